@@ -1,0 +1,13 @@
+#include "commands/AddWordCommand.h"
+
+#include "dictionary/DictionaryFiles.h"
+
+AddWordResult AddWordEntry(const CString& entry) {
+    CString word = entry;
+    Status appended = AppendDictionaryWord(word.view());
+    if (!appended.ok()) return {appended, {}};
+    CString text = "The Word '";
+    text += word;
+    text += "' Was Successfully Added";
+    return {Status::Ok(), text};
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Status.h"
+
+struct AddWordResult {
+    Status status;
+    CString text;  // "The Word 'cat' Was Successfully Added"
+};
+
+// Appends the entry, unchanged, to the dictionary file of its length.
+// The empty entry has no dictionary: "Missing Dictionary Files".
+AddWordResult AddWordEntry(const CString& entry);

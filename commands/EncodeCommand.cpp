@@ -1,0 +1,12 @@
+#include "commands/EncodeCommand.h"
+
+#include "commands/EntryStaging.h"
+#include "keypad/LetterMap.h"
+
+EncodeResult EncodeEntry(const CString& entry) {
+    StagedText staged = StageEntry(entry, StagingVariant::kEncode);
+    if (!staged.status.ok()) return {staged.status, {}};
+    CString text = entry + " = ";
+    for (char c : staged.text) text += GetKeyDigit(c);
+    return {Status::Ok(), text};
+}

@@ -1,0 +1,39 @@
+#include "commands/EntryStaging.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/CFile.h"
+#include "platform/CrtFile.h"
+#include "platform/FileName.h"
+
+StagedText StageEntry(const CString& entry, StagingVariant variant) {
+    std::array<char, kStagedLength> bytes{};
+    std::size_t count = std::min<std::size_t>(entry.view().size(), kStagedLength);
+    std::memcpy(bytes.data(), entry.view().data(), count);
+
+    CFile scratch;
+    if (!scratch.Open(std::string(kScratchFile).c_str(), CFile::modeCreate | CFile::modeWrite)) {
+        return {Status::Failure("Error opening 'temp.$$$' for writing"), {}};
+    }
+    bool written = scratch.Write(bytes.data(), bytes.size());
+    if (!scratch.Close() || !written) {
+        platform::RemoveFile(kScratchFile);
+        return {Status::Failure("Error writing 'temp.$$$'"), {}};
+    }
+
+    bool decode = variant == StagingVariant::kDecode;
+    auto in = CrtFile::Open(kScratchFile, decode ? "rb" : "rt");
+    if (!in) {
+        return {Status::Failure(decode ? "Error Opening 'temp.$$$' for reading"
+                                       : "Error opening 'temp.$$$' for reading"),
+                {}};
+    }
+    std::array<char, kStagedLength + 1> staged{};
+    in->Gets(staged.data(), static_cast<int>(staged.size()));
+    bool readOk = !in->ReadFailed();
+    in->Close();
+    platform::RemoveFile(kScratchFile);
+    if (!readOk) return {Status::Failure("Error reading 'temp.$$$'"), {}};
+    return {Status::Ok(), std::string(staged.data())};
+}

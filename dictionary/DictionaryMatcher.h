@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Status.h"
+
+// The match report of a decode.
+inline constexpr std::string_view kMatchReportFile = "matches.dat";
+
+// Writes the match report "matches.dat" for `number`: the header, then each
+// line of "combos.dat" that equals a line of the dictionary, in the order of
+// "combos.dat" and as often as the dictionary holds it, or "No Matches
+// Found". Removes "combos.dat" when done. Both inputs are read in text mode.
+//
+// The report is the one a comparison of every combination with every
+// dictionary line gives, but the dictionary is read once per block of
+// combinations, and memory stays fixed whatever the sizes of the files.
+//
+// Failures, in the order they are checked:
+//   "Missing Dictionary Files"               no name, or the dictionary cannot be opened;
+//   "Error opening 'combos.dat' for reading";
+//   "Error opening 'matches.dat' for writing" ("combos.dat" stays);
+//   "Error reading 'NAME'"                   a read fails part-way;
+//   "Error writing 'matches.dat'"            a write or the close fails.
+// After the last two the partial report is removed and "combos.dat" stays.
+Status MatchDictionary(std::string_view number, const std::optional<std::string>& dictionaryName);

@@ -1,0 +1,246 @@
+#include "platform/CrtFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/FileDescriptor.h"
+#include "platform/FileName.h"
+
+namespace {
+constexpr char kEndOfText = 0x1A;
+}
+
+std::unique_ptr<CrtFile> CrtFile::Open(std::string_view name, std::string_view mode) {
+    if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w')) return nullptr;
+    bool writing = mode[0] == 'w';
+    bool text = true;
+    for (char c : mode.substr(1)) {
+        if (c == 'b') {
+            text = false;
+        } else if (c != 't') {
+            return nullptr;
+        }
+    }
+    int flags = writing ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
+    int fd = platform::OpenRegularFile(platform::ResolveFileName(name), flags);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<CrtFile>(new CrtFile(fd, text, writing));
+}
+
+CrtFile::CrtFile(int fd, bool text, bool writing)
+    : fd_(fd), text_(text), writing_(writing), buffer_(kBufferSize) {}
+
+CrtFile::~CrtFile() { Close(); }
+
+bool CrtFile::Fill() {
+    if (atEnd_ || readFailed_ || fd_ < 0) return false;
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        base_ += pos_;
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    if (end_ == buffer_.size()) return false;
+    long got = platform::ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got < 0) {
+        readFailed_ = true;
+        return false;
+    }
+    if (got == 0) {
+        atEnd_ = true;
+        return false;
+    }
+    char* fresh = buffer_.data() + end_;
+    if (text_) {
+        if (const void* stop = std::memchr(fresh, kEndOfText, static_cast<std::size_t>(got))) {
+            got = static_cast<const char*>(stop) - fresh;
+            atEnd_ = true;
+        }
+    }
+    end_ += static_cast<std::size_t>(got);
+    return got > 0;
+}
+
+int CrtFile::GetC() {
+    if (writing_) return kEof;
+    if (pos_ == end_ && !Fill()) return kEof;
+    unsigned char c = static_cast<unsigned char>(buffer_[pos_++]);
+    if (text_ && c == '\r') {
+        if (pos_ == end_) Fill();
+        if (pos_ < end_ && buffer_[pos_] == '\n') {
+            ++pos_;
+            return '\n';
+        }
+    }
+    return c;
+}
+
+char* CrtFile::Gets(char* buffer, int n) {
+    if (n <= 0) return nullptr;
+    int count = 0;
+    while (count < n - 1) {
+        int c = GetC();
+        if (c == kEof) break;
+        buffer[count++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (count == 0 || readFailed_) return nullptr;
+    buffer[count] = '\0';
+    return buffer;
+}
+
+std::uint64_t CrtFile::LongLineHash(std::uint64_t hash, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+CrtFile::LineResult CrtFile::ReadLine(Line& line, bool hashLongLines) {
+    if (writing_) return LineResult::kError;
+    if (pos_ == end_ && !Fill()) return readFailed_ ? LineResult::kError : LineResult::kEnd;
+
+    line.offset = base_ + pos_;
+    std::size_t scanned = pos_;
+    for (;;) {
+        const void* found = std::memchr(buffer_.data() + scanned, '\n', end_ - scanned);
+        if (found) {
+            std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+            std::size_t wordEnd = (text_ && lf > pos_ && buffer_[lf - 1] == '\r') ? lf - 1 : lf;
+            line.word = std::string_view(buffer_.data() + pos_, wordEnd - pos_);
+            line.length = line.word.size();
+            line.held = true;
+            pos_ = lf + 1;
+            return LineResult::kLine;
+        }
+        scanned = end_;
+        std::size_t before = pos_;
+        if (Fill()) {
+            scanned -= before - pos_;  // the bytes moved to the front
+            continue;
+        }
+        if (readFailed_) return LineResult::kError;
+        if (atEnd_) {
+            line.word = std::string_view(buffer_.data() + pos_, end_ - pos_);
+            line.length = line.word.size();
+            line.held = true;
+            pos_ = end_;
+            return LineResult::kLine;
+        }
+        break;  // the buffer is full and holds no line end: a long line
+    }
+
+    // A line longer than the buffer: count (and hash) its bytes as they go by.
+    // A CR at the end of a piece waits for the next byte to tell whether it
+    // belongs to a CR LF pair.
+    line.held = false;
+    line.word = {};
+    line.length = 0;
+    line.hash = kLongLineHashSeed;
+    for (;;) {
+        std::size_t stop = end_;
+        const void* found = std::memchr(buffer_.data() + pos_, '\n', end_ - pos_);
+        bool complete = found != nullptr;
+        if (complete) stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+        std::size_t pieceEnd = stop;
+        if (text_ && pieceEnd > pos_ && buffer_[pieceEnd - 1] == '\r' && (complete || !atEnd_)) {
+            --pieceEnd;  // CR before LF is dropped; a CR at a fill boundary waits
+        }
+        std::string_view piece(buffer_.data() + pos_, pieceEnd - pos_);
+        line.length += piece.size();
+        if (hashLongLines) line.hash = LongLineHash(line.hash, piece);
+        if (complete) {
+            pos_ = stop + 1;
+            return LineResult::kLine;
+        }
+        pos_ = pieceEnd;
+        if (!Fill()) {
+            if (readFailed_) return LineResult::kError;
+            // The end of the text: what is left (a lone CR at most) ends the word.
+            std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+            line.length += rest.size();
+            if (hashLongLines) line.hash = LongLineHash(line.hash, rest);
+            pos_ = end_;
+            return LineResult::kLine;
+        }
+    }
+}
+
+bool CrtFile::SeekTo(std::uint64_t offset) {
+    if (writing_ || fd_ < 0) return false;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+    pos_ = end_ = 0;
+    base_ = offset;
+    atEnd_ = false;
+    readFailed_ = false;
+    return true;
+}
+
+void CrtFile::Rewind() {
+    if (writing_) {
+        FlushBuffer();
+        if (fd_ >= 0) ::lseek(fd_, 0, SEEK_SET);
+        return;
+    }
+    SeekTo(0);
+}
+
+bool CrtFile::FlushBuffer() {
+    if (!writing_ || end_ == 0) return !writeFailed_;
+    if (!writeFailed_ && !platform::WriteAll(fd_, buffer_.data(), end_)) writeFailed_ = true;
+    end_ = 0;
+    return !writeFailed_;
+}
+
+bool CrtFile::Write(const char* data, std::size_t size) {
+    if (!writing_ || writeFailed_) return false;
+    while (size > 0) {
+        std::size_t room = buffer_.size() - end_;
+        if (room < 2) {
+            if (!FlushBuffer()) return false;
+            continue;
+        }
+        if (!text_) {
+            std::size_t n = size < room ? size : room;
+            std::memcpy(buffer_.data() + end_, data, n);
+            end_ += n;
+            data += n;
+            size -= n;
+            continue;
+        }
+        // Copy up to the next '\n' (within the room left), then put CR LF for it.
+        std::size_t span = size < room - 1 ? size : room - 1;
+        const void* nl = std::memchr(data, '\n', span);
+        std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : span;
+        std::memcpy(buffer_.data() + end_, data, n);
+        end_ += n;
+        data += n;
+        size -= n;
+        if (nl) {
+            buffer_[end_++] = '\r';
+            buffer_[end_++] = '\n';
+            ++data;
+            --size;
+        }
+    }
+    return true;
+}
+
+bool CrtFile::PutC(int c) {
+    char byte = static_cast<char>(c);
+    return Write(&byte, 1);
+}
+
+bool CrtFile::PutS(std::string_view text) { return Write(text.data(), text.size()); }
+
+bool CrtFile::Close() {
+    if (fd_ < 0) return !writeFailed_ && !readFailed_;
+    bool ok = FlushBuffer();
+    if (::close(fd_) != 0) ok = false;
+    fd_ = -1;
+    if (writing_) writeFailed_ = !ok;
+    return ok && !readFailed_;
+}
