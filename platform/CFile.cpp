@@ -57,5 +57,5 @@ bool CFile::Close() {
     if (fd_ < 0) return true;
     int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return platform::CloseFile(fd);
 }

@@ -239,7 +239,7 @@ bool CrtFile::PutS(std::string_view text) { return Write(text.data(), text.size(
 bool CrtFile::Close() {
     if (fd_ < 0) return !writeFailed_ && !readFailed_;
     bool ok = FlushBuffer();
-    if (::close(fd_) != 0) ok = false;
+    if (!platform::CloseFile(fd_)) ok = false;
     fd_ = -1;
     if (writing_) writeFailed_ = !ok;
     return ok && !readFailed_;

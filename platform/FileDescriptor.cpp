@@ -6,9 +6,12 @@
 
 #include <cerrno>
 
+#include "platform/FaultInjection.h"
+
 namespace platform {
 
 int OpenRegularFile(const std::string& path, int flags) {
+    if (fault::OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) return -1;
     int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     struct stat info {};
@@ -21,12 +24,18 @@ int OpenRegularFile(const std::string& path, int flags) {
         ::close(fd);
         return -1;
     }
+    fault::Opened(fd, path);
     return fd;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t count) {
     while (count > 0) {
-        ssize_t written = ::write(fd, data, count);
+        std::size_t allowed = fault::WriteAllowance(fd, count);
+        if (allowed == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        ssize_t written = ::write(fd, data, allowed);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -36,6 +45,11 @@ bool WriteAll(int fd, const char* data, std::size_t count) {
         count -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+bool CloseFile(int fd) {
+    fault::Closed(fd);
+    return ::close(fd) == 0;
 }
 
 long ReadSome(int fd, char* data, std::size_t count) {

@@ -14,6 +14,9 @@ int OpenRegularFile(const std::string& path, int flags);
 // Returns true iff every byte was written.
 bool WriteAll(int fd, const char* data, std::size_t count);
 
+// Closes a descriptor from OpenRegularFile. Returns true on success.
+bool CloseFile(int fd);
+
 // Reads up to `count` bytes, retrying interrupts. Returns the count read,
 // 0 at the end, -1 on error.
 long ReadSome(int fd, char* data, std::size_t count);

@@ -1,0 +1,52 @@
+#include "cli/LineEndWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::string Through(const std::vector<std::string>& pieces, bool raw) {
+    std::FILE* file = std::tmpfile();
+    LineEndWriter writer(file, raw);
+    for (const std::string& piece : pieces) writer.Write(piece);
+    EXPECT_TRUE(writer.Finish("!"));
+    std::rewind(file);
+    std::string text;
+    char buffer[256];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+TEST(LineEndWriterTest, CrLfBecomesALineEndEvenWhenSplit) {
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string lines, raw;
+    };
+    const Case cases[] = {
+        {{"a\r\nb\r\n"}, "a\nb\n!", "a\r\nb\r\n!"},
+        {{"a\r", "\nb"}, "a\nb!", "a\r\nb!"},
+        {{"a\r", "", "\nb"}, "a\nb!", "a\r\nb!"},
+        {{"a\rb\r"}, "a\rb\r!", "a\rb\r!"},
+        {{"a\r", "b"}, "a\rb!", "a\rb!"},
+        {{"\r\r\n"}, "\r\n!", "\r\r\n!"},
+        {{"x\n"}, "x\n!", "x\n!"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Through(c.pieces, false), c.lines);
+        EXPECT_EQ(Through(c.pieces, true), c.raw);
+    }
+}
+
+TEST(LineEndWriterTest, ReportsAFailedStream) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    LineEndWriter writer(full, false);
+    writer.Write(std::string(10000, 'x'));
+    EXPECT_FALSE(writer.Finish("\n"));
+    std::fclose(full);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "dictionary/DictionaryMatcher.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
+
+#include "keypad/CombinationGenerator.h"
+#include "tests/support/ReferenceMatcher.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+const std::string kHeader228 =
+    "Matche(s) for 228...\r\n---------------------------------------------------\r\n";
+
+class DictionaryMatcherTest : public testing_support::WorkDirTest {};
+
+TEST_F(DictionaryMatcherTest, ReportsForTheExamples) {
+    struct Case {
+        const char* name;
+        std::string dictionary;
+        std::string body;  // the report after the header
+    };
+    const Case cases[] = {
+        {"combination order, not dictionary order", "bat\ncat\nact", "act\r\nbat\r\ncat\r\n"},
+        {"as the add-word command writes it", "\nbat\ncat\nact", "act\r\nbat\r\ncat\r\n"},
+        {"crlf dictionary", "bat\r\ncat\r\nact\r\n", "act\r\nbat\r\ncat\r\n"},
+        {"the last combination", "ccv", "ccv\r\n"},
+        {"a word twice, listed twice", "cat\ndog\ncat", "cat\r\ncat\r\n"},
+        {"case counts", "Cat\nCAT", "No Matches Found"},
+        {"empty dictionary", "", "No Matches Found"},
+        {"wrong lengths and bytes", "ca\ncatt\nca t\ncat\r\r\nca\x1A" "t", "No Matches Found"},
+        {"text ends at ctrl-z", "act\x1A\nbat", "act\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("dict3.dat", c.dictionary);
+        ASSERT_TRUE(GenerateCombinations("228").ok());
+        Status status = MatchDictionary("228", "dict3.dat");
+        ASSERT_TRUE(status.ok()) << c.name << ": " << status.message();
+        EXPECT_EQ(ReadFile("matches.dat"), kHeader228 + c.body) << c.name;
+        EXPECT_FALSE(Exists("combos.dat")) << c.name;
+        EXPECT_EQ(ReadFile("dict3.dat"), c.dictionary) << c.name;
+    }
+}
+
+TEST_F(DictionaryMatcherTest, LongNumbersAndNumbersWithoutLetters) {
+    WriteFile("dict9.dat", "telephone");
+    WriteFile("dict10.dat", "typewriter\ntypewrites");
+    WriteFile("dict2.dat", "aa\nab");
+    struct Case {
+        std::string number, dictionary, body;
+    };
+    const Case cases[] = {
+        {"835374663", "dict9.dat", "telephone\r\n"},
+        {"8973974837", "dict10.dat", "typewriter\r\ntypewrites\r\n"},
+        {"20", "dict2.dat", "No Matches Found"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(GenerateCombinations(c.number).ok());
+        ASSERT_TRUE(MatchDictionary(c.number, c.dictionary).ok());
+        EXPECT_EQ(ReadFile("matches.dat"), "Matche(s) for " + c.number +
+                                               "...\r\n---------------------------------------------------\r\n" +
+                                               c.body);
+    }
+}
+
+TEST_F(DictionaryMatcherTest, FailuresInTheOrderTheFilesOpen) {
+    struct Case {
+        const char* name;
+        bool dictionary, combos, matchesBlocked;
+        std::optional<std::string> dictionaryName;
+        std::string message;
+        bool combosLeft;
+    };
+    const Case cases[] = {
+        {"no dictionary for the length", true, true, false, std::nullopt, "Missing Dictionary Files", true},
+        {"dictionary missing", false, true, false, "dict3.dat", "Missing Dictionary Files", true},
+        {"combos missing", true, false, false, "dict3.dat", "Error opening 'combos.dat' for reading", false},
+        {"report cannot be made", true, true, true, "dict3.dat", "Error opening 'matches.dat' for writing", true},
+    };
+    for (const Case& c : cases) {
+        ::unlink("dict3.dat");
+        ::unlink("combos.dat");
+        ::rmdir("matches.dat");
+        if (c.dictionary) WriteFile("dict3.dat", "cat");
+        if (c.combos) WriteFile("combos.dat", "cat\r\n");
+        if (c.matchesBlocked) {
+            ASSERT_EQ(::mkdir("matches.dat", 0755), 0);
+        }
+        Status status = MatchDictionary("228", c.dictionaryName);
+        EXPECT_EQ(status.message(), c.message) << c.name;
+        EXPECT_EQ(Exists("combos.dat"), c.combosLeft) << c.name;
+        if (!c.matchesBlocked) {
+            EXPECT_FALSE(Exists("matches.dat")) << c.name;
+        }
+    }
+}
+
+// Random lines over awkward bytes, some long, the dictionary drawing many of
+// its lines from the combinations so that matches happen.
+struct RandomFiles {
+    std::string combos, dictionary;
+};
+
+RandomFiles MakeRandomFiles(std::mt19937& random, std::size_t comboLines, std::size_t dictLines,
+                            bool withEndOfText) {
+    const std::string alphabet = std::string("ab\r\n\0\xff", 6) + (withEndOfText ? "\x1A" : "");
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto randomBytes = [&] {
+        std::size_t length = pick(100) < 3 ? 1000 + pick(2000) : pick(5);
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += alphabet[pick(alphabet.size())];
+        return bytes;
+    };
+    std::vector<std::string> pieces;
+    RandomFiles files;
+    for (std::size_t i = 0; i < comboLines; ++i) {
+        std::string piece = randomBytes();
+        pieces.push_back(piece);
+        files.combos += piece + (pick(4) ? "\r\n" : "\n");
+    }
+    for (std::size_t i = 0; i < dictLines; ++i) {
+        files.dictionary += (pick(2) && !pieces.empty() ? pieces[pick(pieces.size())] : randomBytes()) +
+                            (pick(2) ? "\r\n" : "\n");
+    }
+    if (pick(2) && !files.combos.empty()) files.combos.pop_back();
+    return files;
+}
+
+void ExpectSameAsReference(const std::string& number, const RandomFiles& files, const std::string& label) {
+    WriteFile("dict.dat", files.dictionary);
+    WriteFile("combos.dat", files.combos);
+    ASSERT_TRUE(testing_support::ReferenceMatch(number, "dict.dat", "reference.dat")) << label;
+    Status status = MatchDictionary(number, "dict.dat");
+    ASSERT_TRUE(status.ok()) << label << ": " << status.message();
+    ASSERT_EQ(ReadFile("matches.dat"), ReadFile("reference.dat")) << label;
+}
+
+TEST_F(DictionaryMatcherTest, SameReportAsTheNestedLoopOnRandomFiles) {
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 60; ++round) {
+        RandomFiles files = MakeRandomFiles(random, 1 + round % 40, 1 + (round * 7) % 50, round % 5 == 0);
+        ExpectSameAsReference("2\n8", files, "round " + std::to_string(round));
+    }
+}
+
+TEST_F(DictionaryMatcherTest, SameReportAcrossBlocks) {
+    // More combinations than one block holds, with duplicates far apart.
+    RandomFiles files;
+    for (int i = 0; i < 300000; ++i) files.combos += "w" + std::to_string(i % 150000) + "\r\n";
+    files.dictionary = "w7\nw149999\nw7\r\nw0";
+    ExpectSameAsReference("7", files, "blocks");
+}
+
+TEST_F(DictionaryMatcherTest, SameReportWithLinesLongerThanTheBuffer) {
+    std::string huge(300 * 1024, 'h');
+    huge[1000] = '\r';
+    RandomFiles files;
+    files.combos = "a\n" + huge + "\r\n" + huge + "x\n" + huge + "\n" + huge;
+    files.dictionary = huge + "\r\na\n" + huge + "y\n" + huge + "\n" + huge.substr(1);
+    ExpectSameAsReference("7", files, "huge lines");
+    EXPECT_GT(ReadFile("matches.dat").size(), 3 * huge.size());
+}
+
+}  // namespace

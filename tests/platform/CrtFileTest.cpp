@@ -1,0 +1,171 @@
+#include "platform/CrtFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class CrtFileTest : public testing_support::WorkDirTest {};
+
+// Reads a file back with GetC in the given mode.
+std::string ReadByChar(const char* mode) {
+    auto in = CrtFile::Open("f.txt", mode);
+    EXPECT_NE(in, nullptr);
+    std::string text;
+    for (int c = in->GetC(); c != CrtFile::kEof; c = in->GetC()) text += static_cast<char>(c);
+    return text;
+}
+
+// Reads a file back with ReadLine, words joined by '|'.
+std::string ReadByLine(const char* mode) {
+    auto in = CrtFile::Open("f.txt", mode);
+    EXPECT_NE(in, nullptr);
+    std::string text;
+    CrtFile::Line line;
+    while (in->ReadLine(line, true) == CrtFile::LineResult::kLine) {
+        EXPECT_TRUE(line.held);
+        text += std::string(line.word) + "|";
+    }
+    return text;
+}
+
+TEST_F(CrtFileTest, TextWriteTurnsLineEndsIntoCrLf) {
+    auto out = CrtFile::Open("f.txt", "wt");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(out->PutS("ab\ncd\n"));
+    EXPECT_TRUE(out->PutC('\n'));
+    EXPECT_TRUE(out->PutS("\r\n"));
+    EXPECT_TRUE(out->Close());
+    EXPECT_EQ(ReadFile("f.txt"), "ab\r\ncd\r\n\r\n\r\r\n");
+}
+
+TEST_F(CrtFileTest, TextWriteAcrossBufferBoundaries) {
+    // A '\n' at every position around the buffer's end still becomes CR LF.
+    std::string text(CrtFile::kBufferSize - 3, 'x');
+    text += "\n\n\n\n\n";
+    text += std::string(CrtFile::kBufferSize, 'y');
+    auto out = CrtFile::Open("f.txt", "wt");
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(out->Write(text.data(), text.size()));
+    ASSERT_TRUE(out->Close());
+    std::string expected(CrtFile::kBufferSize - 3, 'x');
+    expected += "\r\n\r\n\r\n\r\n\r\n";
+    expected += std::string(CrtFile::kBufferSize, 'y');
+    EXPECT_EQ(ReadFile("f.txt"), expected);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string text;   // as "rt" reads it
+    std::string lines;  // ReadLine words in "rt", joined by '|'
+};
+
+TEST_F(CrtFileTest, TextReadTranslation) {
+    const ReadCase cases[] = {
+        {"crlf pair", "a\r\nb", "a\nb", "a|b|"},
+        {"lone cr stays", "a\rb\r", "a\rb\r", "a\rb\r|"},
+        {"cr cr lf", "a\r\r\nb", "a\r\nb", "a\r|b|"},
+        {"ctrl-z ends the text", "ab\x1A" "cd\r\n", "ab", "ab|"},
+        {"ctrl-z right after cr", "a\r\x1A\n", "a\r", "a\r|"},
+        {"empty lines", "\n\r\n\n", "\n\n\n", "|||"},
+        {"nul and high bytes pass", std::string("a\0\xff\x80\n", 5), std::string("a\0\xff\x80\n", 5),
+         std::string("a\0\xff\x80|", 5)},
+        {"lf alone", "a\nb\n", "a\nb\n", "a|b|"},
+    };
+    for (const ReadCase& c : cases) {
+        WriteFile("f.txt", c.bytes);
+        EXPECT_EQ(ReadByChar("rt"), c.text) << c.name;
+        EXPECT_EQ(ReadByLine("rt"), c.lines) << c.name;
+        EXPECT_EQ(ReadByChar("rb"), c.bytes) << c.name << " (binary)";
+    }
+}
+
+TEST_F(CrtFileTest, CrLfSplitAcrossBufferFills) {
+    // The CR ends one buffer fill and the LF starts the next, for GetC and
+    // for ReadLine, on short and on long lines.
+    for (std::size_t crAt : {CrtFile::kBufferSize - 1, 2 * CrtFile::kBufferSize - 1}) {
+        std::string bytes(crAt, 'a');
+        bytes += "\r\nb\r";
+        WriteFile("f.txt", bytes);
+        EXPECT_EQ(ReadByChar("rt"), std::string(crAt, 'a') + "\nb\r");
+        auto in = CrtFile::Open("f.txt", "rt");
+        CrtFile::Line line;
+        ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
+        EXPECT_EQ(line.length, crAt);
+        if (line.held) {
+            EXPECT_EQ(line.word, std::string(crAt, 'a'));
+        } else {
+            EXPECT_EQ(line.hash, CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, std::string(crAt, 'a')));
+        }
+        ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
+        EXPECT_EQ(line.word, "b\r");
+        EXPECT_EQ(line.offset, crAt + 2);
+        EXPECT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kEnd);
+    }
+}
+
+TEST_F(CrtFileTest, LongLinesKeepLengthHashAndOffset) {
+    std::string big(3 * CrtFile::kBufferSize + 17, 'q');
+    big[5] = '\r';  // a lone CR inside stays part of the word
+    WriteFile("f.txt", "x\n" + big + "\r\nend\r");
+    auto in = CrtFile::Open("f.txt", "rt");
+    CrtFile::Line line;
+    ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
+    ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
+    EXPECT_FALSE(line.held);
+    EXPECT_EQ(line.length, big.size());
+    EXPECT_EQ(line.offset, 2u);
+    EXPECT_EQ(line.hash, CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, big));
+    ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
+    EXPECT_EQ(line.word, "end\r");
+    // Back to the long line: its bytes read again from its offset.
+    ASSERT_TRUE(in->SeekTo(2));
+    std::string again;
+    for (std::size_t i = 0; i < big.size(); ++i) again += static_cast<char>(in->GetC());
+    EXPECT_EQ(again, big);
+    EXPECT_EQ(in->GetC(), '\n');
+}
+
+TEST_F(CrtFileTest, GetsStopsAfterLineEndOrLimit) {
+    WriteFile("f.txt", "abc\r\ndefghijklmnop");
+    auto in = CrtFile::Open("f.txt", "rt");
+    char buffer[11] = {};
+    ASSERT_NE(in->Gets(buffer, 11), nullptr);
+    EXPECT_STREQ(buffer, "abc\n");
+    ASSERT_NE(in->Gets(buffer, 11), nullptr);
+    EXPECT_STREQ(buffer, "defghijklm");
+    ASSERT_NE(in->Gets(buffer, 11), nullptr);
+    EXPECT_STREQ(buffer, "nop");
+    EXPECT_EQ(in->Gets(buffer, 11), nullptr);
+    in->Rewind();
+    ASSERT_NE(in->Gets(buffer, 3), nullptr);
+    EXPECT_STREQ(buffer, "ab");
+}
+
+TEST_F(CrtFileTest, OpenRefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(::mkdir("adir", 0755), 0);
+    EXPECT_EQ(CrtFile::Open("adir", "rt"), nullptr);
+    EXPECT_EQ(CrtFile::Open("adir", "wt"), nullptr);
+    ASSERT_EQ(::mkfifo("apipe", 0644), 0);
+    EXPECT_EQ(CrtFile::Open("apipe", "rt"), nullptr);  // and does not block
+    EXPECT_EQ(CrtFile::Open("missing", "rt"), nullptr);
+    EXPECT_EQ(CrtFile::Open("f.txt", "x"), nullptr);
+}
+
+TEST_F(CrtFileTest, WriteModeEmptiesAnExistingFile) {
+    WriteFile("f.txt", "old contents");
+    auto out = CrtFile::Open("f.txt", "wt");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(out->Close());
+    EXPECT_EQ(ReadFile("f.txt"), "");
+}
+
+}  // namespace

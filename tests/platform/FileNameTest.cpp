@@ -1,0 +1,65 @@
+#include "platform/FileName.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/CFile.h"
+#include "platform/CrtFile.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class FileNameTest : public testing_support::WorkDirTest {};
+
+TEST_F(FileNameTest, ResolvesWithoutRegardToCase) {
+    struct Case {
+        std::vector<std::string> present;
+        std::string asked;
+        std::string resolved;
+    };
+    const Case cases[] = {
+        {{"dict4.dat"}, "Dict4.dat", "dict4.dat"},
+        {{"DICT4.DAT"}, "dict4.dat", "DICT4.DAT"},
+        {{"Dict4.dat", "dict4.dat"}, "dict4.dat", "dict4.dat"},       // exact spelling wins
+        {{"dIct4.dat", "DICT4.dat"}, "dict4.dat", "DICT4.dat"},       // then byte order
+        {{}, "Dict4.dat", "Dict4.dat"},                               // new files keep the spelling
+        {{"temp.$$$"}, "TEMP.$$$", "temp.$$$"},
+        {{"dict4.datx", "xdict4.dat"}, "dict4.dat", "dict4.dat"},     // only whole names match
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : c.present) WriteFile(name, name);
+        EXPECT_EQ(platform::ResolveFileName(c.asked), c.resolved) << c.asked;
+        for (const std::string& name : c.present) ::unlink(name.c_str());
+    }
+}
+
+TEST_F(FileNameTest, EveryOpenCreateAndRemoveUsesTheResolvedName) {
+    WriteFile("dict3.dat", "dog");
+    CFile file;
+    ASSERT_TRUE(file.Open("Dict3.dat", CFile::modeWrite));
+    file.Seek(0, CFile::end);
+    ASSERT_TRUE(file.Write("\ncat", 4));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(ReadFile("dict3.dat"), "dog\ncat");
+    EXPECT_FALSE(Exists("Dict3.dat"));
+
+    WriteFile("COMBOS.DAT", "stale");
+    auto out = CrtFile::Open("combos.dat", "wt");
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(out->Close());
+    EXPECT_EQ(ReadFile("COMBOS.DAT"), "");
+    EXPECT_TRUE(platform::RemoveFile("combos.dat"));
+    EXPECT_FALSE(Exists("COMBOS.DAT"));
+}
+
+TEST_F(FileNameTest, RemoveNeverTakesADirectory) {
+    ASSERT_EQ(::mkdir("matches.dat", 0755), 0);
+    EXPECT_FALSE(platform::RemoveFile("matches.dat"));
+    EXPECT_TRUE(Exists("matches.dat"));
+}
+
+}  // namespace

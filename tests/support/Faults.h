@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FaultInjection.h"
+#include "tests/support/WorkDir.h"
+
+namespace testing_support {
+
+// A working directory whose tests may make opens and writes fail; the
+// faults are cleared after each test.
+class FaultyWorkDirTest : public WorkDirTest {
+protected:
+    void TearDown() override {
+        platform::fault::ClearFaults();
+        WorkDirTest::TearDown();
+    }
+    // Makes opens of `name` (for reading or for writing) fail.
+    static void FailOpen(const std::string& name, bool writing) {
+        platform::fault::SetOpenFault([=](const std::string& path, bool forWriting) {
+            return path == name && forWriting == writing;
+        });
+    }
+};
+
+}  // namespace testing_support
