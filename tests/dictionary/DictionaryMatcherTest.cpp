@@ -152,7 +152,13 @@ TEST_F(DictionaryMatcherTest, SameReportAsTheNestedLoopOnRandomFiles) {
 TEST_F(DictionaryMatcherTest, SameReportAcrossBlocks) {
     // More combinations than one block holds, with duplicates far apart.
     RandomFiles files;
-    for (int i = 0; i < 300000; ++i) files.combos += "w" + std::to_string(i % 150000) + "\r\n";
+    for (int i = 0; i < 300000; ++i) {
+        // Appended piece by piece: "w" + std::to_string(...) trips a false
+        // -Wrestrict in GCC 12 at -O3.
+        files.combos += 'w';
+        files.combos += std::to_string(i % 150000);
+        files.combos += "\r\n";
+    }
     files.dictionary = "w7\nw149999\nw7\r\nw0";
     ExpectSameAsReference("7", files, "blocks");
 }
