@@ -10,6 +10,7 @@ packages=(
   libcli11-dev wamerican
   qt6-base-dev
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream lintian dpkg-dev man-db
 )
 
 missing=()
