@@ -7,7 +7,8 @@ namespace platform {
 // Opens `path` with the open(2) flags given and returns the descriptor, or -1.
 // Only regular files open: a directory, device or pipe of that name fails, as
 // it does for the program's files on the platform it was written for. A pipe
-// never blocks the open.
+// never blocks the open. With O_TRUNC the name must be the file's only link
+// and no symbolic link, so emptying a work file can never empty another file.
 int OpenRegularFile(const std::string& path, int flags);
 
 // Writes all `count` bytes, retrying short writes and interrupts.
