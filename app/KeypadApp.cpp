@@ -1,0 +1,25 @@
+#include "app/KeypadApp.h"
+
+#include "app/KeypadDlg.h"
+
+BEGIN_MESSAGE_MAP(CKeypadApp, CWinApp)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CKeypadApp::CKeypadApp() : CWinApp(nullptr) {}
+
+CKeypadApp::~CKeypadApp() = default;
+
+CKeypadApp theApp;
+
+BOOL CKeypadApp::InitInstance() {
+    Enable3dControls();
+
+    CKeypadDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+
+    // The window has closed: let the application end rather than run a
+    // message loop of its own.
+    return FALSE;
+}

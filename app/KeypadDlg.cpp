@@ -1,0 +1,118 @@
+#include "app/KeypadDlg.h"
+
+#include <cstdlib>
+
+#include "app/IconPlacement.h"
+#include "commands/AddWordCommand.h"
+#include "commands/DecodeCommand.h"
+#include "commands/EncodeCommand.h"
+#include "dialogs/AboutDlg.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CPaintDC.h"
+#include "platform/ui/ResourceModule.h"
+
+namespace {
+constexpr char kMessageCaption[] = "Lurovan v1.0";
+}  // namespace
+
+CKeypadDlg::CKeypadDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_dlgEncodeWord(nullptr),
+      m_dlgAddWord(nullptr),
+      m_dlgNumberPrompt(nullptr) {
+    m_strOutput = "";
+    m_hIcon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCE(IDR_MAINFRAME), RT_GROUP_ICON),
+                        MAKEINTRESOURCE(IDR_MAINFRAME));
+}
+
+CKeypadDlg::~CKeypadDlg() = default;
+
+void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_STATUS_OUTPUT, m_strOutput);
+}
+
+BEGIN_MESSAGE_MAP(CKeypadDlg, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_ABOUT, OnAbout)
+    ON_BN_CLICKED(IDC_DECODE, OnDecode)
+    ON_BN_CLICKED(IDC_EXIT, OnExit)
+    ON_BN_CLICKED(IDC_ADD_WORD, OnAddWord)
+    ON_BN_CLICKED(IDC_ENCODE, OnEncode)
+END_MESSAGE_MAP()
+
+BOOL CKeypadDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return TRUE;  // the focus goes to the first tab stop, the decode button
+}
+
+void CKeypadDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        OnAbout();
+    } else {
+        Default();
+    }
+}
+
+void CKeypadDlg::OnPaint() {
+    if (!IsIconic()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    int cxIcon = GetSystemMetrics(SM_CXICON);
+    int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    int x = CenteredIconOffset(rect.Width(), cxIcon);
+    int y = CenteredIconOffset(rect.Height(), cyIcon);
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CKeypadDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CKeypadDlg::OnAbout() {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+}
+
+void CKeypadDlg::OnExit() { std::exit(0); }
+
+void CKeypadDlg::OnDecode() {
+    if (m_dlgNumberPrompt.DoModal() == IDOK) {
+        m_strOutput = "";
+        DecodeResult result = DecodeEntry(m_dlgNumberPrompt.m_strEntry);
+        if (!result.status.ok()) FailCommand(result.status, &DecodeCleanUp);
+        m_strOutput = result.text;
+    }
+    UpdateData(FALSE);
+}
+
+void CKeypadDlg::OnEncode() {
+    if (m_dlgEncodeWord.DoModal() == IDOK) {
+        m_strOutput = "";
+        EncodeResult result = EncodeEntry(m_dlgEncodeWord.m_strEntry);
+        if (!result.status.ok()) FailCommand(result.status);
+        m_strOutput = result.text;
+    }
+    UpdateData(FALSE);
+}
+
+void CKeypadDlg::OnAddWord() {
+    if (m_dlgAddWord.DoModal() == IDOK) {
+        m_strOutput = "";
+        AddWordResult result = AddWordEntry(m_dlgAddWord.m_strEntry);
+        if (!result.status.ok()) FailCommand(result.status);
+        m_strOutput = result.text;
+    }
+    UpdateData(FALSE);
+}
+
+void CKeypadDlg::FailCommand(const Status& failure, void (*cleanUp)(const Status&)) {
+    MessageBox(failure.message().c_str(), kMessageCaption, MB_OK);
+    if (cleanUp != nullptr) cleanUp(failure);
+    std::exit(1);
+}

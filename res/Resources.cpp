@@ -1,0 +1,31 @@
+#include "res/Resources.h"
+
+#include <QtGlobal>
+
+#include "res/DialogTemplates.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+// Q_INIT_RESOURCE must be used from the global namespace.
+static void InitializeCompiledResources() { Q_INIT_RESOURCE(lurovan); }
+
+namespace res {
+
+namespace {
+
+constexpr IconResource kIcons[] = {
+    {IDR_MAINFRAME, kMainIconPath},
+};
+
+const ResourceModule kModule = {
+    .dialogs = kDialogTemplates,
+    .icons = kIcons,
+    .strings = kStringTable,
+    .initialize = &InitializeCompiledResources,
+};
+
+}  // namespace
+
+HINSTANCE Module() { return &kModule; }
+
+}  // namespace res
