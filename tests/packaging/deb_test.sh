@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The Debian package holds the installed files, owned by root, and its
+# control fields name the package, the version record's version and the
+# libraries it needs.
+source "$(dirname "$0")/lib.sh"
+debs=("$DEB_DIR"/*.deb)
+expect_eq "one package is made" "${#debs[@]}" 1
+deb=${debs[0]}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+expect_eq "Package" "$(field Package)" "lurovan"
+expect_eq "Version is the version record's" "$(field Version)" "$(record_version "$SOURCE_DIR")"
+expect_eq "Architecture" "$(field Architecture)" "$(dpkg --print-architecture)"
+expect "Depends names the C and C++ libraries: $(field Depends)" \
+    grep -q 'libc6 .*libstdc++6' <<<"$(field Depends)"
+expect_eq "the file name" "${deb##*/}" "lurovan_$(field Version)_$(field Architecture).deb"
+
+owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" { print $2, $6 }')
+expect_eq "every entry is owned by root" "$owners" ""
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+check_file_list "the package" "$unpacked"
+finish

@@ -1,0 +1,69 @@
+# Helpers for the packaging tests, which are bash scripts run by CTest.
+# A check that fails is reported and counted; `finish` ends the test.
+set -uo pipefail
+
+failures=0
+skip_status=77
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    failures=$((failures + 1))
+}
+
+# expect_eq WHAT ACTUAL EXPECTED
+expect_eq() {
+    if [[ $2 == "$3" ]]; then
+        printf 'ok: %s\n' "$1"
+    else
+        fail "$1: got '$2', expected '$3'"
+    fi
+}
+
+# expect WHAT COMMAND...: the command succeeds.
+expect() {
+    local what=$1
+    shift
+    if "$@"; then
+        printf 'ok: %s\n' "$what"
+    else
+        fail "$what: '$*' failed"
+    fi
+}
+
+# list_files ROOT: every file and link under ROOT as "MODE PATH", sorted.
+list_files() {
+    (cd "$1" && find . \( -type f -o -type l \) -printf '%m %P\n' | LC_ALL=C sort)
+}
+
+# expected_files LIST...: the concatenated lists, sorted.
+expected_files() {
+    cat "$@" | LC_ALL=C sort
+}
+
+# record_version SOURCE_DIR: the version written in the program's version record.
+record_version() {
+    sed -n 's/.*kFileVersionString = "\([0-9.]*\)".*/\1/p' "$1/res/VersionRecord.h"
+}
+
+finish() {
+    if ((failures)); then
+        printf '%d check(s) failed\n' "$failures" >&2
+        exit 1
+    fi
+    exit 0
+}
+
+# check_file_list WHAT ROOT: ROOT holds exactly the files of the expected
+# lists ($EXPECTED_FILES, and $EXPECTED_WINDOW_FILES when the window is
+# built), with their modes.
+check_file_list() {
+    local lists=("$EXPECTED_FILES")
+    [[ $WINDOW == 1 ]] && lists+=("$EXPECTED_WINDOW_FILES")
+    local difference
+    difference=$(diff <(expected_files "${lists[@]}") <(list_files "$2"))
+    if [[ -z $difference ]]; then
+        printf 'ok: %s holds every file, with its mode, and nothing else\n' "$1"
+    else
+        fail "$1 differs from the expected files ('<' missing or other mode, '>' unexpected):"$'\n'"$difference"
+    fi
+}

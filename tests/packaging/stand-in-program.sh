@@ -1,0 +1,9 @@
+#!/bin/sh
+# Stands in for the window program in the launcher's tests: records the
+# folder it was started in and how many arguments it got, then ends with
+# the status the test asks for.
+{
+    pwd -P
+    echo "$#"
+} >"$LUROVAN_TEST_RECORD"
+exit "${LUROVAN_TEST_STATUS:-0}"
