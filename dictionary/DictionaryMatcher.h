@@ -15,8 +15,10 @@ inline constexpr std::string_view kMatchReportFile = "matches.dat";
 // Found". Removes "combos.dat" when done. Both inputs are read in text mode.
 //
 // The report is the one a comparison of every combination with every
-// dictionary line gives, but the dictionary is read once per block of
-// combinations, and memory stays fixed whatever the sizes of the files.
+// dictionary line gives. When "combos.dat" holds exactly the combinations of
+// `number`, as the generator writes them, the dictionary is read once and
+// each word is placed by arithmetic; any other file is matched a block of
+// combinations at a time. Memory stays fixed whatever the sizes of the files.
 //
 // Failures, in the order they are checked:
 //   "Missing Dictionary Files"               no name, or the dictionary cannot be opened;

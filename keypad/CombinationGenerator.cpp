@@ -1,44 +1,39 @@
 #include "keypad/CombinationGenerator.h"
 
+#include <algorithm>
 #include <array>
 
-#include "keypad/LetterMap.h"
+#include "keypad/CombinationSpace.h"
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
 namespace {
 
-constexpr std::size_t kMaxDigits = 10;
+// Lines are gathered into a chunk and handed to the stream a chunk at a
+// time: one call per 4 KiB instead of one per line.
+constexpr std::size_t kChunkBytes = 4096;
 
-// Emits every combination through `emit(line, length)`; `line` ends in '\n'.
-template <typename Emit>
-bool ForEachCombination(std::string_view number, Emit&& emit) {
-    std::size_t length = number.size();
-    if (length == 0 || length > kMaxDigits) return true;
-    std::array<std::string_view, kMaxDigits> groups{};
-    for (std::size_t k = 0; k < length; ++k) {
-        groups[k] = GetLetterGroup(number[k]);
-        if (groups[k].empty()) return true;
-    }
-    std::array<std::size_t, kMaxDigits> at{};
-    std::array<char, kMaxDigits + 1> line{};
-    for (std::size_t k = 0; k < length; ++k) line[k] = groups[k][0];
-    line[length] = '\n';
-    for (;;) {
-        if (!emit(line.data(), length + 1)) return false;
-        // Odometer step: the last position turns fastest.
-        std::size_t k = length;
-        while (k > 0) {
-            --k;
-            if (++at[k] < groups[k].size()) {
-                line[k] = groups[k][at[k]];
-                break;
-            }
-            at[k] = 0;
-            line[k] = groups[k][0];
-            if (k == 0) return true;
+// Writes every combination of `space`, each followed by '\n', in order.
+bool WriteAllCombinations(const CombinationSpace& space, CrtFile& out) {
+    if (space.size() == 0) return true;
+    const std::size_t lineBytes = space.length() + 1;
+    std::array<char, CombinationSpace::kMaxLength + 1> line{};
+    space.WordAt(0, line.data());
+    line[space.length()] = '\n';
+    std::array<char, kChunkBytes> chunk;
+    std::size_t used = 0;
+    bool more = true;
+    while (more) {
+        // The line goes in whole: the copy is fixed-size, the count is not.
+        std::copy_n(line.data(), line.size(), chunk.data() + used);
+        used += lineBytes;
+        more = space.Next(line.data());
+        if (!more || used + line.size() > chunk.size()) {
+            if (!out.Write(chunk.data(), used)) return false;
+            used = 0;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -46,8 +41,7 @@ bool ForEachCombination(std::string_view number, Emit&& emit) {
 Status GenerateCombinations(std::string_view number) {
     auto out = CrtFile::Open(kCombinationsFile, "wt");
     if (!out) return Status::Failure("Error opening 'combos.dat' for writing");
-    bool written = ForEachCombination(
-        number, [&](const char* line, std::size_t size) { return out->Write(line, size); });
+    bool written = WriteAllCombinations(CombinationSpace(number), *out);
     if (!out->Close() || !written) {
         platform::RemoveFile(kCombinationsFile);
         return Status::Failure("Error writing 'combos.dat'");

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstring>
 
+#include "platform/ByteSearch.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileName.h"
 
@@ -99,16 +101,17 @@ std::uint64_t CrtFile::LongLineHash(std::uint64_t hash, std::string_view bytes) 
     return hash;
 }
 
-CrtFile::LineResult CrtFile::ReadLine(Line& line, bool hashLongLines) {
+// The slow half of ReadLine: the line's end is not in the buffer yet.
+CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines) {
     if (writing_) return LineResult::kError;
     if (pos_ == end_ && !Fill()) return readFailed_ ? LineResult::kError : LineResult::kEnd;
 
     line.offset = base_ + pos_;
     std::size_t scanned = pos_;
     for (;;) {
-        const void* found = std::memchr(buffer_.data() + scanned, '\n', end_ - scanned);
+        const char* found = platform::FindByte(buffer_.data() + scanned, buffer_.data() + end_, '\n');
         if (found) {
-            std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+            std::size_t lf = static_cast<std::size_t>(found - buffer_.data());
             std::size_t wordEnd = (text_ && lf > pos_ && buffer_[lf - 1] == '\r') ? lf - 1 : lf;
             line.word = std::string_view(buffer_.data() + pos_, wordEnd - pos_);
             line.length = line.word.size();
@@ -195,6 +198,38 @@ bool CrtFile::FlushBuffer() {
     return !writeFailed_;
 }
 
+namespace {
+
+// Copies `size` bytes of text to `out`, each '\n' as CR LF; returns the end
+// of what it wrote, at most 2 * size bytes on. Eight bytes at a time: each
+// is stored whole, and where it holds a '\n' the copy goes on after it.
+char* TranslateLineEnds(const char* data, std::size_t size, char* out) {
+    const char* end = data + size;
+    while (end - data >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        std::uint64_t hits = platform::ByteHits(platform::LoadLittleEndian(data), '\n');
+        if (hits == 0) {
+            data += 8;
+            out += 8;
+            continue;
+        }
+        std::size_t before = static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+        out += before;
+        *out++ = '\r';
+        *out++ = '\n';
+        data += before + 1;
+    }
+    for (; data < end; ++data) {
+        if (*data == '\n') *out++ = '\r';
+        *out++ = *data;
+    }
+    return out;
+}
+
+}  // namespace
+
 bool CrtFile::Write(const char* data, std::size_t size) {
     if (!writing_ || writeFailed_) return false;
     while (size > 0) {
@@ -211,20 +246,13 @@ bool CrtFile::Write(const char* data, std::size_t size) {
             size -= n;
             continue;
         }
-        // Copy up to the next '\n' (within the room left), then put CR LF for it.
-        std::size_t span = size < room - 1 ? size : room - 1;
-        const void* nl = std::memchr(data, '\n', span);
-        std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : span;
-        std::memcpy(buffer_.data() + end_, data, n);
-        end_ += n;
+        // Each byte takes at most two in the buffer; the eight-byte stores of
+        // the translation stay within that too.
+        std::size_t n = size < room / 2 ? size : room / 2;
+        char* out = buffer_.data() + end_;
+        end_ += static_cast<std::size_t>(TranslateLineEnds(data, n, out) - out);
         data += n;
         size -= n;
-        if (nl) {
-            buffer_[end_++] = '\r';
-            buffer_[end_++] = '\n';
-            ++data;
-            --size;
-        }
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ByteSearch.h"
+
 // The C runtime's buffered files, with the line ends of the platform the
 // program was written for.
 //
@@ -69,7 +71,22 @@ public:
     // Reads one whole line, however long, with the translation of the mode:
     // the bytes up to the next '\n', or up to the end for a last line without
     // one. Memory stays at the size of the buffer.
-    LineResult ReadLine(Line& line, bool hashLongLines);
+    LineResult ReadLine(Line& line, bool hashLongLines) {
+        // Most lines lie whole in the buffer: those are cut out here, inline.
+        const char* lf = writing_ ? nullptr
+                                  : platform::FindByte(buffer_.data() + pos_, buffer_.data() + end_, '\n');
+        if (lf) {
+            std::size_t at = static_cast<std::size_t>(lf - buffer_.data());
+            std::size_t wordEnd = (text_ && at > pos_ && buffer_[at - 1] == '\r') ? at - 1 : at;
+            line.word = std::string_view(buffer_.data() + pos_, wordEnd - pos_);
+            line.length = line.word.size();
+            line.offset = base_ + pos_;
+            line.held = true;
+            pos_ = at + 1;
+            return LineResult::kLine;
+        }
+        return ReadLineAcrossFills(line, hashLongLines);
+    }
 
     // Moves to `offset` in the file, where a line starts, for reading.
     bool SeekTo(std::uint64_t offset);
@@ -85,6 +102,7 @@ public:
 private:
     CrtFile(int fd, bool text, bool writing);
     bool Fill();  // reads more bytes after end_; false when none came
+    LineResult ReadLineAcrossFills(Line& line, bool hashLongLines);
     bool FlushBuffer();
 
     int fd_;

@@ -173,4 +173,105 @@ TEST_F(DictionaryMatcherTest, SameReportWithLinesLongerThanTheBuffer) {
     EXPECT_GT(ReadFile("matches.dat").size(), 3 * huge.size());
 }
 
+// Words near the combinations of `number`: combinations themselves, some
+// several times, and words that differ from one in a single way.
+std::string NearDictionary(std::mt19937& random, const std::string& combos, std::size_t lines) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < combos.size();) {
+        std::size_t end = combos.find('\n', at);
+        if (end == std::string::npos) end = combos.size();
+        std::string word = combos.substr(at, end - at);
+        if (!word.empty() && word.back() == '\r') word.pop_back();
+        words.push_back(word);
+        at = end + 1;
+    }
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    std::string dictionary;
+    for (std::size_t i = 0; i < lines; ++i) {
+        std::string word = words.empty() ? "abc" : words[pick(words.size())];
+        switch (pick(10)) {
+            case 0: word[pick(word.size())] ^= 0x20; break;                    // upper case
+            case 1: word[pick(word.size())] = static_cast<char>('a' + pick(26)); break;  // another letter
+            case 2: word.pop_back(); break;                                    // shorter
+            case 3: word += word.back(); break;                                // longer
+            case 4: word += '\r'; break;                                       // a CR that stays
+            case 5: word.clear(); break;                                       // empty line
+            default: break;                                                    // the combination
+        }
+        dictionary += word + (pick(3) ? "\n" : "\r\n");
+    }
+    if (pick(2) && !dictionary.empty()) dictionary.pop_back();  // no line end after the last
+    return dictionary;
+}
+
+TEST_F(DictionaryMatcherTest, SameReportAsTheNestedLoopForGeneratedFiles) {
+    std::mt19937 random(8675309);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 40; ++round) {
+        std::string number;
+        std::size_t length = round < 30 ? 1 + pick(5) : 7 + pick(2);
+        for (std::size_t i = 0; i < length; ++i) number += static_cast<char>('2' + pick(8));
+        ASSERT_TRUE(GenerateCombinations(number).ok());
+        RandomFiles files;
+        files.combos = ReadFile("combos.dat");
+        files.dictionary = NearDictionary(random, files.combos, round < 30 ? 1 + pick(60) : 300);
+        ExpectSameAsReference(number, files, "number " + number);
+    }
+}
+
+TEST_F(DictionaryMatcherTest, SameReportWhenTheCombinationsFileIsNotTheGeneratedOne) {
+    // A combinations file that is not exactly what the generator writes for
+    // the number still gives the report of the nested loop.
+    ASSERT_TRUE(GenerateCombinations("2287").ok());
+    const std::string generated = ReadFile("combos.dat");  // 81 lines of 6 bytes
+    const std::size_t line = 6;
+    struct Case {
+        const char* name;
+        std::string combos;
+        std::string number = "2287";
+    };
+    const Case cases[] = {
+        {"as generated", generated},
+        {"last line missing", generated.substr(0, generated.size() - line)},
+        {"first line missing", generated.substr(line)},
+        {"a line more", generated + "aatp\r\n"},
+        {"an empty line more", generated + "\r\n"},
+        {"two lines swapped", generated.substr(line, line) + generated.substr(0, line) + generated.substr(2 * line)},
+        {"a letter changed", generated.substr(0, 40 * line) + "cctp" + generated.substr(40 * line + 4)},
+        {"upper case", generated.substr(0, 3) + "T" + generated.substr(4)},
+        {"LF line ends", [&] {
+             std::string lf;
+             for (char c : generated) if (c != '\r') lf += c;
+             return lf;
+         }()},
+        {"no line end after the last", generated.substr(0, generated.size() - 2)},
+        {"ctrl-z in the middle", generated.substr(0, 10 * line) + "\x1A" + generated.substr(10 * line)},
+        {"ctrl-z at the end", generated + "\x1A" "garbage"},
+        {"a lone CR in a line", generated.substr(0, 4) + "\r" + generated.substr(4)},
+        {"a long line", generated.substr(0, line) + std::string(140000, 'a') + "\r\n" + generated.substr(line)},
+        {"empty file", ""},
+        {"file of another number", generated, "2288"},
+        {"file of a number with a 0", generated, "2280"},
+    };
+    std::mt19937 random(99);
+    for (const Case& c : cases) {
+        RandomFiles files;
+        files.combos = c.combos;
+        files.dictionary = NearDictionary(random, generated, 120) + "\naatp\ncctp\naaTp\n" + std::string(140000, 'a');
+        ExpectSameAsReference(c.number, files, c.name);
+    }
+
+    // Ten letters: a change at any position is seen.
+    ASSERT_TRUE(GenerateCombinations("2222222222").ok());
+    const std::string ten = ReadFile("combos.dat");
+    for (std::size_t position : {0u, 3u, 4u, 7u, 8u, 9u}) {
+        RandomFiles files;
+        files.combos = ten;
+        std::size_t at = 5000 * 12 + position;
+        files.combos[at] = files.combos[at] == 'c' ? 'a' : 'c';
+        files.dictionary = NearDictionary(random, ten, 12) + "\n" + files.combos.substr(5000 * 12, 10);
+        ExpectSameAsReference("2222222222", files, "ten letters, position " + std::to_string(position));
+    }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/WorkDir.h"
 
@@ -166,6 +168,88 @@ TEST_F(CrtFileTest, WriteModeEmptiesAnExistingFile) {
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(out->Close());
     EXPECT_EQ(ReadFile("f.txt"), "");
+}
+
+// Random text over the bytes that matter to the line-end handling and to
+// eight-byte-at-a-time scanning: LF, CR, 0x1A, and bytes one bit away from LF.
+std::string RandomText(std::mt19937& random, std::size_t size) {
+    static const char kBytes[] = {'\n', '\r', 'a', 'z', '\x0B', '\x8A', '\x0A', '\x00', '\xFF', '\x1A', '\x09'};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 1);
+    std::uniform_int_distribution<int> runLength(0, 20);
+    std::string text;
+    while (text.size() < size) {
+        // Runs of plain letters, so that line ends fall at every offset of a word.
+        text.append(static_cast<std::size_t>(runLength(random)), 'q');
+        text += kBytes[pick(random)];
+    }
+    text.resize(size);
+    return text;
+}
+
+TEST_F(CrtFileTest, TextWriteEqualsTheByteByByteTranslation) {
+    std::mt19937 random(4711);
+    for (std::size_t size : {0u, 1u, 7u, 8u, 9u, 63u, 1000u, 5000u, 3 * 128 * 1024u + 5}) {
+        std::string text = RandomText(random, size);
+        std::string expected;
+        for (char c : text) {
+            if (c == '\n') expected += '\r';
+            expected += c;
+        }
+        // Handed over in pieces of random size, one byte at a time included.
+        auto out = CrtFile::Open("f.txt", "wt");
+        ASSERT_NE(out, nullptr);
+        std::uniform_int_distribution<std::size_t> pieceSize(0, 40);
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t n = std::min(pieceSize(random), text.size() - at);
+            if (n == 1) {
+                ASSERT_TRUE(out->PutC(static_cast<unsigned char>(text[at])));
+            } else {
+                ASSERT_TRUE(out->Write(text.data() + at, n));
+            }
+            at += n;
+        }
+        ASSERT_TRUE(out->Close());
+        ASSERT_EQ(ReadFile("f.txt"), expected) << "size " << size;
+    }
+}
+
+TEST_F(CrtFileTest, ReadLineEqualsTheCharacterReader) {
+    // Each file read by lines gives the words, and the file offsets, that
+    // splitting its text from GetC at each '\n' gives.
+    std::mt19937 random(1234);
+    for (int round = 0; round < 40; ++round) {
+        std::size_t size = round < 30 ? static_cast<std::size_t>(round) * 37 : 200000 + round;
+        std::string bytes = RandomText(random, size);
+        WriteFile("f.txt", bytes);
+
+        std::vector<std::string> words{""};
+        std::vector<std::uint64_t> offsets{0};
+        std::string text = ReadByChar("rt");
+        std::uint64_t raw = 0;  // offset in the file of the next character
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            raw += (text[i] == '\n' && bytes[raw] == '\r') ? 2 : 1;
+            if (text[i] != '\n') {
+                words.back() += text[i];
+            } else if (i + 1 < text.size()) {
+                words.emplace_back();
+                offsets.push_back(raw);
+            }
+        }
+        if (text.empty()) words.clear();
+
+        auto in = CrtFile::Open("f.txt", "rt");
+        ASSERT_NE(in, nullptr);
+        CrtFile::Line line;
+        std::size_t count = 0;
+        while (in->ReadLine(line, true) == CrtFile::LineResult::kLine) {
+            ASSERT_LT(count, words.size()) << "round " << round;
+            ASSERT_TRUE(line.held);
+            ASSERT_EQ(line.word, words[count]) << "round " << round << " line " << count;
+            ASSERT_EQ(line.offset, offsets[count]) << "round " << round << " line " << count;
+            ++count;
+        }
+        EXPECT_EQ(count, words.size()) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "dictionary/MatchPass.h"
+#include "platform/CrtFile.h"
+
+// Writes to `report` each line of `combos`, from where it stands to its end,
+// that equals a line of `dictionary`, each followed by '\n', in the order of
+// `combos` and as often as the dictionary holds it: the lines a comparison
+// of every combination with every dictionary line gives, whatever the files
+// hold. Combinations are taken a block at a time and the dictionary is read
+// once per block, so memory stays fixed whatever the sizes of the files.
+MatchPass MatchInBlocks(CrtFile& combos, CrtFile& dictionary, const std::string& dictionaryName,
+                        CrtFile& report);
