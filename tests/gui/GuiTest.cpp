@@ -1,0 +1,135 @@
+#include "tests/gui/GuiTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/EditText.h"
+#include "platform/ui/ResourceModule.h"
+#include "res/Resource.h"
+#include "res/Resources.h"
+
+namespace gui_test {
+
+void EnsureApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        // Never destroyed: a test that ends the process with exit() must not
+        // run the application's destructor from inside its own event loop.
+        new QApplication(argc, argv);
+    }
+    AfxSetResourceHandle(res::Module());
+}
+
+Match DialogTitled(const QString& caption) {
+    return [caption](QWidget* w) {
+        return qobject_cast<QMessageBox*>(w) == nullptr && w->windowTitle() == caption;
+    };
+}
+
+Match MessageBox() {
+    return [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; };
+}
+
+namespace {
+
+// Closes every modal window that is up, innermost first.
+void CloseModals() {
+    for (int i = 0; i < 8; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog == nullptr) return;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            box->done(QMessageBox::Ok);
+        } else {
+            dialog->reject();
+        }
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog != nullptr && dialog->isVisible() && match(dialog)) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            action(dialog);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "the expected window did not come up; the modal window up is '"
+                          << (modal ? modal->windowTitle().toStdString() : "none") << "'";
+            CloseModals();
+        }
+    });
+    timer->start();
+}
+
+INT_PTR RunModal(CDialog& dialog, const QString& caption, std::function<void(QDialog*)> script) {
+    WhenModal(DialogTitled(caption), [&dialog, script](QDialog* window) {
+        QPointer<QDialog> alive = window;
+        script(window);
+        if (alive && alive->isVisible()) dialog.EndDialog(IDCANCEL);
+    });
+    return dialog.DoModal();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 2000)) << window->windowTitle().toStdString();
+}
+
+std::string StatusBytes(QWidget* mainWindow) {
+    auto* output = Control<QPlainTextEdit>(mainWindow, IDC_STATUS_OUTPUT);
+    if (output == nullptr) return "<no status output>";
+    return platform::ui::BytesFromText(output->toPlainText(), true);
+}
+
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+void WindowTest::SetUp() {
+    WorkDirTest::SetUp();
+    EnsureApplication();
+}
+
+void WindowTest::TearDown() {
+    // No window of a test outlives it.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(w->isVisible()) << "left open: " << w->windowTitle().toStdString();
+    }
+    WorkDirTest::TearDown();
+}
+
+}  // namespace gui_test
