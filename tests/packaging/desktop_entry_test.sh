@@ -2,7 +2,7 @@
 # The desktop entry and the AppStream metainfo pass their validators, and
 # what they name is installed beside them.
 source "$(dirname "$0")/lib.sh"
-[[ $WINDOW == 1 ]] || { echo "the window is not built: no desktop entry"; exit $skip_status; }
+[[ $WINDOW == 1 ]] || { echo "the window is not built: no desktop entry"; exit "$skip_status"; }
 
 desktop=$STAGE/usr/share/applications/$APP_ID.desktop
 metainfo=$STAGE/usr/share/metainfo/$APP_ID.metainfo.xml

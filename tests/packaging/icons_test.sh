@@ -3,7 +3,7 @@
 # the 32 x 32 one as it is, the larger ones with every pixel made a square
 # block, transparent parts included.
 source "$(dirname "$0")/lib.sh"
-[[ $WINDOW == 1 ]] || { echo "the window is not built: no desktop icon"; exit $skip_status; }
+[[ $WINDOW == 1 ]] || { echo "the window is not built: no desktop icon"; exit "$skip_status"; }
 
 icon=$ICON_FILE
 if [[ -z $icon ]]; then
@@ -11,7 +11,7 @@ if [[ -z $icon ]]; then
     icon=${icons[0]}
 fi
 expect "the program's icon $icon exists" test -f "$icon"
-expect_eq "the program's icon is 32 x 32" "$(identify -format '%w x %h' "$icon[0]")" "32 x 32"
+expect_eq "the program's icon is 32 x 32" "$(identify -format '%w x %h' "${icon}[0]")" "32 x 32"
 
 # pixels IMAGE [OPERATIONS...]: a digest of its RGBA bytes, with the colour
 # of fully transparent pixels cleared, since it cannot be seen.
@@ -23,6 +23,6 @@ for size in 32 64 128 256; do
         "$(identify -format '%m %w x %h' "$png")" "PNG $size x $size"
     expect_eq "the ${size}px icon has transparency" "$(identify -format '%A' "$png")" "True"
     expect_eq "the ${size}px icon is the program's icon scaled by whole pixels" \
-        "$(pixels "$png")" "$(pixels "$icon[0]" -sample "${size}x${size}")"
+        "$(pixels "$png")" "$(pixels "${icon}[0]" -sample "${size}x${size}")"
 done
 finish

@@ -3,7 +3,7 @@
 # It runs from a copy of the staged install whose window program is a
 # stand-in that records where and how it was started.
 source "$(dirname "$0")/lib.sh"
-[[ $WINDOW == 1 ]] || { echo "the window is not built: no launcher"; exit $skip_status; }
+[[ $WINDOW == 1 ]] || { echo "the window is not built: no launcher"; exit "$skip_status"; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -23,12 +23,13 @@ start() {
     while [[ $1 != -- ]]; do vars+=("$1"); shift; done
     shift
     rm -f "$record"
-    (cd "$tmp/cwd" && env -i PATH="$PATH" HOME="$home" LUROVAN_TEST_RECORD="$record" "${vars[@]}" \
+    (cd "$tmp/cwd" && umask 022 && env -i PATH="$PATH" HOME="$home" LUROVAN_TEST_RECORD="$record" "${vars[@]}" \
         "$launcher" "$@" 2>"$tmp/stderr")
     status=$?
 }
 started_in() { [[ -f $record ]] && sed -n 1p "$record"; }
 arguments() { [[ -f $record ]] && sed -n 2p "$record"; }
+umask_seen() { [[ -f $record ]] && sed -n 3p "$record"; }
 
 # same_as_shipped FOLDER NAMES...: each dictionary is the shipped one.
 same_as_shipped() {
@@ -47,6 +48,7 @@ start "$home" -- some arguments
 expect_eq "first start: status" "$status" 0
 expect_eq "first start: the program starts in the user's folder" "$(started_in)" "$work"
 expect_eq "first start: the program gets no arguments" "$(arguments)" 0
+expect_eq "first start: the program keeps the umask it was given" "$(umask_seen)" 0022
 expect_eq "first start: the folder is private" "$(stat -c %a "$work")" 700
 expect "first start: every dictionary is copied" same_as_shipped "$work" "${all[@]}"
 expect_eq "first start: nothing else is left in the folder" \
