@@ -68,6 +68,9 @@ void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs)
             timer->stop();
             timer->deleteLater();
             delete clock;
+            // A person types into the window in front; focus moves (and a
+            // focused button stands in as the default) only there.
+            Activate(dialog);
             action(dialog);
             return;
         }
@@ -104,8 +107,10 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void Activate(QWidget* window) {
     window->activateWindow();
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 2000)) << window->windowTitle().toStdString();
+    // A dialog counts as active while its owner is (QWindow::isActive), so
+    // wait for the application's own idea of the active window.
+    EXPECT_TRUE(WaitUntil([window] { return QApplication::activeWindow() == window; }, 2000))
+        << window->windowTitle().toStdString() << " did not become active";
 }
 
 std::string StatusBytes(QWidget* mainWindow) {
