@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <set>
 
 #include "platform/ui/EditText.h"
 #include "platform/ui/ResourceModule.h"
@@ -56,18 +58,27 @@ void CloseModals() {
 
 }  // namespace
 
+namespace {
+// Handlers armed and not yet run.
+std::set<QTimer*>& Pending() {
+    static std::set<QTimer*> pending;
+    return pending;
+}
+}  // namespace
+
 void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs) {
     auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
+    Pending().insert(timer);
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (dialog != nullptr && dialog->isVisible() && match(dialog)) {
+            Pending().erase(timer);
             timer->stop();
             timer->deleteLater();
-            delete clock;
             // A person types into the window in front; focus moves (and a
             // focused button stands in as the default) only there.
             Activate(dialog);
@@ -75,9 +86,9 @@ void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs)
             return;
         }
         if (clock->elapsed() > timeoutMs) {
+            Pending().erase(timer);
             timer->stop();
             timer->deleteLater();
-            delete clock;
             ADD_FAILURE() << "the expected window did not come up; the modal window up is '"
                           << (modal ? modal->windowTitle().toStdString() : "none") << "'";
             CloseModals();
@@ -130,6 +141,12 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+    // A handler still armed waited for a window that never came.
+    for (QTimer* timer : Pending()) {
+        ADD_FAILURE() << "a window the test waited for never came up";
+        delete timer;
+    }
+    Pending().clear();
     // No window of a test outlives it.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(w->isVisible()) << "left open: " << w->windowTitle().toStdString();
