@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/IconPlacement.h"
@@ -81,12 +82,21 @@ protected:
         return !Exists("temp.$$$") && !Exists("combos.dat") && !Exists("matches.dat");
     }
 
-    TestableKeypadDlg dlg;
+    void SetUp() override {
+        WindowTest::SetUp();
+        dlg = std::make_unique<TestableKeypadDlg>();  // after the resources are set
+    }
+    void TearDown() override {
+        dlg.reset();
+        WindowTest::TearDown();
+    }
+
+    std::unique_ptr<TestableKeypadDlg> dlg;
 };
 
 TEST_F(MainWindowTest, DecodeShowsTheReportLineByLine) {
     WriteFile("dict3.dat", "bat\ncat");
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         WhenPrompt(kNumberPrompt, IDC_NUMBER, "228");
         Click(main, IDC_DECODE);
         EXPECT_EQ(StatusBytes(main), "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\n");
@@ -98,12 +108,12 @@ TEST_F(MainWindowTest, DecodeShowsTheReportLineByLine) {
         EXPECT_EQ(doc->findBlockByNumber(3).text(), "cat");
         EXPECT_TRUE(NoWorkFiles());
     });
-    EXPECT_EQ(dlg.m_strOutput, CString("Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\n"));
+    EXPECT_EQ(dlg->m_strOutput, CString("Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\n"));
 }
 
 TEST_F(MainWindowTest, EncodeAndAddWordFromTheKeyboard) {
     WriteFile("dict3.dat", "dog");
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         gui_test::Activate(main);
         // Alt+N: "E&nter Word To Encode".
         WhenPrompt(kEncodePrompt, IDC_WORD_TO_ENCODE, "Hello");
@@ -130,7 +140,7 @@ TEST_F(MainWindowTest, EncodeAndAddWordFromTheKeyboard) {
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonElseDecode) {
     WriteFile("dict1.dat", "a");
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         gui_test::Activate(main);
         // Focus starts on decode.
         ASSERT_EQ(main->focusWidget(), ::GetDlgItem(main, IDC_DECODE));
@@ -154,7 +164,7 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonElseDecode) {
 
 TEST_F(MainWindowTest, CancelChangesNothingAndPromptsKeepTheirOwnEntries) {
     WriteFile("dict3.dat", "bat");
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         WhenPrompt(kNumberPrompt, IDC_NUMBER, "228");
         Click(main, IDC_DECODE);
         WhenPrompt(kEncodePrompt, IDC_WORD_TO_ENCODE, "cab");
@@ -193,7 +203,7 @@ TEST_F(MainWindowTest, StatusOutputScrollsAndCopiesButDoesNotEdit) {
     std::string words;
     for (int i = 0; i < 40; ++i) words += "ad\n";  // 4 + 40 lines of report
     WriteFile("dict2.dat", words);
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         WhenPrompt(kNumberPrompt, IDC_NUMBER, "23");
         Click(main, IDC_DECODE);
         auto* output = Control<QPlainTextEdit>(main, IDC_STATUS_OUTPUT);
@@ -217,7 +227,7 @@ TEST_F(MainWindowTest, StatusOutputScrollsAndCopiesButDoesNotEdit) {
 }
 
 TEST_F(MainWindowTest, AboutBoxFromItsButtonAndTheSystemMenuCommand) {
-    RunModal(dlg, kMain, [&](QDialog* main) {
+    RunModal(*dlg, kMain, [&](QDialog* main) {
         int shown = 0;
         auto countAndClose = [&](QDialog* about) {
             ++shown;
@@ -236,10 +246,10 @@ TEST_F(MainWindowTest, AboutBoxFromItsButtonAndTheSystemMenuCommand) {
         // The low four bits of a system command are the system's own.
         for (UINT command : {0x0010u, 0x001Fu}) {
             WhenModal(DialogTitled(kAbout), countAndClose);
-            dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+            dlg->SendMessage(WM_SYSCOMMAND, command, 0);
         }
         EXPECT_EQ(shown, 4);
-        dlg.SendMessage(WM_SYSCOMMAND, 0x0020, 0);
+        dlg->SendMessage(WM_SYSCOMMAND, 0x0020, 0);
         EXPECT_EQ(QApplication::activeModalWidget(), main) << "0x0020 opens nothing";
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(shown, 4);
@@ -247,19 +257,19 @@ TEST_F(MainWindowTest, AboutBoxFromItsButtonAndTheSystemMenuCommand) {
 }
 
 TEST_F(MainWindowTest, EscCloseBoxAndSystemCloseEndTheWindow) {
-    EXPECT_EQ(RunModal(dlg, kMain, [](QDialog* main) { PressKey(main, Qt::Key_Escape); }),
+    EXPECT_EQ(RunModal(*dlg, kMain, [](QDialog* main) { PressKey(main, Qt::Key_Escape); }),
               IDCANCEL);
-    EXPECT_EQ(RunModal(dlg, kMain, [](QDialog* main) { main->close(); }), IDCANCEL);
-    EXPECT_EQ(RunModal(dlg, kMain, [&](QDialog*) { dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }),
+    EXPECT_EQ(RunModal(*dlg, kMain, [](QDialog* main) { main->close(); }), IDCANCEL);
+    EXPECT_EQ(RunModal(*dlg, kMain, [&](QDialog*) { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }),
               IDCANCEL);
     // From the status output too: Esc is the dialog's, not the edit's.
-    EXPECT_EQ(RunModal(dlg, kMain,
+    EXPECT_EQ(RunModal(*dlg, kMain,
                        [](QDialog* main) {
                            ::GetDlgItem(main, IDC_STATUS_OUTPUT)->setFocus();
                            PressKey(main, Qt::Key_Escape);
                        }),
               IDCANCEL);
-    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(dlg->m_hWnd, nullptr);
 }
 
 TEST(IconPlacementTest, CentresAndTruncatesTowardZero) {
@@ -276,9 +286,10 @@ bool Near(QRgb a, QRgb b) {
 }
 
 TEST_F(MainWindowTest, MinimisedWindowDrawsItsIconCentred) {
-    RunModal(dlg, kMain, [&](QDialog* main) {
-        const QImage icon = dlg.m_hIcon->pixmap(32, 32).toImage();
-        EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), dlg.m_hIcon);
+    RunModal(*dlg, kMain, [&](QDialog* main) {
+        ASSERT_NE(dlg->m_hIcon, nullptr);
+        const QImage icon = dlg->m_hIcon->pixmap(32, 32).toImage();
+        EXPECT_EQ(reinterpret_cast<HICON>(dlg->SendMessage(WM_QUERYDRAGICON)), dlg->m_hIcon);
 
         // Not minimised: an ordinary dialog, no icon in the client area.
         const int x = CenteredIconOffset(main->width(), 32);
@@ -288,8 +299,8 @@ TEST_F(MainWindowTest, MinimisedWindowDrawsItsIconCentred) {
         EXPECT_NE(normal.copy(x, y, 32, 32).convertToFormat(QImage::Format_ARGB32),
                   icon.convertToFormat(QImage::Format_ARGB32));
 
-        dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        ASSERT_TRUE(dlg.IsIconic());
+        dlg->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(dlg->IsIconic());
         // The window itself, without the controls over it.
         QImage iconic(main->size(), QImage::Format_ARGB32);
         main->render(&iconic, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -306,8 +317,8 @@ TEST_F(MainWindowTest, MinimisedWindowDrawsItsIconCentred) {
         EXPECT_GT(compared, 300);
         EXPECT_TRUE(Near(iconic.pixel(1, 1), main->palette().window().color().rgba()));
 
-        dlg.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-        EXPECT_FALSE(dlg.IsIconic());
+        dlg->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_FALSE(dlg->IsIconic());
     });
 }
 
@@ -316,8 +327,8 @@ TEST_F(MainWindowTest, HelpCommandReachesTheApplicationsMap) {
     // command nobody maps is not taken.
     EXPECT_TRUE(theApp.OnCmdMsg(ID_HELP, CN_COMMAND));
     EXPECT_FALSE(theApp.OnCmdMsg(IDC_DECODE, BN_CLICKED));
-    EXPECT_FALSE(dlg.OnCmdMsg(ID_HELP, CN_COMMAND)) << "the window itself has no help entry";
-    EXPECT_TRUE(dlg.OnCmdMsg(IDCANCEL, BN_CLICKED)) << "the dialog's base map takes Cancel";
+    EXPECT_FALSE(dlg->OnCmdMsg(ID_HELP, CN_COMMAND)) << "the window itself has no help entry";
+    EXPECT_TRUE(dlg->OnCmdMsg(IDCANCEL, BN_CLICKED)) << "the dialog's base map takes Cancel";
 }
 
 }  // namespace
