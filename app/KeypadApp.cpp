@@ -2,9 +2,11 @@
 
 #include "app/KeypadDlg.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CKeypadApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 CKeypadApp::CKeypadApp() : CWinApp(nullptr) {}
 

@@ -5,14 +5,14 @@
 #include "platform/ui/CWinApp.h"
 
 class CKeypadApp : public CWinApp {
-public:
+  public:
     CKeypadApp();
     ~CKeypadApp() override;
 
-protected:
+  protected:
     DECLARE_MESSAGE_MAP()
 
-public:
+  public:
     // Shows the main window until it closes, then returns FALSE so that the
     // application ends.
     BOOL InitInstance() override;

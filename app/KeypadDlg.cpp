@@ -32,6 +32,7 @@ void CKeypadDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_STATUS_OUTPUT, m_strOutput);
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CKeypadDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -42,6 +43,7 @@ BEGIN_MESSAGE_MAP(CKeypadDlg, CDialog)
     ON_BN_CLICKED(IDC_ADD_WORD, OnAddWord)
     ON_BN_CLICKED(IDC_ENCODE, OnEncode)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CKeypadDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -12,7 +12,7 @@
 #include "res/Resource.h"
 
 class CKeypadDlg : public CDialog {
-public:
+  public:
     explicit CKeypadDlg(CWnd* pParent = nullptr);
     ~CKeypadDlg() override;
 
@@ -21,7 +21,7 @@ public:
     // The status output's text; each command replaces it.
     CString m_strOutput;
 
-protected:
+  protected:
     HICON m_hIcon;
     CEncodeWordDlg m_dlgEncodeWord;
     CAddWordDlg m_dlgAddWord;
@@ -41,9 +41,8 @@ protected:
     void OnAddWord();
     void OnEncode();
 
-private:
+  private:
     // Shows a command's failure in a message box and, once it is dismissed,
     // runs `cleanUp` (if any) and ends the process with status 1.
-    [[noreturn]] void FailCommand(const Status& failure,
-                                  void (*cleanUp)(const Status&) = nullptr);
+    [[noreturn]] void FailCommand(const Status& failure, void (*cleanUp)(const Status&) = nullptr);
 };

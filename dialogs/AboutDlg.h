@@ -6,13 +6,13 @@
 #include "res/Resource.h"
 
 class CAboutDlg : public CDialog {
-public:
+  public:
     CAboutDlg();
     ~CAboutDlg() override;
 
     enum { IDD = IDD_ABOUTBOX };
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
     DECLARE_MESSAGE_MAP()

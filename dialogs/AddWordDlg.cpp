@@ -13,5 +13,7 @@ void CAddWordDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxChars(pDX, m_strEntry, kMaxEntryLength);
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CAddWordDlg, CDialog)
 END_MESSAGE_MAP()
+// clang-format on

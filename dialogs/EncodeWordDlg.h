@@ -7,7 +7,7 @@
 #include "res/Resource.h"
 
 class CEncodeWordDlg : public CDialog {
-public:
+  public:
     explicit CEncodeWordDlg(CWnd* pParent = nullptr);
     ~CEncodeWordDlg() override;
 
@@ -16,7 +16,7 @@ public:
     // The entry, at most 10 characters; kept from one showing to the next.
     CString m_strEntry;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
     DECLARE_MESSAGE_MAP()

@@ -13,5 +13,7 @@ void CNumberPromptDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxChars(pDX, m_strEntry, kMaxEntryLength);
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CNumberPromptDlg, CDialog)
 END_MESSAGE_MAP()
+// clang-format on

@@ -67,14 +67,14 @@ static_assert(kMainDialog.style == 0x90CA00C4);
 // ---- The prompts and the About box ----
 
 // Pop-ups with a caption and no system menu, so no close box.
-inline constexpr DWORD kPromptStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_3DLOOK |
-                                      DS_SETFONT;
+inline constexpr DWORD kPromptStyle =
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
 inline constexpr DWORD kDefaultButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
 inline constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-inline constexpr DWORD kNumberEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
-                                          ES_NUMBER | ES_LEFT;
-inline constexpr DWORD kWordEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
-                                        ES_LOWERCASE | ES_LEFT;
+inline constexpr DWORD kNumberEditStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_LEFT;
+inline constexpr DWORD kWordEditStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES_LEFT;
 
 constexpr DialogTemplate PromptTemplate(WORD id, std::string_view caption, short cx, short cy,
                                         std::span<const DialogItemTemplate> items) {

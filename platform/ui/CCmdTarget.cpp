@@ -3,8 +3,7 @@
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code,
                                             UINT id) {
     for (; map != nullptr; map = map->pBaseMap) {
-        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->nSig != AfxSig::kEnd;
-             ++entry) {
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->nSig != AfxSig::kEnd; ++entry) {
             if (entry->nMessage != message) continue;
             if (message != WM_COMMAND) return entry;
             if (entry->nCode == code && id >= entry->nID && id <= entry->nLastID) return entry;

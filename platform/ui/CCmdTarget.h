@@ -52,7 +52,7 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
 
 // The root of every class with a message map.
 class CCmdTarget {
-public:
+  public:
     CCmdTarget() = default;
     virtual ~CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
@@ -65,48 +65,48 @@ public:
     // notification `nCode`. Returns TRUE iff there was one.
     virtual BOOL OnCmdMsg(UINT nID, int nCode);
 
-protected:
+  protected:
     static const AFX_MSGMAP* GetThisMessageMap();
 };
 
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                                 \
 protected:                                                    \
     static const AFX_MSGMAP* GetThisMessageMap();             \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                               \
-        using ThisClass = theClass;                                                 \
-        using TheBaseClass = baseClass;                                             \
-        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>,                   \
-                      "a message map chains to a base class's map");                \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
+        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>,                     \
+                      "a message map chains to a base class's map");                  \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                            \
-    {0, 0, 0, 0, AfxSig::kEnd, nullptr, nullptr, nullptr}                            \
-    }                                                                                \
-    ;                                                                                \
-    static const AFX_MSGMAP map = {TheBaseClass::GetThisMessageMap(), entries};      \
-    return &map;                                                                     \
+#define END_MESSAGE_MAP()                                                        \
+            {0, 0, 0, 0, AfxSig::kEnd, nullptr, nullptr, nullptr}};              \
+        static const AFX_MSGMAP map = {TheBaseClass::GetThisMessageMap(), entries}; \
+        return &map;                                                             \
     }
 
 // A command, or a notification `code` from control `id`, to a handler of
 // this class (or of a base class, named as Base::Handler).
-#define ON_CONTROL(code, id, memberFxn)                                          \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id),                 \
-     static_cast<UINT>(id), AfxSig::kVoid,                                       \
+#define ON_CONTROL(code, id, memberFxn)                                     \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id),            \
+     static_cast<UINT>(id), AfxSig::kVoid,                                  \
      static_cast<AFX_PMSG>(&ThisClass::memberFxn), nullptr, nullptr},
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(CN_COMMAND, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 
 // Window messages to their handlers of the fixed names.
-#define ON_WM_PAINT()                                                              \
-    {WM_PAINT, 0, 0, 0, AfxSig::kVoid, static_cast<AFX_PMSG>(&ThisClass::OnPaint), \
-     nullptr, nullptr},
+#define ON_WM_PAINT()                                                       \
+    {WM_PAINT, 0, 0, 0, AfxSig::kVoid,                                      \
+     static_cast<AFX_PMSG>(&ThisClass::OnPaint), nullptr, nullptr},
 #define ON_WM_SYSCOMMAND()                                                  \
     {WM_SYSCOMMAND, 0, 0, 0, AfxSig::kVoidUintLparam, nullptr,              \
      static_cast<AFX_PMSG_UINT_LPARAM>(&ThisClass::OnSysCommand), nullptr},
-#define ON_WM_QUERYDRAGICON()                                      \
-    {WM_QUERYDRAGICON, 0, 0, 0, AfxSig::kHcursorVoid, nullptr, nullptr, \
+#define ON_WM_QUERYDRAGICON()                                               \
+    {WM_QUERYDRAGICON, 0, 0, 0, AfxSig::kHcursorVoid, nullptr, nullptr,     \
      static_cast<AFX_PMSG_HCURSOR>(&ThisClass::OnQueryDragIcon)},
+// clang-format on

@@ -11,7 +11,7 @@
 class CWnd;
 
 class CDataExchange {
-public:
+  public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
     // Returns control `nIDC` of the dialog and remembers it as the one the
@@ -29,7 +29,7 @@ public:
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
 
-private:
+  private:
     bool m_bFailed = false;
 };
 

@@ -7,10 +7,12 @@
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ResourceModule.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -30,8 +32,8 @@ HWND CDialog::FindOwner() const {
 
 INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr) return -1;
-    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(static_cast<WORD>(m_nIDHelp)),
-                                             RT_DIALOG);
+    HINSTANCE module =
+        AfxFindResourceHandle(MAKEINTRESOURCE(static_cast<WORD>(m_nIDHelp)), RT_DIALOG);
     const DialogTemplate* dialogTemplate = FindDialogTemplate(module, m_nIDHelp);
     if (dialogTemplate == nullptr) return -1;
 

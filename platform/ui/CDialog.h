@@ -19,7 +19,7 @@
 #include "platform/ui/CWnd.h"
 
 class CDialog : public CWnd {
-public:
+  public:
     // `nIDTemplate`: the dialog template in the resource module.
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
@@ -39,7 +39,7 @@ public:
     // called this returns.
     void EndDialog(int nResult);
 
-protected:
+  protected:
     // IDOK: ends with IDOK if UpdateData(TRUE) succeeds; otherwise the
     // dialog stays open.
     virtual void OnOK();
@@ -55,7 +55,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     HWND FindOwner() const;
 
     int m_nModalResult = -1;

@@ -10,7 +10,7 @@ class CWnd;
 // window is being painted (inside its WM_PAINT); elsewhere m_hDC is null
 // and drawing does nothing.
 class CPaintDC {
-public:
+  public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC();
     CPaintDC(const CPaintDC&) = delete;

@@ -10,8 +10,10 @@ namespace {
 CWinApp* g_app = nullptr;
 }  // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
+// clang-format on
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) {
     if (g_app != nullptr) {

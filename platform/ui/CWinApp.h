@@ -13,7 +13,7 @@
 class CWnd;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     // Registers the one application object; a second one ends the process.
     // A null name stands for the program's file name.
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
@@ -45,7 +45,7 @@ public:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     friend int AfxWinMain(int& argc, char** argv, HINSTANCE hInstance);
     std::string m_appName;
 };

@@ -9,8 +9,10 @@
 
 CWnd::~CWnd() = default;
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
+// clang-format on
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
     platform::ui::DialogWindow* window = platform::ui::AsDialogWindow(hWnd);

@@ -17,7 +17,7 @@
 class CDataExchange;
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd() = default;
     ~CWnd() override;
 
@@ -50,7 +50,7 @@ public:
     // The control with ID `nID` in this window, or null.
     HWND GetDlgItem(int nID) const;
 
-protected:
+  protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Looks `message` up in the message map and runs its handler. Returns
     // TRUE, with the handler's result in *pResult, iff an entry took it.
@@ -76,7 +76,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     struct Message {
         UINT message = 0;
         WPARAM wParam = 0;

@@ -1,14 +1,14 @@
 #include "platform/ui/DialogUnits.h"
 
-#include "platform/ui/WindowStyles.h"
-
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QRect>
+#include <QStringList>
 #include <cstdint>
 #include <limits>
+
+#include "platform/ui/WindowStyles.h"
 
 int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0) return -1;

@@ -87,16 +87,17 @@ void DialogWindow::CreateControl(const DialogItemTemplate& item, HINSTANCE modul
             HICON icon = item.text.IsOrdinal()
                              ? LoadIconA(module, MAKEINTRESOURCE(item.text.ordinal))
                              : nullptr;
-            if (icon != nullptr) label->setPixmap(icon->pixmap(GetSystemMetrics(SM_CXICON),
-                                                               GetSystemMetrics(SM_CYICON)));
+            if (icon != nullptr)
+                label->setPixmap(
+                    icon->pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
             label->setAlignment(Qt::AlignCenter);
         } else {
             label->setTextFormat(Qt::PlainText);
             label->setText(StaticDisplayText(item.text.name, (item.style & SS_NOPREFIX) != 0));
             label->setWordWrap(true);
-            label->setAlignment(((item.style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter
-                                                                         : Qt::AlignLeft) |
-                                Qt::AlignTop);
+            label->setAlignment(
+                ((item.style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+                Qt::AlignTop);
         }
         control = label;
     }
@@ -123,13 +124,9 @@ void DialogWindow::FocusFirstTabStop() {
     }
 }
 
-void DialogWindow::accept() {
-    wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-}
+void DialogWindow::accept() { wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
 
-void DialogWindow::reject() {
-    wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-}
+void DialogWindow::reject() { wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
 
 void DialogWindow::paintEvent(QPaintEvent* /*event*/) {
     painting_ = true;

@@ -20,7 +20,7 @@ namespace platform::ui {
 inline constexpr char kControlIdProperty[] = "lurovanControlId";
 
 class DialogWindow : public QDialog {
-public:
+  public:
     // Makes the window and every control of `dialogTemplate`, in order,
     // sized from the template's font; `owner` may be null.
     DialogWindow(CWnd* wnd, const DialogTemplate& dialogTemplate, HINSTANCE module, HWND owner);
@@ -37,11 +37,11 @@ public:
     void accept() override;
     void reject() override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateControl(const DialogItemTemplate& item, HINSTANCE module);
 
     CWnd* wnd_;

@@ -19,7 +19,7 @@ constexpr char kLimitProperty[] = "lurovanTextLimit";
 // Refuses text with a character outside Latin-1; with `lowercase`, turns
 // letters into lower case (Latin-1 letters stay Latin-1).
 class Latin1Validator : public QValidator {
-public:
+  public:
     Latin1Validator(bool lowercase, QObject* parent) : QValidator(parent), lowercase_(lowercase) {}
 
     State validate(QString& input, int& /*pos*/) const override {
@@ -28,17 +28,17 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     bool lowercase_;
 };
 
 // Drops typed characters the control does not take: any character outside
 // Latin-1, and with `digitsOnly` any printable character but 0-9.
 class KeyFilter : public QObject {
-public:
+  public:
     KeyFilter(bool digitsOnly, QObject* parent) : QObject(parent), digitsOnly_(digitsOnly) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -55,7 +55,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     bool digitsOnly_;
 };
 
@@ -78,8 +78,7 @@ HWND CreateEditControl(const DialogItemTemplate& item, HWND parent) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(readOnly);
         if (readOnly) {
-            edit->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                          Qt::TextSelectableByKeyboard);
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap

@@ -28,10 +28,10 @@ using LPCSTR = const char*;
 using LPCTSTR = const char*;
 using LPSTR = char*;
 
-using HWND = QWidget*;              // a window or a control
-using HDC = QPainter*;              // a painter bound to a window being painted
-using HICON = QIcon*;               // an icon loaded from the resource module
-using HCURSOR = HICON;              // a drag image; the same kind of handle
+using HWND = QWidget*;                    // a window or a control
+using HDC = QPainter*;                    // a painter bound to a window being painted
+using HICON = QIcon*;                     // an icon loaded from the resource module
+using HCURSOR = HICON;                    // a drag image; the same kind of handle
 using HINSTANCE = const ResourceModule*;  // the module the resources come from
 
 inline constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
@@ -52,7 +52,7 @@ using LPRECT = RECT*;
 
 // A rectangle with the two extents the program reads.
 class CRect : public RECT {
-public:
+  public:
     CRect() = default;
     CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
     LONG Width() const { return right - left; }

@@ -50,7 +50,7 @@ void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 // A temporary working directory and the application, for window tests.
 class WindowTest : public testing_support::WorkDirTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

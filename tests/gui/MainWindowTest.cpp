@@ -50,12 +50,12 @@ const std::string kRule(51, '-');
 
 // Exposes the main window's protected parts to the tests.
 class TestableKeypadDlg : public CKeypadDlg {
-public:
+  public:
     using CKeypadDlg::m_hIcon;
 };
 
 class MainWindowTest : public gui_test::WindowTest {
-protected:
+  protected:
     void Click(QDialog* main, int id) {
         QTest::mouseClick(Control<QPushButton>(main, id), Qt::LeftButton);
     }
@@ -218,8 +218,7 @@ TEST_F(MainWindowTest, StatusOutputScrollsAndCopiesButDoesNotEdit) {
         EXPECT_EQ(StatusBytes(main), before);
         output->selectAll();
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(),
-                  platform::ui::TextFromBytes(before, true));
+        EXPECT_EQ(QApplication::clipboard()->text(), platform::ui::TextFromBytes(before, true));
         // Tab leaves it for the next stop, the encode button.
         QTest::keyClick(output, Qt::Key_Tab);
         EXPECT_EQ(main->focusWidget(), ::GetDlgItem(main, IDC_ENCODE));
@@ -260,8 +259,9 @@ TEST_F(MainWindowTest, EscCloseBoxAndSystemCloseEndTheWindow) {
     EXPECT_EQ(RunModal(*dlg, kMain, [](QDialog* main) { PressKey(main, Qt::Key_Escape); }),
               IDCANCEL);
     EXPECT_EQ(RunModal(*dlg, kMain, [](QDialog* main) { main->close(); }), IDCANCEL);
-    EXPECT_EQ(RunModal(*dlg, kMain, [&](QDialog*) { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }),
-              IDCANCEL);
+    EXPECT_EQ(
+        RunModal(*dlg, kMain, [&](QDialog*) { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }),
+        IDCANCEL);
     // From the status output too: Esc is the dialog's, not the edit's.
     EXPECT_EQ(RunModal(*dlg, kMain,
                        [](QDialog* main) {

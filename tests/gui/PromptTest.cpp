@@ -48,7 +48,7 @@ const Prompt kEncode = Make<CEncodeWordDlg>("Enter Word To Encode :", IDC_WORD_T
 const Prompt* const kPrompts[] = {&kNumber, &kAddWord, &kEncode};
 
 class PromptTest : public gui_test::WindowTest {
-protected:
+  protected:
     // Shows the prompt, types `keys` into its field, then ends it with `how`.
     INT_PTR Enter(const Prompt& p, CDialog& dlg, const QString& keys, Qt::Key how) {
         return RunModal(dlg, p.caption, [&](QDialog* w) {
@@ -107,8 +107,7 @@ TEST_F(PromptTest, CancelButtonAndCloseFromTheWindowSystemCancel) {
         EXPECT_EQ(RunModal(*dlg, p->caption,
                            [&](QDialog* w) {
                                QTest::keyClicks(Control<QLineEdit>(w, p->editId), "9");
-                               QTest::mouseClick(Control<QPushButton>(w, IDCANCEL),
-                                                 Qt::LeftButton);
+                               QTest::mouseClick(Control<QPushButton>(w, IDCANCEL), Qt::LeftButton);
                            }),
                   IDCANCEL)
             << p->caption;
@@ -125,18 +124,19 @@ TEST_F(PromptTest, WhatTheFieldsTakeAsTyped) {
         CString stored;
     };
     const Case cases[] = {
-        {&kNumber, "0123456789", "0123456789"},      // 0 and 1 too
-        {&kNumber, "2a3-b 4.5", "2345"},             // digits only
-        {&kNumber, "12345678901", "1234567890"},     // the eleventh is refused
-        {&kAddWord, "HeLLo", "hello"},               // lower case as typed
-        {&kAddWord, "a1 b-c!", "a1 b-c!"},           // digits, blanks, punctuation
+        {&kNumber, "0123456789", "0123456789"},   // 0 and 1 too
+        {&kNumber, "2a3-b 4.5", "2345"},          // digits only
+        {&kNumber, "12345678901", "1234567890"},  // the eleventh is refused
+        {&kAddWord, "HeLLo", "hello"},            // lower case as typed
+        {&kAddWord, "a1 b-c!", "a1 b-c!"},        // digits, blanks, punctuation
         {&kEncode, "QUIZ", "quiz"},
-        {&kEncode, "abcdefghijk", "abcdefghij"},     // ten characters at most
+        {&kEncode, "abcdefghijk", "abcdefghij"},  // ten characters at most
     };
     for (const Case& c : cases) {
         auto dlg = c.prompt->make();
         EXPECT_EQ(Enter(*c.prompt, *dlg, c.typed, Qt::Key_Return), IDOK);
-        EXPECT_EQ(c.prompt->entry(*dlg), c.stored) << c.prompt->caption << ": " << c.typed.toStdString();
+        EXPECT_EQ(c.prompt->entry(*dlg), c.stored)
+            << c.prompt->caption << ": " << c.typed.toStdString();
     }
 }
 

@@ -43,11 +43,11 @@ TEST(DialogUnitsTest, MulDivRoundsHalfAwayFromZero) {
         int number, numerator, denominator, expected;
     };
     const Case cases[] = {
-        {6, 6, 4, 9},       {1, 6, 4, 2},   // 1.5 rounds up, not down to 1
-        {7, 13, 8, 11},     {4, 13, 8, 7},  // 11.375 and 6.5
-        {-1, 6, 4, -2},     {-3, 13, 8, -5}, {5, 3, -2, -8},
-        {0, 13, 8, 0},      {1, 1, 0, -1},  // no denominator
-        {1 << 30, 8, 2, -1},                // does not fit
+        {6, 6, 4, 9},        {1, 6, 4, 2},   // 1.5 rounds up, not down to 1
+        {7, 13, 8, 11},      {4, 13, 8, 7},  // 11.375 and 6.5
+        {-1, 6, 4, -2},      {-3, 13, 8, -5}, {5, 3, -2, -8},
+        {0, 13, 8, 0},       {1, 1, 0, -1},  // no denominator
+        {1 << 30, 8, 2, -1},                 // does not fit
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)
@@ -93,12 +93,18 @@ struct ExpectedDialog {
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::kButton: return "button";
-        case Kind::kDefaultButton: return "default button";
-        case Kind::kLine: return "line edit";
-        case Kind::kMultiLine: return "multi-line edit";
-        case Kind::kLabel: return "label";
-        case Kind::kIcon: return "icon";
+        case Kind::kButton:
+            return "button";
+        case Kind::kDefaultButton:
+            return "default button";
+        case Kind::kLine:
+            return "line edit";
+        case Kind::kMultiLine:
+            return "multi-line edit";
+        case Kind::kLabel:
+            return "label";
+        case Kind::kIcon:
+            return "icon";
     }
     return "?";
 }
@@ -170,7 +176,9 @@ void ExpectWindow(QDialog* window, const ExpectedDialog& expected) {
 
 TEST_F(TemplateTest, WindowsAreMadeFromTheirTemplates) {
     const ExpectedDialog mainDialog = {
-        "Lurovan v1.0", 149, 199,
+        "Lurovan v1.0",
+        149,
+        199,
         {{1003, Kind::kDefaultButton, "&Enter Number To Decode", 6, 7, 136, 15},
          {1004, Kind::kButton, "&Add Word To Dictionary", 6, 36, 136, 15},
          {1000, Kind::kButton, "E&xit Lurovan", 6, 65, 136, 15},
@@ -179,23 +187,31 @@ TEST_F(TemplateTest, WindowsAreMadeFromTheirTemplates) {
          {-1, Kind::kLabel, "Current Status Output", 6, 94, 136, 8},
          {1014, Kind::kButton, "E&nter Word To Encode", 6, 22, 136, 14}},
         1003};
-    const ExpectedDialog number = {"Enter Number To Decode :", 130, 50,
+    const ExpectedDialog number = {"Enter Number To Decode :",
+                                   130,
+                                   50,
                                    {{1, Kind::kDefaultButton, "Decode It!", 7, 29, 50, 14},
                                     {2, Kind::kButton, "Cancel", 73, 29, 50, 14},
                                     {1005, Kind::kLine, "", 17, 7, 96, 12}},
                                    1};
-    const ExpectedDialog addWord = {"Enter Word To Add :", 124, 47,
+    const ExpectedDialog addWord = {"Enter Word To Add :",
+                                    124,
+                                    47,
                                     {{2, Kind::kButton, "Cancel", 67, 27, 50, 14},
                                      {1006, Kind::kLine, "", 19, 7, 87, 12},
                                      {1, Kind::kDefaultButton, "Add Word!", 7, 27, 48, 14}},
                                     2};
-    const ExpectedDialog encode = {"Enter Word To Encode :", 132, 50,
+    const ExpectedDialog encode = {"Enter Word To Encode :",
+                                   132,
+                                   50,
                                    {{1, Kind::kDefaultButton, "Encode It!", 7, 29, 50, 14},
                                     {2, Kind::kButton, "Cancel", 75, 29, 50, 14},
                                     {1017, Kind::kLine, "", 24, 7, 85, 13}},
                                    1};
     const std::string tildes(23, '~');
-    const ExpectedDialog about = {"About Lurovan v1.0", 119, 95,
+    const ExpectedDialog about = {"About Lurovan v1.0",
+                                  119,
+                                  95,
                                   {{-1, Kind::kIcon, "", 7, 68, 21, 20},
                                    {1018, Kind::kLabel, "Lurovan Version 1.0", 7, 7, 105, 8},
                                    {1, Kind::kDefaultButton, "OK", 35, 72, 50, 16},
@@ -289,9 +305,8 @@ TEST_F(TemplateTest, IconLoadsOnceAndShowsInTheMainWindowAndAboutBox) {
 
     const QImage expected = icon->pixmap(32, 32).toImage();
     CKeypadDlg mainDlg;
-    RunModal(mainDlg, "Lurovan v1.0", [&](QDialog* w) {
-        EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), expected);
-    });
+    RunModal(mainDlg, "Lurovan v1.0",
+             [&](QDialog* w) { EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), expected); });
     CAboutDlg about;
     RunModal(about, "About Lurovan v1.0", [&](QDialog* w) {
         QLabel* picture = nullptr;
