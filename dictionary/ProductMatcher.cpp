@@ -41,23 +41,16 @@ Check HoldsExactly(const CombinationSpace& space, CrtFile& combos) {
     if (space.size() > 0) space.WordAt(0, expected.data());
     const std::size_t length = space.length();
     std::uint64_t left = space.size();
-    CrtFile::Line line;
-    for (;;) {
-        switch (combos.ReadLine(line, false)) {
-            case CrtFile::LineResult::kError:
-                return Check::kReadFailed;
-            case CrtFile::LineResult::kEnd:
-                return left == 0 ? Check::kProduct : Check::kOther;
-            case CrtFile::LineResult::kLine:
-                break;
-        }
-        if (left == 0 || !line.held || line.word.size() != length ||
-            !SameBytes(line.word.data(), expected.data(), length)) {
-            return Check::kOther;
-        }
+    bool same = true;
+    CrtFile::LineResult result = combos.ForEachLine([&](std::string_view word, bool held) {
+        same = left > 0 && held && word.size() == length && SameBytes(word.data(), expected.data(), length);
+        if (!same) return false;
         --left;
         space.Next(expected.data());
-    }
+        return true;
+    });
+    if (result == CrtFile::LineResult::kError) return Check::kReadFailed;
+    return same && left == 0 ? Check::kProduct : Check::kOther;
 }
 
 }  // namespace
@@ -79,17 +72,13 @@ std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& co
 
     std::vector<std::uint64_t> counts(space.size());
     dictionary.Rewind();
-    CrtFile::Line line;
-    for (;;) {
-        CrtFile::LineResult result = dictionary.ReadLine(line, false);
-        if (result == CrtFile::LineResult::kError) {
-            return MatchPass{Status::Failure(ReadError(dictionaryName))};
-        }
-        if (result == CrtFile::LineResult::kEnd) break;
-        if (!line.held) continue;  // longer than any combination
-        std::uint64_t index = space.IndexOf(line.word);
+    CrtFile::LineResult read = dictionary.ForEachLine([&](std::string_view word, bool) {
+        // A line not held is longer than any combination and its word empty.
+        std::uint64_t index = space.IndexOf(word);
         if (index != CombinationSpace::kNotInSpace) ++counts[index];
-    }
+        return true;
+    });
+    if (read == CrtFile::LineResult::kError) return MatchPass{Status::Failure(ReadError(dictionaryName))};
 
     MatchPass pass;
     std::array<char, CombinationSpace::kMaxLength + 1> word{};

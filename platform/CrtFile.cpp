@@ -32,20 +32,20 @@ std::unique_ptr<CrtFile> CrtFile::Open(std::string_view name, std::string_view m
 }
 
 CrtFile::CrtFile(int fd, bool text, bool writing)
-    : fd_(fd), text_(text), writing_(writing), buffer_(kBufferSize) {}
+    : fd_(fd), text_(text), writing_(writing), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 CrtFile::~CrtFile() { Close(); }
 
 bool CrtFile::Fill() {
     if (atEnd_ || readFailed_ || fd_ < 0) return false;
     if (pos_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
         base_ += pos_;
         end_ -= pos_;
         pos_ = 0;
     }
-    if (end_ == buffer_.size()) return false;
-    long got = platform::ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (end_ == kBufferSize) return false;
+    long got = platform::ReadSome(fd_, buffer_.get() + end_, kBufferSize - end_);
     if (got < 0) {
         readFailed_ = true;
         return false;
@@ -54,7 +54,7 @@ bool CrtFile::Fill() {
         atEnd_ = true;
         return false;
     }
-    char* fresh = buffer_.data() + end_;
+    char* fresh = buffer_.get() + end_;
     if (text_) {
         if (const void* stop = std::memchr(fresh, kEndOfText, static_cast<std::size_t>(got))) {
             got = static_cast<const char*>(stop) - fresh;
@@ -109,11 +109,11 @@ CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines)
     line.offset = base_ + pos_;
     std::size_t scanned = pos_;
     for (;;) {
-        const char* found = platform::FindByte(buffer_.data() + scanned, buffer_.data() + end_, '\n');
+        const char* found = platform::FindByte(buffer_.get() + scanned, buffer_.get() + end_, '\n');
         if (found) {
-            std::size_t lf = static_cast<std::size_t>(found - buffer_.data());
+            std::size_t lf = static_cast<std::size_t>(found - buffer_.get());
             std::size_t wordEnd = (text_ && lf > pos_ && buffer_[lf - 1] == '\r') ? lf - 1 : lf;
-            line.word = std::string_view(buffer_.data() + pos_, wordEnd - pos_);
+            line.word = std::string_view(buffer_.get() + pos_, wordEnd - pos_);
             line.length = line.word.size();
             line.held = true;
             pos_ = lf + 1;
@@ -127,7 +127,7 @@ CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines)
         }
         if (readFailed_) return LineResult::kError;
         if (atEnd_) {
-            line.word = std::string_view(buffer_.data() + pos_, end_ - pos_);
+            line.word = std::string_view(buffer_.get() + pos_, end_ - pos_);
             line.length = line.word.size();
             line.held = true;
             pos_ = end_;
@@ -145,14 +145,14 @@ CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines)
     line.hash = kLongLineHashSeed;
     for (;;) {
         std::size_t stop = end_;
-        const void* found = std::memchr(buffer_.data() + pos_, '\n', end_ - pos_);
+        const void* found = std::memchr(buffer_.get() + pos_, '\n', end_ - pos_);
         bool complete = found != nullptr;
-        if (complete) stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+        if (complete) stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
         std::size_t pieceEnd = stop;
         if (text_ && pieceEnd > pos_ && buffer_[pieceEnd - 1] == '\r' && (complete || !atEnd_)) {
             --pieceEnd;  // CR before LF is dropped; a CR at a fill boundary waits
         }
-        std::string_view piece(buffer_.data() + pos_, pieceEnd - pos_);
+        std::string_view piece(buffer_.get() + pos_, pieceEnd - pos_);
         line.length += piece.size();
         if (hashLongLines) line.hash = LongLineHash(line.hash, piece);
         if (complete) {
@@ -163,7 +163,7 @@ CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines)
         if (!Fill()) {
             if (readFailed_) return LineResult::kError;
             // The end of the text: what is left (a lone CR at most) ends the word.
-            std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+            std::string_view rest(buffer_.get() + pos_, end_ - pos_);
             line.length += rest.size();
             if (hashLongLines) line.hash = LongLineHash(line.hash, rest);
             pos_ = end_;
@@ -193,7 +193,7 @@ void CrtFile::Rewind() {
 
 bool CrtFile::FlushBuffer() {
     if (!writing_ || end_ == 0) return !writeFailed_;
-    if (!writeFailed_ && !platform::WriteAll(fd_, buffer_.data(), end_)) writeFailed_ = true;
+    if (!writeFailed_ && !platform::WriteAll(fd_, buffer_.get(), end_)) writeFailed_ = true;
     end_ = 0;
     return !writeFailed_;
 }
@@ -233,14 +233,14 @@ char* TranslateLineEnds(const char* data, std::size_t size, char* out) {
 bool CrtFile::Write(const char* data, std::size_t size) {
     if (!writing_ || writeFailed_) return false;
     while (size > 0) {
-        std::size_t room = buffer_.size() - end_;
+        std::size_t room = kBufferSize - end_;
         if (room < 2) {
             if (!FlushBuffer()) return false;
             continue;
         }
         if (!text_) {
             std::size_t n = size < room ? size : room;
-            std::memcpy(buffer_.data() + end_, data, n);
+            std::memcpy(buffer_.get() + end_, data, n);
             end_ += n;
             data += n;
             size -= n;
@@ -249,7 +249,7 @@ bool CrtFile::Write(const char* data, std::size_t size) {
         // Each byte takes at most two in the buffer; the eight-byte stores of
         // the translation stay within that too.
         std::size_t n = size < room / 2 ? size : room / 2;
-        char* out = buffer_.data() + end_;
+        char* out = buffer_.get() + end_;
         end_ += static_cast<std::size_t>(TranslateLineEnds(data, n, out) - out);
         data += n;
         size -= n;

@@ -74,11 +74,11 @@ public:
     LineResult ReadLine(Line& line, bool hashLongLines) {
         // Most lines lie whole in the buffer: those are cut out here, inline.
         const char* lf = writing_ ? nullptr
-                                  : platform::FindByte(buffer_.data() + pos_, buffer_.data() + end_, '\n');
+                                  : platform::FindByte(buffer_.get() + pos_, buffer_.get() + end_, '\n');
         if (lf) {
-            std::size_t at = static_cast<std::size_t>(lf - buffer_.data());
+            std::size_t at = static_cast<std::size_t>(lf - buffer_.get());
             std::size_t wordEnd = (text_ && at > pos_ && buffer_[at - 1] == '\r') ? at - 1 : at;
-            line.word = std::string_view(buffer_.data() + pos_, wordEnd - pos_);
+            line.word = std::string_view(buffer_.get() + pos_, wordEnd - pos_);
             line.length = line.word.size();
             line.offset = base_ + pos_;
             line.held = true;
@@ -86,6 +86,37 @@ public:
             return LineResult::kLine;
         }
         return ReadLineAcrossFills(line, hashLongLines);
+    }
+
+    // Reads the lines from here to the end of the text, as ReadLine would,
+    // and calls visit(word, held) for each: `held` is false, and `word`
+    // empty, for a line longer than the buffer. For a pass over a whole file
+    // this beats a ReadLine per line: the position stays in a register and
+    // no Line is filled. `visit` returns false to stop. Returns kEnd at the
+    // end of the text, kError when a read fails, kLine when `visit` stopped.
+    template <typename Visit>
+    LineResult ForEachLine(Visit&& visit) {
+        if (writing_) return LineResult::kError;
+        Line line;
+        for (;;) {
+            const char* base = buffer_.get();
+            const char* end = base + end_;
+            std::size_t pos = pos_;
+            while (const char* lf = platform::FindByte(base + pos, end, '\n')) {
+                std::size_t at = static_cast<std::size_t>(lf - base);
+                std::size_t wordEnd = (text_ && at > pos && base[at - 1] == '\r') ? at - 1 : at;
+                std::string_view word(base + pos, wordEnd - pos);
+                pos = at + 1;
+                if (!visit(word, true)) {
+                    pos_ = pos;
+                    return LineResult::kLine;
+                }
+            }
+            pos_ = pos;
+            LineResult result = ReadLineAcrossFills(line, false);
+            if (result != LineResult::kLine) return result;
+            if (!visit(line.held ? line.word : std::string_view(), line.held)) return LineResult::kLine;
+        }
     }
 
     // Moves to `offset` in the file, where a line starts, for reading.
@@ -108,7 +139,8 @@ private:
     int fd_;
     bool text_;
     bool writing_;
-    std::vector<char> buffer_;
+    // Left uninitialised: a small file touches only the pages it fills.
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;        // next byte to read
     std::size_t end_ = 0;        // end of valid bytes (read) or of pending bytes (write)
     std::uint64_t base_ = 0;     // file offset of buffer_[0] while reading

@@ -249,7 +249,41 @@ TEST_F(CrtFileTest, ReadLineEqualsTheCharacterReader) {
             ++count;
         }
         EXPECT_EQ(count, words.size()) << "round " << round;
+
+        // The same words through ForEachLine.
+        auto again = CrtFile::Open("f.txt", "rt");
+        ASSERT_NE(again, nullptr);
+        std::vector<std::string> visited;
+        EXPECT_EQ(again->ForEachLine([&](std::string_view word, bool held) {
+            EXPECT_TRUE(held);
+            visited.emplace_back(word);
+            return true;
+        }),
+                  CrtFile::LineResult::kEnd);
+        EXPECT_EQ(visited, words) << "round " << round;
     }
+}
+
+TEST_F(CrtFileTest, ForEachLineStopsWhenAskedAndPassesLongLinesAsNotHeld) {
+    const std::string big(CrtFile::kBufferSize + 10, 'b');
+    WriteFile("f.txt", "one\r\ntwo\n" + big + "\r\nthree\nfour");
+    auto in = CrtFile::Open("f.txt", "rt");
+    ASSERT_NE(in, nullptr);
+    std::vector<std::string> seen;
+    std::vector<bool> held;
+    auto visit = [&](std::string_view word, bool whole) {
+        seen.emplace_back(word);
+        held.push_back(whole);
+        return word != "three";
+    };
+    EXPECT_EQ(in->ForEachLine(visit), CrtFile::LineResult::kLine);
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "", "three"}));
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false, true}));
+    // It goes on from the line after the one it stopped at.
+    EXPECT_EQ(in->ForEachLine(visit), CrtFile::LineResult::kEnd);
+    EXPECT_EQ(seen.back(), "four");
+    auto out = CrtFile::Open("g.txt", "wt");
+    EXPECT_EQ(out->ForEachLine(visit), CrtFile::LineResult::kError);
 }
 
 }  // namespace
