@@ -14,14 +14,16 @@ int OpenRegularFile(const std::string& path, int flags) {
     if (fault::OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) return -1;
     // A file that is emptied must be the name's own: a symbolic or hard link
     // to another file (a dictionary, say) is refused, never emptied. So the
-    // link is checked first and the file cut to 0 bytes only then.
+    // link is checked first and the file cut to 0 bytes only then. A file
+    // that is empty already is left alone: on ext4 a truncation marks the
+    // file for a flush at close, which a remove right after then waits for.
     bool empties = (flags & O_TRUNC) != 0;
     int openFlags = (flags & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC | (empties ? O_NOFOLLOW : 0);
     int fd = ::open(path.c_str(), openFlags, 0666);
     if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        (empties && (info.st_nlink > 1 || ::ftruncate(fd, 0) != 0))) {
+        (empties && (info.st_nlink > 1 || (info.st_size > 0 && ::ftruncate(fd, 0) != 0)))) {
         ::close(fd);
         return -1;
     }
