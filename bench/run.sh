@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The decode benchmark in one command: installs what it needs, builds the
+# program and the programs it is measured against in release mode in
+# build-bench/, runs every case side by side and writes the table, the plot
+# and the in-process figures to bench/out/ (RESULTS.md, results/).
+#
+#   bench/run.sh [--quick] [--publish]
+#
+# --quick runs fewer repetitions; --publish copies the results to
+# bench/RESULTS.md and bench/results/. Exits 1 if a goal is missed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+publish=0
+quick=()
+for arg in "$@"; do
+  case "$arg" in
+    --publish) publish=1 ;;
+    --quick) quick=(--quick) ;;
+    *) echo "usage: bench/run.sh [--quick] [--publish]" >&2; exit 2 ;;
+  esac
+done
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+packages=(cmake ninja-build g++ gcc libbenchmark-dev libcli11-dev wamerican gnuplot-nox python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
+if ((${#missing[@]})); then
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+out=bench/out
+mkdir -p "$out/npm"
+if [ ! -f "$out/npm/node_modules/t9-plus/package.json" ]; then
+  npm install --prefix "$out/npm" --no-audit --no-fund t9-plus@3.1.3
+fi
+
+cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-bench
+
+/usr/bin/python3 bench/measure.py --build build-bench --out "$out" "${quick[@]}"
+
+if ((publish)); then
+  mkdir -p bench/results
+  cp "$out/RESULTS.md" bench/RESULTS.md
+  cp "$out/results/time-vs-digits.png" bench/results/time-vs-digits.png
+  echo "published bench/RESULTS.md and bench/results/time-vs-digits.png"
+fi
