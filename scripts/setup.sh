@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream lintian dpkg-dev man-db
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

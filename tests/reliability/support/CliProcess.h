@@ -10,7 +10,7 @@ struct CliRun {
     int status = -1;          // exit status; 128 + signal when killed
     bool timedOut = false;    // killed after the time limit
     std::string out, err;     // standard output and standard error, whole
-    long peakRssKiB = 0;      // the child's peak resident memory
+    long peakRssKiB = 0;      // the program's own peak resident memory
 };
 
 struct CliOptions {
