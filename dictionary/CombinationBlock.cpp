@@ -5,7 +5,9 @@
 #include <cstring>
 
 CombinationBlock::CombinationBlock(std::size_t maxLines, std::size_t arenaBytes)
-    : maxLines_(maxLines), arena_(arenaBytes), slots_(std::bit_ceil(maxLines * 2)) {
+    : maxLines_(std::min(maxLines, kMaxLines)),
+      arena_(arenaBytes),
+      slots_(std::bit_ceil(maxLines_ * 2)) {
     entries_.reserve(maxLines);
     lines_.reserve(maxLines);
 }
@@ -71,15 +73,16 @@ std::size_t CombinationBlock::Insert(std::string_view word, std::uint64_t length
                 arenaUsed_ += word.size();
             }
             entries_.push_back(entry);
-            slots_[i] = static_cast<std::uint32_t>(entries_.size());
+            slots_[i] = Tag(hash) | static_cast<std::uint32_t>(entries_.size());
             return entries_.size() - 1;
         }
-        const Entry& entry = entries_[slot - 1];
         // A long line repeated in the file gets an entry per occurrence: telling
         // two long lines apart would take a read of both.
-        if (!isLong && entry.hash == hash && entry.length == length &&
+        if (isLong || TagOf(slot) != Tag(hash)) continue;
+        const Entry& entry = entries_[IndexOf(slot)];
+        if (entry.hash == hash && entry.length == length &&
             std::memcmp(arena_.data() + entry.where, word.data(), word.size()) == 0) {
-            return slot - 1;
+            return IndexOf(slot);
         }
     }
 }
@@ -90,7 +93,8 @@ CombinationBlock::Entry* CombinationBlock::FindShort(std::string_view word) {
     for (std::size_t i = Probe(hash);; i = (i + 1) & mask) {
         std::uint32_t slot = slots_[i];
         if (slot == 0) return nullptr;
-        Entry& entry = entries_[slot - 1];
+        if (TagOf(slot) != Tag(hash)) continue;
+        Entry& entry = entries_[IndexOf(slot)];
         if (entry.hash == hash && entry.length == word.size() && entry.length <= kShortLength &&
             std::memcmp(arena_.data() + entry.where, word.data(), word.size()) == 0) {
             return &entry;

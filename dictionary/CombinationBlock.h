@@ -25,6 +25,8 @@ public:
         std::uint64_t count;
     };
 
+    // At most kMaxLines lines a block, whatever `maxLines` asks.
+    static constexpr std::size_t kMaxLines = (1u << 18) - 2;
     CombinationBlock(std::size_t maxLines, std::size_t arenaBytes);
 
     void Clear();
@@ -62,7 +64,18 @@ private:
     std::size_t arenaUsed_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> lines_;  // entry index of each line, in order
-    std::vector<std::uint32_t> slots_;  // entry index + 1; 0 is free
+    // Open addressing by the hash's low bits. A slot holds the entry index
+    // + 1 in its low kIndexBits (0 is free) and the hash's top bits above
+    // them, so that a probe passes over other entries without reading them:
+    // the entry is a cache miss, the slot next to the last one is not.
+    static constexpr int kIndexBits = 18;
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+    std::vector<std::uint32_t> slots_;
+    static std::uint32_t Tag(std::uint64_t hash) {
+        return static_cast<std::uint32_t>(hash >> 32) & ~kIndexMask;
+    }
+    static std::uint32_t TagOf(std::uint32_t slot) { return slot & ~kIndexMask; }
+    static std::uint32_t IndexOf(std::uint32_t slot) { return (slot & kIndexMask) - 1; }
     std::uint64_t minLength_ = UINT64_MAX;
     std::uint64_t maxLength_ = 0;
     bool longLines_ = false;
@@ -74,7 +87,8 @@ bool CombinationBlock::ForEachLongCandidate(std::uint64_t length, std::uint64_t 
     for (std::size_t i = Probe(hash);; i = (i + 1) & (slots_.size() - 1)) {
         std::uint32_t slot = slots_[i];
         if (slot == 0) return true;
-        Entry& entry = entries_[slot - 1];
+        if (TagOf(slot) != Tag(hash)) continue;
+        Entry& entry = entries_[IndexOf(slot)];
         if (entry.hash == hash && entry.length == length && !visit(entry)) return false;
     }
 }
