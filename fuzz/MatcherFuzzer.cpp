@@ -4,8 +4,9 @@
 //
 // Input: a byte of options, the number, then the files. The combinations
 // file is either bytes of the input, or what the generator writes for the
-// number, or that with one byte changed, put in or taken out, so that both
-// the matcher's way for a generated file and its way for any other file run.
+// number, or that with one byte changed, put in or taken out, or cut short,
+// so that both the matcher's way for a generated file and its way for any
+// other file run.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,19 +35,22 @@ struct Reader {
     }
 };
 
-std::string EditOneByte(std::string file, Reader& input) {
+std::string EditGenerated(std::string file, Reader& input) {
     std::size_t where = file.empty() ? 0 : (input.Byte() << 8 | input.Byte()) % (file.size() + 1);
     std::uint8_t kind = input.Byte();
     char byte = static_cast<char>(input.Byte());
-    switch (kind % 3) {
+    switch (kind % 4) {
         case 0:
             if (where < file.size()) file[where] = byte;
             break;
         case 1:
             file.insert(file.begin() + static_cast<std::ptrdiff_t>(where), byte);
             break;
-        default:
+        case 2:
             if (where < file.size()) file.erase(where, 1);
+            break;
+        default:
+            file.resize(where);  // cut short, perhaps between two lines
     }
     return file;
 }
@@ -75,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Check(GenerateCombinations(number).ok(), "generating combos.dat");
         combos = fuzzing::ReadFile("combos.dat");
-        if (source == 2) combos = EditOneByte(combos, input);
+        if (source == 2) combos = EditGenerated(combos, input);
         dictionary = input.Rest();
     }
 
