@@ -18,7 +18,7 @@ T Load(const char* p) {
 }
 
 // memcmp for the few bytes of a combination, without the cost of a call:
-// two overlapping loads cover any length from 4 to 16.
+// two overlapping loads cover 4 to 16 bytes, shorter ones go byte by byte.
 bool SameBytes(const char* a, const char* b, std::size_t n) {
     if (n >= 8) {
         return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&

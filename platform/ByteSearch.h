@@ -28,6 +28,22 @@ inline std::uint64_t LoadLittleEndian(const char* p) {
     return word;
 }
 
+// Bit i set where p[i] == byte, for the 64 bytes from p. Exact: no byte
+// borrows from its neighbour. One mask finds every line end in 64 bytes, so
+// consecutive lines need no load that waits for the previous line's end.
+inline std::uint64_t ByteMask64(const char* p, char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kGather = 0x0102040810204080ULL;  // bit 7 of byte i to bit 56 + i
+    std::uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) {
+        std::uint64_t x = LoadLittleEndian(p + 8 * w) ^ (kOnes * static_cast<unsigned char>(byte));
+        std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each zero byte
+        mask |= (((zero >> 7) * kGather) >> 56) << (8 * w);
+    }
+    return mask;
+}
+
 // The first `byte` in [p, end), or null.
 inline const char* FindByte(const char* p, const char* end, char byte) {
     // Inline for the first 32 bytes, where short lines end.

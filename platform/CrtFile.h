@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -102,15 +103,27 @@ public:
             const char* base = buffer_.get();
             const char* end = base + end_;
             std::size_t pos = pos_;
-            while (const char* lf = platform::FindByte(base + pos, end, '\n')) {
-                std::size_t at = static_cast<std::size_t>(lf - base);
+            // The line ending at `at`; false when `visit` asks to stop.
+            auto take = [&](std::size_t at) {
                 std::size_t wordEnd = (text_ && at > pos && base[at - 1] == '\r') ? at - 1 : at;
                 std::string_view word(base + pos, wordEnd - pos);
                 pos = at + 1;
-                if (!visit(word, true)) {
-                    pos_ = pos;
-                    return LineResult::kLine;
+                if (visit(word, true)) return true;
+                pos_ = pos;
+                return false;
+            };
+            // Whole 64-byte blocks by their mask of line ends, the rest line by line.
+            const char* block = base + pos;
+            for (; end - block >= 64; block += 64) {
+                std::size_t offset = static_cast<std::size_t>(block - base);
+                for (std::uint64_t ends = platform::ByteMask64(block, '\n'); ends != 0; ends &= ends - 1) {
+                    if (!take(offset + static_cast<std::size_t>(std::countr_zero(ends)))) {
+                        return LineResult::kLine;
+                    }
                 }
+            }
+            while (const char* lf = platform::FindByte(base + pos, end, '\n')) {
+                if (!take(static_cast<std::size_t>(lf - base))) return LineResult::kLine;
             }
             pos_ = pos;
             LineResult result = ReadLineAcrossFills(line, false);

@@ -171,10 +171,12 @@ TEST_F(CrtFileTest, WriteModeEmptiesAnExistingFile) {
 }
 
 // Random text over the bytes that matter to the line-end handling and to
-// eight-byte-at-a-time scanning: LF, CR, 0x1A, and bytes one bit away from LF.
-std::string RandomText(std::mt19937& random, std::size_t size) {
-    static const char kBytes[] = {'\n', '\r', 'a', 'z', '\x0B', '\x8A', '\x0A', '\x00', '\xFF', '\x1A', '\x09'};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 1);
+// eight-byte-at-a-time scanning: LF, CR, and bytes one bit away from LF
+// (0x0B right after a LF fools a scan that lets bytes borrow from each
+// other). 0x1A, which ends the text on reading, only when asked for.
+std::string RandomText(std::mt19937& random, std::size_t size, bool endOfText = true) {
+    static const char kBytes[] = {'\n', '\r', '\x0B', '\x8A', '\x0A', '\x00', '\xFF', '\x09', 'a', '\x1A'};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - (endOfText ? 1 : 2));
     std::uniform_int_distribution<int> runLength(0, 20);
     std::string text;
     while (text.size() < size) {
@@ -219,7 +221,8 @@ TEST_F(CrtFileTest, ReadLineEqualsTheCharacterReader) {
     std::mt19937 random(1234);
     for (int round = 0; round < 40; ++round) {
         std::size_t size = round < 30 ? static_cast<std::size_t>(round) * 37 : 200000 + round;
-        std::string bytes = RandomText(random, size);
+        // A 0x1A ends the text at once: only every fifth file may hold one.
+        std::string bytes = RandomText(random, size, round % 5 == 4);
         WriteFile("f.txt", bytes);
 
         std::vector<std::string> words{""};
