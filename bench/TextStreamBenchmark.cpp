@@ -74,6 +74,23 @@ void BM_TextReadLine(benchmark::State& state) {
 }
 BENCHMARK(BM_TextReadLine)->Unit(benchmark::kMillisecond);
 
+// The matcher's pass over a whole file: every line, no Line filled.
+void BM_TextForEachLine(benchmark::State& state) {
+    BenchDir dir;
+    if (!GenerateCombinations("7777777777").ok()) state.SkipWithError("no combinations file");
+    for (auto _ : state) {
+        auto in = CrtFile::Open(std::string(kCombinationsFile), "rt");
+        std::int64_t lines = 0;
+        in->ForEachLine([&](std::string_view, bool) {
+            ++lines;
+            return true;
+        });
+        if (lines != kLines) state.SkipWithError("wrong line count");
+    }
+    Count(state);
+}
+BENCHMARK(BM_TextForEachLine)->Unit(benchmark::kMillisecond);
+
 // fgets: a character at a time through the stream, for comparison.
 void BM_TextGets(benchmark::State& state) {
     BenchDir dir;

@@ -71,7 +71,8 @@ def run(command, cwd, env=None, keep_output=False):
     with open(err_path, "rb") as f:
         stderr = f.read().decode("latin-1")
     if child.returncode != 0:
-        sys.exit(f"{' '.join(command)} in {cwd} failed ({child.returncode}): {stderr}")
+        print(f"{' '.join(command)} in {cwd} failed ({child.returncode}): {stderr}", file=sys.stderr)
+        sys.exit(3)  # not a result: 1 is kept for a goal missed
     stdout = b""
     if keep_output:
         with open(out_path, "rb") as f:
@@ -480,8 +481,7 @@ parentheses are that program's time divided by lurovan-cli's.
   itertools.product looked up in a set of the dictionary's words.
 - t9-plus: `bench/t9plus_decode.js`, the npm package's index built from the
   same dictionary and asked for the number, answers cut to its length.
-- Every program's words were checked against lurovan-cli's before timing.
-{"".join(chr(10) + "- " + n for n in bench.notes)}
+- Every program's words were checked against lurovan-cli's before timing.{"".join(chr(10) + "- " + n for n in bench.notes)}
 
 ## Done when
 

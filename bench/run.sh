@@ -7,7 +7,8 @@
 #   bench/run.sh [--quick] [--publish]
 #
 # --quick runs fewer repetitions; --publish copies the results to
-# bench/RESULTS.md and bench/results/. Exits 1 if a goal is missed.
+# bench/RESULTS.md and bench/results/. Exits 1 if a goal is missed, having
+# written the results all the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,7 +44,10 @@ fi
 cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-bench
 
-/usr/bin/python3 bench/measure.py --build build-bench --out "$out" "${quick[@]}"
+status=0
+/usr/bin/python3 bench/measure.py --build build-bench --out "$out" "${quick[@]}" || status=$?
+# 1 is a goal missed: the results are still the results.
+((status == 0 || status == 1)) || exit "$status"
 
 if ((publish)); then
   mkdir -p bench/results
@@ -51,3 +55,4 @@ if ((publish)); then
   cp "$out/results/time-vs-digits.png" bench/results/time-vs-digits.png
   echo "published bench/RESULTS.md and bench/results/time-vs-digits.png"
 fi
+exit "$status"
