@@ -179,7 +179,7 @@ class Bench:
         ]
         self.sweep_reps = reps(5)
         self.startup_reps = reps(21)
-        self.memory_reps = reps(5)
+        self.memory_reps = reps(7)
         self.folders = {}
         lengths = sorted({len(n) for n in CASES + SWEEP})
         for program in self.programs:
@@ -486,6 +486,10 @@ parentheses are that program's time divided by lurovan-cli's.
 ## Done when
 
 {checks}
+
+A decode of a short number is mostly the start of a process, which the
+floor, a small C program, hardly pays; the next section shows how much of
+it is the loading of the C++ runtime.
 
 ## Short numbers: the cost of starting
 
