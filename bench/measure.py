@@ -454,7 +454,7 @@ def main():
     text = f"""# Decode benchmark
 
 Reproduce with `{args.command}` (it installs what it needs, builds in
-release mode in `build-bench/`, and writes this page and the plot to
+release mode in `build-benchmark/`, and writes this page and the plot to
 `bench/out/`). Measured on {time.strftime('%Y-%m-%d')}: {bench.machine()}.
 
 ## A decode against its floor and the alternatives
@@ -495,7 +495,7 @@ it is the loading of the C++ runtime.
 
 For a short number a decode is mostly the start of a process. lurovan-cli
 loads the C++ runtime (libstdc++) at every start; the same front end with
-the runtime linked in (`-static-libstdc++`, built in `build-bench/` for this
+the runtime linked in (`-static-libstdc++`, built in `build-benchmark/` for this
 table only, not what ships) shows what that costs. Medians of
 {bench.startup_reps} alternating runs.
 

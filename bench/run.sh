@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The decode benchmark in one command: installs what it needs, builds the
 # program and the programs it is measured against in release mode in
-# build-bench/, runs every case side by side and writes the table, the plot
+# build-benchmark/ (a project of its own, bench/CMakeLists.txt), runs every
+# case side by side and writes the table, the plot
 # and the in-process figures to bench/out/ (RESULTS.md, results/).
 #
 #   bench/run.sh [--quick] [--publish]
@@ -41,11 +42,11 @@ if [ ! -f "$out/npm/node_modules/t9-plus/package.json" ]; then
   npm install --prefix "$out/npm" --no-audit --no-fund t9-plus@3.1.3
 fi
 
-cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-bench
+cmake -S bench -B build-benchmark -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-benchmark
 
 status=0
-/usr/bin/python3 bench/measure.py --build build-bench --out "$out" "${quick[@]}" || status=$?
+/usr/bin/python3 bench/measure.py --build build-benchmark --out "$out" "${quick[@]}" || status=$?
 # 1 is a goal missed: the results are still the results.
 ((status == 0 || status == 1)) || exit "$status"
 
