@@ -11,8 +11,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 expect_eq "Package" "$(field Package)" "lurovan"
 expect_eq "Version is the version record's" "$(field Version)" "$(record_version "$SOURCE_DIR")"
 expect_eq "Architecture" "$(field Architecture)" "$(dpkg --print-architecture)"
-expect "Depends names the C and C++ libraries: $(field Depends)" \
-    grep -q 'libc6 .*libstdc++6' <<<"$(field Depends)"
+# lurovan-cli carries its own C++ runtime; the window needs the shared one.
+expect "Depends names the C library: $(field Depends)" grep -q 'libc6' <<<"$(field Depends)"
+if [[ $WINDOW == 1 ]]; then
+    expect "Depends names the C++ library: $(field Depends)" \
+        grep -q 'libstdc++6' <<<"$(field Depends)"
+fi
 expect_eq "the file name" "${deb##*/}" "lurovan_$(field Version)_$(field Architecture).deb"
 
 owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" { print $2, $6 }')
