@@ -94,7 +94,7 @@ TEST_F(StaleWorkFilesTest, FarLargerThanAnyTheProgramWrites) {
     ExpectFreshOutputs(dir());
 }
 
-TEST_F(StaleWorkFilesTest, AFailedDecodeTouchesOnlyWhatItsRulesSay) {
+TEST_F(StaleWorkFilesTest, AFailedDecodeRemovesOnlyItsOwnCombinations) {
     // With the dictionary missing, the decode's own "combos.dat" (which
     // replaced the stale one) is removed, and the stale report is not
     // touched.
