@@ -306,12 +306,12 @@ class Bench:
 
     def startup(self):
         """Short numbers, where starting the process is most of the work:
-        the shipped front end against the same one with the C++ runtime
-        linked in, the floor, and a process that does nothing."""
-        variant = os.path.join(self.build, "lurovan-cli-static-runtime")
+        the shipped front end against the same one loading the shared C++
+        runtime, the floor, and a process that does nothing."""
+        variant = os.path.join(self.build, "lurovan-cli-shared-runtime")
         programs = [
             self.program("lurovan"),
-            Program("static", "lurovan-cli, C++ runtime linked in", 0,
+            Program("static", "lurovan-cli, shared C++ runtime", 0,
                     lambda n: [variant, "decode", n], None),
             self.program("floor"),
             Program("true", "/bin/true", 0, lambda n: ["/bin/true"], None),
@@ -321,7 +321,7 @@ class Bench:
         numbers = ["2222222222", "7246837", "228466", "228"]
         results = self.measure(numbers, programs, lambda p: self.startup_reps)
         med = {k: statistics.median(s for s, _, _ in v) for k, v in results.items()}
-        rows = ["| number | lurovan-cli decode | ÷ floor | C++ runtime linked in | ÷ floor "
+        rows = ["| number | lurovan-cli decode | ÷ floor | with the shared C++ runtime | ÷ floor "
                 "| floor | /bin/true |", "|---|---|---|---|---|---|---|"]
         for n in numbers:
             floor = med[("floor", n)]
@@ -487,16 +487,15 @@ parentheses are that program's time divided by lurovan-cli's.
 
 {checks}
 
-A decode of a short number is mostly the start of a process, which the
-floor, a small C program, hardly pays; the next section shows how much of
-it is the loading of the C++ runtime.
+A decode of a short number is mostly the start of a process; the next
+section shows what linking the C++ runtime into lurovan-cli saves there.
 
 ## Short numbers: the cost of starting
 
 For a short number a decode is mostly the start of a process. lurovan-cli
-loads the C++ runtime (libstdc++) at every start; the same front end with
-the runtime linked in (`-static-libstdc++`, built in `build-benchmark/` for this
-table only, not what ships) shows what that costs. Medians of
+ships with the C++ runtime linked in (`-static-libstdc++`); the same front
+end loading the shared libstdc++ at every start (built in `build-benchmark/`
+for this table only) shows what that saves. Medians of
 {bench.startup_reps} alternating runs.
 
 {startup}
