@@ -58,11 +58,27 @@ std::string FileStates() {
     return states;
 }
 
+// The child ends before its fixture's TearDown could remove its folder.
+void RemoveFixtureFolder() {
+    std::error_code ignored;
+    std::filesystem::path here = std::filesystem::current_path(ignored);
+    std::filesystem::path folder;  // the fixture's own folder, above any case folder
+    for (const std::filesystem::path& part : here) {
+        folder /= part;
+        if (part.string().rfind("lurovan-test-", 0) == 0) break;
+    }
+    if (folder.parent_path() == "/tmp" && folder.filename().string().rfind("lurovan-test-", 0) == 0) {
+        std::filesystem::current_path("/tmp", ignored);
+        std::filesystem::remove_all(folder, ignored);
+    }
+}
+
 // Runs at exit: what is on disk, and whether the window was still up.
 void ReportAtExit() {
     std::fprintf(stderr, "at exit: window %s;%s\n",
                  (*g_mainWindow && (*g_mainWindow)->isVisible()) ? "open" : "closed",
                  FileStates().c_str());
+    RemoveFixtureFolder();
 }
 
 // The child's side: shows the main window, presses `button`, gives the
@@ -238,6 +254,7 @@ void ArmStartUpScript() {
     g_startUpScript = new std::function<void(QDialog*)>(std::move(script));
     g_mainWindow = new QPointer<QWidget>;
     g_reportedFiles = new std::vector<std::string>;
+    std::atexit(RemoveFixtureFolder);
     qAddPreRoutine(ArmStartUpScript);
     static char name[] = "lurovan";
     static char* argv[] = {name, nullptr};
