@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev wamerican
-  qt6-base-dev
+  qt6-base-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream lintian dpkg-dev man-db
   clang libclang-rt-14-dev llvm

@@ -21,15 +21,6 @@ struct CliRun {
     std::string out, err;
 };
 
-std::string Drain(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
 CliRun RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), "lurovan-cli");
     std::vector<const char*> argv;
@@ -37,7 +28,7 @@ CliRun RunCli(std::vector<std::string> args) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     int status = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, Drain(out), Drain(err)};
+    return {status, testing_support::DrainStream(out), testing_support::DrainStream(err)};
 }
 
 class CommandLineTest : public testing_support::WorkDirTest {};

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/support/WorkDir.h"
+
 namespace {
 
 std::string Through(const std::vector<std::string>& pieces, bool raw) {
@@ -12,12 +14,7 @@ std::string Through(const std::vector<std::string>& pieces, bool raw) {
     LineEndWriter writer(file, raw);
     for (const std::string& piece : pieces) writer.Write(piece);
     EXPECT_TRUE(writer.Finish("!"));
-    std::rewind(file);
-    std::string text;
-    char buffer[256];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
-    std::fclose(file);
-    return text;
+    return testing_support::DrainStream(file);
 }
 
 TEST(LineEndWriterTest, CrLfBecomesALineEndEvenWhenSplit) {

@@ -28,6 +28,15 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+std::string DrainStream(std::FILE* stream) {
+    std::rewind(stream);
+    std::string text;
+    char buffer[4096];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, stream)) text.append(buffer, got);
+    std::fclose(stream);
+    return text;
+}
+
 void WorkDirTest::SetUp() {
     char pattern[] = "/tmp/lurovan-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);

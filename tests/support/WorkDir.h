@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace testing_support {
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
+// Reads a stream from its start to its end, then closes it.
+std::string DrainStream(std::FILE* stream);
 
 // A fresh, empty working directory for one test; the process works in it
 // until the test ends.
