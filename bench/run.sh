@@ -25,7 +25,7 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-packages=(cmake ninja-build g++ gcc libbenchmark-dev libcli11-dev wamerican gnuplot-nox python3)
+packages=(cmake ninja-build g++ gcc libbenchmark-dev wamerican gnuplot-nox python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

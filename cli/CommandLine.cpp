@@ -1,16 +1,22 @@
 #include "cli/CommandLine.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
-#include <sstream>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/LineEndWriter.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
 #include "res/VersionRecord.h"
+
+// Parsed with the C library's getopt_long: a short decode is mostly process
+// start, and an option parser that builds no objects and needs no stream or
+// locale set-up at start keeps it so.
 
 namespace {
 
@@ -20,8 +26,151 @@ constexpr const char* kUsageText =
     "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
     "       lurovan-cli [-C DIR] add [--raw] [--] WORD\n"
     "       lurovan-cli --help | --version\n";
+constexpr const char* kAbout = "Translates between telephone keypad numbers and the words they spell.\n\n";
+constexpr const char* kHelpText =
+    "\n"
+    "Commands:\n"
+    "  decode NUMBER   Show the dictionary words a number of up to 10 digits spells\n"
+    "  encode WORD     Show the digits that spell a word of up to 10 characters\n"
+    "  add WORD        Add a word to the dictionary of its length\n"
+    "\n"
+    "Options:\n"
+    "  -C DIR          Work in DIR instead of the current directory\n"
+    "  --full          With decode, print the whole match report, not its first 500 bytes\n"
+    "  --raw           Print the status text's bytes exactly\n"
+    "  -h, --help      Print this help and exit\n"
+    "  --version       Print the version and exit\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };
+enum class Command { kDecode, kEncode, kAdd };
+
+struct Request {
+    Command command = Command::kDecode;
+    std::string directory;
+    std::string entry;
+    bool full = false;
+    bool raw = false;
+};
+
+// What parsing ends in: a request to run, or an exit with text already
+// printed.
+struct Parsed {
+    bool run = false;
+    int status = kDone;
+};
+
+enum LongOption { kHelp = 'h', kVersion = 256, kFull, kRaw };
+
+int UsageError(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "lurovan-cli: %s\n%s", message.c_str(), kUsageText);
+    return kUsage;
+}
+
+// Names what getopt_long refused: `code` is '?' for an option it does not
+// know or one given a value it does not take, ':' for one missing its value.
+std::string OptionError(int code, const std::vector<char*>& args) {
+    if (code == ':') return "option '-C' needs a directory";
+    std::string_view given = args[static_cast<std::size_t>(::optind) - 1];
+    if (given.substr(0, 2) == "--") {
+        std::size_t equals = given.find('=');
+        if (equals != std::string_view::npos && ::optopt != 0) {
+            return "option '" + std::string(given.substr(0, equals)) + "' takes no value";
+        }
+        return "unknown option '" + std::string(given) + "'";
+    }
+    return std::string("unknown option '-") + static_cast<char>(::optopt) + "'";
+}
+
+// getopt_long keeps its place in globals; optind 0 starts it afresh, so
+// that every call parses its own arguments.
+int NextOption(std::vector<char*>& args, const char* shortOptions, const option* longOptions) {
+    return ::getopt_long(static_cast<int>(args.size()) - 1, args.data(), shortOptions, longOptions, nullptr);
+}
+
+Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, Request& request) {
+    // getopt_long reorders the array it is given, so it gets a copy.
+    std::vector<std::string> storage(argv, argv + argc);
+    std::vector<char*> args;
+    for (std::string& arg : storage) args.push_back(arg.data());
+    args.push_back(nullptr);
+
+    auto fail = [&](const std::string& message) { return Parsed{false, UsageError(err, message)}; };
+    auto help = [&] {
+        std::fprintf(out, "%s%s%s", kAbout, kUsageText, kHelpText);
+        return Parsed{false, kDone};
+    };
+
+    // The program's own options end at the command: a leading '+' stops there.
+    static const option kTopOptions[] = {
+        {"help", no_argument, nullptr, kHelp}, {"version", no_argument, nullptr, kVersion}, {}};
+    const char* topShort = "+:C:h";
+    ::opterr = 0;
+    ::optind = 0;
+    for (int c; (c = NextOption(args, topShort, kTopOptions)) != -1;) {
+        switch (c) {
+            case 'C':
+                request.directory = ::optarg;
+                break;
+            case kHelp:
+                return help();
+            case kVersion:
+                std::fprintf(out, "lurovan-cli %.*s\n", static_cast<int>(res::kFileVersionString.size()),
+                             res::kFileVersionString.data());
+                return Parsed{false, kDone};
+            default:
+                return fail(OptionError(c, args));
+        }
+    }
+    if (::optind >= argc) return fail("a command is required: decode, encode or add");
+
+    std::string_view name = args[static_cast<std::size_t>(::optind)];
+    if (name == "decode") {
+        request.command = Command::kDecode;
+    } else if (name == "encode") {
+        request.command = Command::kEncode;
+    } else if (name == "add") {
+        request.command = Command::kAdd;
+    } else {
+        return fail("unknown command '" + std::string(name) + "'");
+    }
+
+    // The command's own options may come before or after its entry.
+    std::vector<char*> rest(args.begin() + ::optind, args.end());
+    static const option kDecodeOptions[] = {{"help", no_argument, nullptr, kHelp},
+                                            {"full", no_argument, nullptr, kFull},
+                                            {"raw", no_argument, nullptr, kRaw},
+                                            {}};
+    static const option kWordOptions[] = {
+        {"help", no_argument, nullptr, kHelp}, {"raw", no_argument, nullptr, kRaw}, {}};
+    const option* commandOptions = request.command == Command::kDecode ? kDecodeOptions : kWordOptions;
+    const char* commandShort = ":h";
+    ::optind = 0;
+    for (int c; (c = NextOption(rest, commandShort, commandOptions)) != -1;) {
+        switch (c) {
+            case kHelp:
+                return help();
+            case kFull:
+                request.full = true;
+                break;
+            case kRaw:
+                request.raw = true;
+                break;
+            default:
+                return fail(OptionError(c, rest));
+        }
+    }
+    const int entries = static_cast<int>(rest.size()) - 1 - ::optind;
+    if (entries == 0) {
+        return fail(std::string(name) + ": " + (request.command == Command::kDecode ? "NUMBER" : "WORD") +
+                    " is required");
+    }
+    if (entries > 1) {
+        return fail(std::string(name) + ": one entry only; '" + rest[static_cast<std::size_t>(::optind) + 1] +
+                    "' is one too many");
+    }
+    request.entry = rest[static_cast<std::size_t>(::optind)];
+    return Parsed{true, kDone};
+}
 
 // The word prompts turn typed letters into lower case.
 std::string LowerCaseLetters(std::string text) {
@@ -43,83 +192,59 @@ int Print(std::FILE* out, std::FILE* err, bool raw, const CString& text) {
     return kDone;
 }
 
+int RunDecode(const Request& request, std::FILE* out, std::FILE* err) {
+    if (request.full) {
+        LineEndWriter writer(out, request.raw);
+        Status status = DecodeEntryFull(CString(request.entry), [&](std::string_view piece) {
+            writer.Write(piece);
+            return true;
+        });
+        if (!status.ok()) {
+            DecodeCleanUp(status);
+            return Fail(err, status);
+        }
+        if (!writer.Finish(request.raw ? "" : "\n")) {
+            return Fail(err, Status::Failure("Error writing standard output"));
+        }
+        return kDone;
+    }
+    DecodeResult result = DecodeEntry(CString(request.entry));
+    if (!result.status.ok()) {
+        DecodeCleanUp(result.status);
+        return Fail(err, result.status);
+    }
+    return Print(out, err, request.raw, result.text);
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    CLI::App app{"Translates between telephone keypad numbers and the words they spell.",
-                 "lurovan-cli"};
-    app.set_version_flag("--version", "lurovan-cli " + std::string(res::kFileVersionString));
-    std::string directory;
-    app.add_option("-C", directory, "Work in DIR instead of the current directory")
-        ->option_text("DIR");
-    app.require_subcommand(1);
+    Request request;
+    Parsed parsed = Parse(argc, argv, out, err, request);
+    if (!parsed.run) return parsed.status;
 
-    bool full = false;
-    bool raw = false;
-    std::string entry;
-    CLI::App* decode = app.add_subcommand("decode", "Show the dictionary words a number spells");
-    decode->add_flag("--full", full, "Print the whole match report, not its first 500 bytes");
-    decode->add_flag("--raw", raw, "Print the status text's bytes exactly");
-    decode->add_option("NUMBER", entry, "Up to 10 digits")->required();
-    CLI::App* encode = app.add_subcommand("encode", "Show the digits that spell a word");
-    encode->add_flag("--raw", raw, "Print the status text's bytes exactly");
-    encode->add_option("WORD", entry, "Up to 10 characters")->required();
-    CLI::App* add = app.add_subcommand("add", "Add a word to the dictionary of its length");
-    add->add_flag("--raw", raw, "Print the status text's bytes exactly");
-    add->add_option("WORD", entry, "Up to 10 characters")->required();
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        std::ostringstream normal, error;
-        int code = app.exit(e, normal, error);
-        if (code == 0) {
-            std::fputs(normal.str().c_str(), out);
-            return kDone;
-        }
-        std::fprintf(err, "lurovan-cli: %s\n%s", e.what(), kUsageText);
-        return kUsage;
-    }
-
-    if (entry.size() > kMaxEntryLength) {
+    if (request.entry.size() > kMaxEntryLength) {
         std::fprintf(err, "lurovan-cli: the entry is %zu characters long; at most %zu fit\n",
-                     entry.size(), kMaxEntryLength);
+                     request.entry.size(), kMaxEntryLength);
         return kUsage;
     }
-    if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
-        std::fprintf(err, "lurovan-cli: cannot work in '%s'\n", directory.c_str());
+    if (!request.directory.empty() && ::chdir(request.directory.c_str()) != 0) {
+        std::fprintf(err, "lurovan-cli: cannot work in '%s'\n", request.directory.c_str());
         return kUsage;
     }
 
-    if (decode->parsed()) {
-        if (full) {
-            LineEndWriter writer(out, raw);
-            Status status = DecodeEntryFull(CString(entry), [&](std::string_view piece) {
-                writer.Write(piece);
-                return true;
-            });
-            if (!status.ok()) {
-                DecodeCleanUp(status);
-                return Fail(err, status);
-            }
-            if (!writer.Finish(raw ? "" : "\n")) {
-                return Fail(err, Status::Failure("Error writing standard output"));
-            }
-            return kDone;
+    switch (request.command) {
+        case Command::kDecode:
+            return RunDecode(request, out, err);
+        case Command::kEncode: {
+            EncodeResult result = EncodeEntry(CString(LowerCaseLetters(request.entry)));
+            if (!result.status.ok()) return Fail(err, result.status);
+            return Print(out, err, request.raw, result.text);
         }
-        DecodeResult result = DecodeEntry(CString(entry));
-        if (!result.status.ok()) {
-            DecodeCleanUp(result.status);
-            return Fail(err, result.status);
-        }
-        return Print(out, err, raw, result.text);
+        case Command::kAdd:
+            break;
     }
-    if (encode->parsed()) {
-        EncodeResult result = EncodeEntry(CString(LowerCaseLetters(entry)));
-        if (!result.status.ok()) return Fail(err, result.status);
-        return Print(out, err, raw, result.text);
-    }
-    AddWordResult result = AddWordEntry(CString(LowerCaseLetters(entry)));
+    AddWordResult result = AddWordEntry(CString(LowerCaseLetters(request.entry)));
     if (!result.status.ok()) return Fail(err, result.status);
-    return Print(out, err, raw, result.text);
+    return Print(out, err, request.raw, result.text);
 }

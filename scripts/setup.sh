@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev wamerican
+  wamerican
   qt6-base-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream lintian dpkg-dev man-db

@@ -44,6 +44,7 @@ TEST_F(CommandLineTest, PrintsTheStatusText) {
     const Case cases[] = {
         {{"decode", "228"}, "Matche(s) for 228...\n" + kRule + "\nbat\ncat\n\n"},
         {{"decode", "--raw", "228"}, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\n"},
+        {{"decode", "228", "--raw"}, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\n"},
         {{"decode", "222"}, "Matche(s) for 222...\n" + kRule + "\nNo Matches Found\n"},
         {{"encode", "Hello"}, "hello = 43556\n"},
         {{"encode", "--raw", "--", "-x"}, "-x = 9"},
@@ -78,19 +79,25 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
         std::vector<std::string> args;
         int status;
         std::string err;  // the start of standard error
+        bool usage;       // the usage lines follow
     };
     const Case cases[] = {
-        {{"decode", "2345"}, 1, "Missing Dictionary Files\n"},
-        {{"decode", ""}, 1, "Missing Dictionary Files\n"},
-        {{"add", ""}, 1, "Missing Dictionary Files\n"},
-        {{"add", "hello"}, 1, "Missing Dictionary Files\n"},
-        {{"decode", "12345678901"}, 2, "lurovan-cli: the entry is 11 characters long"},
-        {{"encode", "abcdefghijk"}, 2, "lurovan-cli: the entry is 11"},
-        {{}, 2, "lurovan-cli: "},
-        {{"decode"}, 2, "lurovan-cli: "},
-        {{"frobnicate", "1"}, 2, "lurovan-cli: "},
-        {{"decode", "--bogus", "228"}, 2, "lurovan-cli: "},
-        {{"-C", "/nonexistent/dir", "decode", "228"}, 2, "lurovan-cli: cannot work in"},
+        {{"decode", "2345"}, 1, "Missing Dictionary Files\n", false},
+        {{"decode", ""}, 1, "Missing Dictionary Files\n", false},
+        {{"add", ""}, 1, "Missing Dictionary Files\n", false},
+        {{"add", "hello"}, 1, "Missing Dictionary Files\n", false},
+        {{"decode", "12345678901"}, 2, "lurovan-cli: the entry is 11 characters long", false},
+        {{"encode", "abcdefghijk"}, 2, "lurovan-cli: the entry is 11", false},
+        {{"-C", "/nonexistent/dir", "decode", "228"}, 2, "lurovan-cli: cannot work in", false},
+        {{}, 2, "lurovan-cli: a command is required", true},
+        {{"decode"}, 2, "lurovan-cli: decode: NUMBER is required\n", true},
+        {{"frobnicate", "1"}, 2, "lurovan-cli: unknown command 'frobnicate'\n", true},
+        {{"decode", "--bogus", "228"}, 2, "lurovan-cli: unknown option '--bogus'\n", true},
+        {{"encode", "--full", "abc"}, 2, "lurovan-cli: unknown option '--full'\n", true},
+        {{"decode", "--full=1", "228"}, 2, "lurovan-cli: option '--full' takes no value\n", true},
+        {{"decode", "-x", "228"}, 2, "lurovan-cli: unknown option '-x'\n", true},
+        {{"decode", "228", "229"}, 2, "lurovan-cli: decode: one entry only; '229' is one too many\n", true},
+        {{"-C"}, 2, "lurovan-cli: option '-C' needs a directory\n", true},
     };
     for (const Case& c : cases) {
         CliRun run = RunCli(c.args);
@@ -98,9 +105,7 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
         EXPECT_EQ(run.status, c.status) << label;
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << label;
         EXPECT_EQ(run.out, "") << label;
-        if (c.err == "lurovan-cli: ") {  // a parse error shows the usage
-            EXPECT_NE(run.err.find("usage: lurovan-cli"), std::string::npos) << label;
-        }
+        EXPECT_EQ(run.err.find("\nusage: lurovan-cli") != std::string::npos, c.usage) << label;
     }
     EXPECT_FALSE(Exists("combos.dat"));  // removed after "Missing Dictionary Files"
     EXPECT_FALSE(Exists("Dict5.dat"));
@@ -116,9 +121,15 @@ TEST_F(CommandLineTest, WorksInTheDirectoryGiven) {
 }
 
 TEST(CommandLineInfo, HelpAndVersion) {
-    CliRun help = RunCli({"--help"});
+    for (const char* command : {"decode", "encode", "add"}) {
+        CliRun help = RunCli({command, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_EQ(help.out, RunCli({"--help"}).out) << command;
+    }
+    CliRun help = RunCli({"-h"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("decode"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR] decode"), std::string::npos);
+    EXPECT_NE(help.out.find("--full"), std::string::npos);
     CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "lurovan-cli 1.0\n");
