@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstring>
-#include <vector>
 
+#include "dictionary/MatchCounts.h"
 #include "keypad/CombinationGenerator.h"
 
 namespace {
@@ -70,12 +70,12 @@ std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& co
     // No combination, no comparison: the dictionary is not read.
     if (space.size() == 0) return MatchPass{};
 
-    std::vector<std::uint64_t> counts(space.size());
+    MatchCounts counts(space.size());
     dictionary.Rewind();
     CrtFile::LineResult read = dictionary.ForEachLine([&](std::string_view word, bool) {
         // A line not held is longer than any combination and its word empty.
         std::uint64_t index = space.IndexOf(word);
-        if (index != CombinationSpace::kNotInSpace) ++counts[index];
+        if (index != CombinationSpace::kNotInSpace) counts.Add(index);
         return true;
     });
     if (read == CrtFile::LineResult::kError) return MatchPass{Status::Failure(ReadError(dictionaryName))};
@@ -83,12 +83,12 @@ std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& co
     MatchPass pass;
     std::array<char, CombinationSpace::kMaxLength + 1> word{};
     const std::size_t lineBytes = space.length() + 1;
-    for (std::uint64_t index = 0; index < counts.size(); ++index) {
-        if (counts[index] == 0) continue;
+    for (std::uint64_t index = counts.NextCounted(0); index < counts.size(); index = counts.NextCounted(index + 1)) {
         pass.matched = true;
         space.WordAt(index, word.data());
         word[space.length()] = '\n';
-        for (std::uint64_t n = 0; n < counts[index]; ++n) {
+        const std::uint64_t count = counts.Count(index);
+        for (std::uint64_t n = 0; n < count; ++n) {
             if (!report.Write(word.data(), lineBytes)) {
                 return MatchPass{Status::Failure(std::string(kReportWriteError))};
             }

@@ -13,7 +13,7 @@
 // dictionary's words by their place in `space` in one read of the
 // dictionary, and writes the lines MatchInBlocks would write. When the file
 // is anything else, nothing is written, `combos` is back at its start and
-// the result is empty. Memory: one count per combination of `space`.
+// the result is empty. Memory: one byte per combination of `space`.
 std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& combos,
                                       CrtFile& dictionary, const std::string& dictionaryName,
                                       CrtFile& report);

@@ -20,6 +20,12 @@ const std::string kHeader228 =
 
 class DictionaryMatcherTest : public testing_support::WorkDirTest {};
 
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 TEST_F(DictionaryMatcherTest, ReportsForTheExamples) {
     struct Case {
         const char* name;
@@ -32,6 +38,7 @@ TEST_F(DictionaryMatcherTest, ReportsForTheExamples) {
         {"crlf dictionary", "bat\r\ncat\r\nact\r\n", "act\r\nbat\r\ncat\r\n"},
         {"the last combination", "ccv", "ccv\r\n"},
         {"a word twice, listed twice", "cat\ndog\ncat", "cat\r\ncat\r\n"},
+        {"a word 300 times, listed 300 times", Repeat("cat\n", 300) + "bat", "bat\r\n" + Repeat("cat\r\n", 300)},
         {"case counts", "Cat\nCAT", "No Matches Found"},
         {"empty dictionary", "", "No Matches Found"},
         {"wrong lengths and bytes", "ca\ncatt\nca t\ncat\r\r\nca\x1A" "t", "No Matches Found"},
