@@ -32,7 +32,7 @@ std::unique_ptr<CrtFile> CrtFile::Open(std::string_view name, std::string_view m
 }
 
 CrtFile::CrtFile(int fd, bool text, bool writing)
-    : fd_(fd), text_(text), writing_(writing), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : fd_(fd), text_(text), writing_(writing), buffer_(std::make_unique_for_overwrite<char[]>(kSmallBufferSize)) {}
 
 CrtFile::~CrtFile() { Close(); }
 
@@ -44,8 +44,10 @@ bool CrtFile::Fill() {
         end_ -= pos_;
         pos_ = 0;
     }
-    if (end_ == kBufferSize) return false;
-    long got = platform::ReadSome(fd_, buffer_.get() + end_, kBufferSize - end_);
+    if (capacity_ < kBufferSize && (end_ == capacity_ || fills_ >= kSmallFills)) Enlarge();
+    if (end_ == capacity_) return false;
+    ++fills_;
+    long got = platform::ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
     if (got < 0) {
         readFailed_ = true;
         return false;
@@ -63,6 +65,13 @@ bool CrtFile::Fill() {
     }
     end_ += static_cast<std::size_t>(got);
     return got > 0;
+}
+
+void CrtFile::Enlarge() {
+    auto larger = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::memcpy(larger.get(), buffer_.get(), end_);
+    buffer_ = std::move(larger);
+    capacity_ = kBufferSize;
 }
 
 int CrtFile::GetC() {
@@ -233,9 +242,10 @@ char* TranslateLineEnds(const char* data, std::size_t size, char* out) {
 bool CrtFile::Write(const char* data, std::size_t size) {
     if (!writing_ || writeFailed_) return false;
     while (size > 0) {
-        std::size_t room = kBufferSize - end_;
+        std::size_t room = capacity_ - end_;
         if (room < 2) {
             if (!FlushBuffer()) return false;
+            if (capacity_ < kBufferSize && ++fills_ >= kSmallFills) Enlarge();
             continue;
         }
         if (!text_) {

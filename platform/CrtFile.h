@@ -137,6 +137,12 @@ public:
 
     // The size of the read buffer: lines up to this long are held.
     static constexpr std::size_t kBufferSize = 128 * 1024;
+    // A file starts with a buffer this small and moves to kBufferSize after
+    // kSmallFills reads or flushes, or at once for a line that does not fit.
+    // Small and middling files then reuse a few pages instead of touching a
+    // fresh page per 4 KiB, while large ones still move 128 KiB per call.
+    static constexpr std::size_t kSmallBufferSize = 16 * 1024;
+    static constexpr unsigned kSmallFills = kBufferSize / kSmallBufferSize;
 
     // A hash of bytes that gives the same value whether the bytes come in
     // one piece or in many (FNV-1a, 64 bits).
@@ -146,6 +152,7 @@ public:
 private:
     CrtFile(int fd, bool text, bool writing);
     bool Fill();  // reads more bytes after end_; false when none came
+    void Enlarge();  // moves the bytes held to a buffer of kBufferSize
     LineResult ReadLineAcrossFills(Line& line, bool hashLongLines);
     bool FlushBuffer();
 
@@ -154,6 +161,8 @@ private:
     bool writing_;
     // Left uninitialised: a small file touches only the pages it fills.
     std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = kSmallBufferSize;
+    unsigned fills_ = 0;         // reads, or flushes of a full buffer, so far
     std::size_t pos_ = 0;        // next byte to read
     std::size_t end_ = 0;        // end of valid bytes (read) or of pending bytes (write)
     std::uint64_t base_ = 0;     // file offset of buffer_[0] while reading

@@ -49,18 +49,27 @@ TEST_F(CrtFileTest, TextWriteTurnsLineEndsIntoCrLf) {
 }
 
 TEST_F(CrtFileTest, TextWriteAcrossBufferBoundaries) {
-    // A '\n' at every position around the buffer's end still becomes CR LF.
-    std::string text(CrtFile::kBufferSize - 3, 'x');
-    text += "\n\n\n\n\n";
-    text += std::string(CrtFile::kBufferSize, 'y');
-    auto out = CrtFile::Open("f.txt", "wt");
-    ASSERT_NE(out, nullptr);
-    ASSERT_TRUE(out->Write(text.data(), text.size()));
-    ASSERT_TRUE(out->Close());
-    std::string expected(CrtFile::kBufferSize - 3, 'x');
-    expected += "\r\n\r\n\r\n\r\n\r\n";
-    expected += std::string(CrtFile::kBufferSize, 'y');
-    EXPECT_EQ(ReadFile("f.txt"), expected);
+    // A '\n' at every position around the end of the small buffer and of
+    // the full one still becomes CR LF, written whole or a byte at a time.
+    for (std::size_t before : {CrtFile::kSmallBufferSize - 3, CrtFile::kBufferSize - 3}) {
+        std::string text(before, 'x');
+        text += "\n\n\n\n\n";
+        text += std::string(CrtFile::kBufferSize, 'y');
+        std::string expected(before, 'x');
+        expected += "\r\n\r\n\r\n\r\n\r\n";
+        expected += std::string(CrtFile::kBufferSize, 'y');
+        for (bool byByte : {false, true}) {
+            auto out = CrtFile::Open("f.txt", "wt");
+            ASSERT_NE(out, nullptr);
+            if (byByte) {
+                for (char c : text) ASSERT_TRUE(out->PutC(c));
+            } else {
+                ASSERT_TRUE(out->Write(text.data(), text.size()));
+            }
+            ASSERT_TRUE(out->Close());
+            EXPECT_EQ(ReadFile("f.txt"), expected) << before << (byByte ? " by byte" : "");
+        }
+    }
 }
 
 struct ReadCase {
@@ -93,7 +102,8 @@ TEST_F(CrtFileTest, TextReadTranslation) {
 TEST_F(CrtFileTest, CrLfSplitAcrossBufferFills) {
     // The CR ends one buffer fill and the LF starts the next, for GetC and
     // for ReadLine, on short and on long lines.
-    for (std::size_t crAt : {CrtFile::kBufferSize - 1, 2 * CrtFile::kBufferSize - 1}) {
+    for (std::size_t crAt : {CrtFile::kSmallBufferSize - 1, 2 * CrtFile::kSmallBufferSize - 1,
+                             CrtFile::kBufferSize - 1, 2 * CrtFile::kBufferSize - 1}) {
         std::string bytes(crAt, 'a');
         bytes += "\r\nb\r";
         WriteFile("f.txt", bytes);
@@ -102,6 +112,8 @@ TEST_F(CrtFileTest, CrLfSplitAcrossBufferFills) {
         CrtFile::Line line;
         ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
         EXPECT_EQ(line.length, crAt);
+        // Held when the line and its CR LF fit in the full buffer.
+        EXPECT_EQ(line.held, crAt + 2 <= CrtFile::kBufferSize) << crAt;
         if (line.held) {
             EXPECT_EQ(line.word, std::string(crAt, 'a'));
         } else {
