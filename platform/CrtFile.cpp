@@ -26,7 +26,7 @@ std::unique_ptr<CrtFile> CrtFile::Open(std::string_view name, std::string_view m
         }
     }
     int flags = writing ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
-    int fd = platform::OpenRegularFile(platform::ResolveFileName(name), flags);
+    int fd = platform::OpenNamedFile(name, flags);
     if (fd < 0) return nullptr;
     return std::unique_ptr<CrtFile>(new CrtFile(fd, text, writing));
 }

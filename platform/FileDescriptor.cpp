@@ -11,25 +11,35 @@
 namespace platform {
 
 int OpenRegularFile(const std::string& path, int flags) {
-    if (fault::OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) return -1;
+    if (fault::OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) {
+        errno = EACCES;
+        return -1;
+    }
     // A file that is emptied must be the name's own: a symbolic or hard link
     // to another file (a dictionary, say) is refused, never emptied. So the
     // link is checked first and the file cut to 0 bytes only then. A file
     // that is empty already is left alone: on ext4 a truncation marks the
     // file for a flush at close, which a remove right after then waits for.
+    // O_NONBLOCK keeps a pipe of that name from blocking the open; it stays
+    // set, as reads and writes of a regular file ignore it.
     bool empties = (flags & O_TRUNC) != 0;
     int openFlags = (flags & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC | (empties ? O_NOFOLLOW : 0);
     int fd = ::open(path.c_str(), openFlags, 0666);
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        (empties && (info.st_nlink > 1 || (info.st_size > 0 && ::ftruncate(fd, 0) != 0)))) {
-        ::close(fd);
-        return -1;
+    int refused = 0;
+    if (::fstat(fd, &info) != 0) {
+        refused = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        refused = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else if (empties && info.st_nlink > 1) {
+        refused = EMLINK;
+    } else if (empties && info.st_size > 0 && ::ftruncate(fd, 0) != 0) {
+        refused = errno;
     }
-    int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    if (refused != 0) {
         ::close(fd);
+        errno = refused;
         return -1;
     }
     fault::Opened(fd, path);

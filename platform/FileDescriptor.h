@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Opens `path` with the open(2) flags given and returns the descriptor, or -1.
+// Opens `path` with the open(2) flags given and returns the descriptor, or -1
+// with errno telling why.
 // Only regular files open: a directory, device or pipe of that name fails, as
 // it does for the program's files on the platform it was written for. A pipe
 // never blocks the open. With O_TRUNC the name must be the file's only link

@@ -13,6 +13,11 @@ namespace platform {
 // program uses. Names holding a '/' are returned unchanged.
 std::string ResolveFileName(std::string_view name);
 
+// OpenRegularFile on the name as ResolveFileName resolves it. The exact
+// spelling is tried first, so the directory is read only when that name is
+// not on disk.
+int OpenNamedFile(std::string_view name, int flags);
+
 // Removes a file resolved as above. Returns true iff a file was removed.
 bool RemoveFile(std::string_view name);
 

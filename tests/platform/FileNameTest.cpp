@@ -33,8 +33,39 @@ TEST_F(FileNameTest, ResolvesWithoutRegardToCase) {
     for (const Case& c : cases) {
         for (const std::string& name : c.present) WriteFile(name, name);
         EXPECT_EQ(platform::ResolveFileName(c.asked), c.resolved) << c.asked;
+        // Opening and removing find the same file.
+        bool resolvedPresent = Exists(c.resolved);
+        auto in = CrtFile::Open(c.asked, "rb");
+        ASSERT_EQ(in != nullptr, resolvedPresent) << c.asked;
+        if (in) {
+            char bytes[32] = {};
+            EXPECT_EQ(in->Gets(bytes, sizeof bytes), bytes);
+            EXPECT_EQ(std::string(bytes), c.resolved) << c.asked;
+        }
+        EXPECT_EQ(platform::RemoveFile(c.asked), resolvedPresent) << c.asked;
+        EXPECT_FALSE(Exists(c.resolved)) << c.asked;
         for (const std::string& name : c.present) ::unlink(name.c_str());
     }
+}
+
+TEST_F(FileNameTest, AnExactSpellingThatIsNoFileStillWins) {
+    // A directory or a dangling link of the exact spelling is not passed
+    // over for a file spelt otherwise: opening fails and the file is kept.
+    ASSERT_EQ(::mkdir("dict4.dat", 0755), 0);
+    WriteFile("Dict4.dat", "file");
+    ASSERT_EQ(::symlink("nowhere", "combos.dat"), 0);
+    WriteFile("COMBOS.DAT", "file");
+    for (const char* name : {"dict4.dat", "combos.dat"}) {
+        EXPECT_EQ(CrtFile::Open(name, "rt"), nullptr) << name;
+        EXPECT_EQ(CrtFile::Open(name, "wt"), nullptr) << name;
+    }
+    EXPECT_EQ(ReadFile("Dict4.dat"), "file");
+    EXPECT_EQ(ReadFile("COMBOS.DAT"), "file");
+    EXPECT_FALSE(platform::RemoveFile("dict4.dat"));
+    EXPECT_TRUE(platform::RemoveFile("combos.dat"));  // the link itself
+    EXPECT_TRUE(Exists("Dict4.dat"));
+    EXPECT_TRUE(Exists("COMBOS.DAT"));
+    EXPECT_FALSE(Exists("nowhere"));
 }
 
 TEST_F(FileNameTest, EveryOpenCreateAndRemoveUsesTheResolvedName) {
