@@ -4,7 +4,8 @@
 Every program runs as a whole process in a working folder of its own that
 holds copies of the shipped dictionaries. The repetitions alternate: each
 round runs every case of every program once, in an order that turns from
-round to round, and the table shows medians. Before the timed rounds each
+round to round, each number's runs after one untimed run, and the table
+shows medians. Before the timed rounds each
 program is run once with its output kept, and the words it reports are
 checked against those of lurovan-cli.
 
@@ -155,10 +156,12 @@ class Bench:
         cli = os.path.join(self.build, "lurovan", "cli", "lurovan-cli")
         c_env = dict(os.environ, LC_ALL="C")
         node_env = dict(os.environ, NODE_PATH=os.path.join(self.out, "npm", "node_modules"))
+        # A millisecond run is noisy and cheap, so the two that take about
+        # one for short numbers get the most repetitions.
         self.programs = [
-            Program("lurovan", "lurovan-cli decode", reps(15),
+            Program("lurovan", "lurovan-cli decode", reps(31),
                     lambda n: [cli, "decode", n], None),
-            Program("floor", "floor (C stdio)", reps(15),
+            Program("floor", "floor (C stdio)", reps(31),
                     lambda n: [os.path.join(self.build, "floor"), n], None),
             Program("literal", "literal nested loop", reps(3),
                     lambda n: [os.path.join(self.build, "literal-decode"),
@@ -230,9 +233,14 @@ class Bench:
         """Alternating rounds; returns {(program, number): [(seconds, rss, note)]}."""
         results = {(p.name, n): [] for p in programs for n in numbers}
         rounds = max(reps_of(p) for p in programs)
+        floor = self.program("floor")
         for r in range(rounds):
             order = programs[r % len(programs):] + programs[:r % len(programs)]
             for number in numbers:
+                # An untimed run first: the kernel's clean-up after the last
+                # number (a 12 MB file removed, for 7777777777) lands on it
+                # and not on whichever program happens to come first.
+                run(floor.command(number), self.folders[floor.name], floor.env)
                 for program in order:
                     if len(results[(program.name, number)]) < reps_of(program):
                         results[(program.name, number)].append(self.timed(program, number))
@@ -346,12 +354,18 @@ class Bench:
                 subprocess.run([maker, str(mb * MB), path, number], check=True)
             folders[f"{mb} MB"] = folder
             sizes[f"{mb} MB"] = os.path.getsize(path)
-        lurovan = Program("memory", "", self.memory_reps, lambda n: [cli, "decode", n], None)
+        # Through the small launcher: a child's peak counts the process it
+        # was forked from, and this script's own would hide the decode's.
+        launcher = os.path.join(self.build, "peak-rss")
+        figure = os.path.join(self.out, "work", "peak-rss.txt")
         samples = {k: [] for k in folders}
         for r in range(self.memory_reps):
             for key, folder in folders.items():
-                result = run(lurovan.command(number), folder)
-                samples[key].append((result.seconds, result.max_rss_kib))
+                result = run([launcher, figure, cli, "decode", number], folder)
+                with open(figure) as f:
+                    child_kib, launcher_kib = (int(field) for field in f.read().split())
+                self.launcher_kib = max(getattr(self, "launcher_kib", 0), launcher_kib)
+                samples[key].append((result.seconds, child_kib))
             print(f"memory round {r + 1}/{self.memory_reps}", file=sys.stderr)
         rows = ["| dict10.dat | size | decode 7777777777 (median) | peak resident size |",
                 "|---|---|---|---|"]
@@ -461,8 +475,10 @@ release mode in `build-benchmark/`, and writes this page and the plot to
 
 Whole processes, shipped dictionaries, wall time, median of alternating
 repetitions (lurovan-cli and the floor {reps['lurovan']} each, grep {reps['grep']},
-Python and t9-plus {reps['python']}, the literal loop {reps['literal']}). Ratios in
-parentheses are that program's time divided by lurovan-cli's.
+Python and t9-plus {reps['python']}, the literal loop {reps['literal']}). In each round a
+number's runs follow one untimed run of the floor, so that the clean-up after
+the number before lands on no timed run. Ratios in parentheses are that
+program's time divided by lurovan-cli's.
 
 {table}
 
@@ -493,9 +509,11 @@ section shows what linking the C++ runtime into lurovan-cli saves there.
 ## Short numbers: the cost of starting
 
 For a short number a decode is mostly the start of a process. lurovan-cli
-ships with the C++ runtime linked in (`-static-libstdc++`); the same front
-end loading the shared libstdc++ at every start (built in `build-benchmark/`
-for this table only) shows what that saves. Medians of
+ships with the C++ runtime linked in (`-static-libstdc++`) and parses its
+arguments with the C library's getopt_long, so its start sets up no streams,
+locale or option objects. The same front end loading the shared libstdc++ at
+every start (built in `build-benchmark/` for this table only) shows what
+linking the runtime in saves. Medians of
 {bench.startup_reps} alternating runs.
 
 {startup}
@@ -509,10 +527,14 @@ log scale. Hollow points of the literal loop are extrapolated.
 
 ## Memory
 
-Peak resident size (getrusage of the child) of `lurovan-cli decode 7777777777`,
-with the shipped dict10.dat and with generated ones of ten-letter words
-(`bench/make_big_dictionary.cpp`, every 4096th word a combination of the
-number), median of {bench.memory_reps} alternating runs each, the files in the page cache.
+Peak resident size of `lurovan-cli decode 7777777777`, the largest of
+{bench.memory_reps} alternating runs each, with the shipped dict10.dat and with
+generated ones of ten-letter words (`bench/make_big_dictionary.cpp`, every
+4096th word a combination of the number), the files in the page cache. Each
+run is started by `bench/peak_rss.c`, which reads the child's getrusage
+figure: that figure also counts the process the child was forked from, so
+started from this Python script it would show the script's own size. The
+launcher's own peak, {bench.launcher_kib / 1024:.1f} MiB, is the least any figure here can show.
 
 {memory_table}
 
