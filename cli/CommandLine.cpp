@@ -134,7 +134,9 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
         return fail("unknown command '" + std::string(name) + "'");
     }
 
-    // The command's own options may come before or after its entry.
+    // The command's own options may come before or after its entry: with a
+    // leading '-', getopt_long hands each entry over as code 1 in the order
+    // given, also when POSIXLY_CORRECT is set; "--" ends the options.
     std::vector<char*> rest(args.begin() + ::optind, args.end());
     static const option kDecodeOptions[] = {{"help", no_argument, nullptr, kHelp},
                                             {"full", no_argument, nullptr, kFull},
@@ -143,10 +145,14 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
     static const option kWordOptions[] = {
         {"help", no_argument, nullptr, kHelp}, {"raw", no_argument, nullptr, kRaw}, {}};
     const option* commandOptions = request.command == Command::kDecode ? kDecodeOptions : kWordOptions;
-    const char* commandShort = ":h";
+    const char* commandShort = "-:h";
+    std::vector<std::string> entries;
     ::optind = 0;
     for (int c; (c = NextOption(rest, commandShort, commandOptions)) != -1;) {
         switch (c) {
+            case 1:
+                entries.emplace_back(::optarg);
+                break;
             case kHelp:
                 return help();
             case kFull:
@@ -159,16 +165,13 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
                 return fail(OptionError(c, rest));
         }
     }
-    const int entries = static_cast<int>(rest.size()) - 1 - ::optind;
-    if (entries == 0) {
+    for (std::size_t i = static_cast<std::size_t>(::optind); i + 1 < rest.size(); ++i) entries.emplace_back(rest[i]);
+    if (entries.empty()) {
         return fail(std::string(name) + ": " + (request.command == Command::kDecode ? "NUMBER" : "WORD") +
                     " is required");
     }
-    if (entries > 1) {
-        return fail(std::string(name) + ": one entry only; '" + rest[static_cast<std::size_t>(::optind) + 1] +
-                    "' is one too many");
-    }
-    request.entry = rest[static_cast<std::size_t>(::optind)];
+    if (entries.size() > 1) return fail(std::string(name) + ": one entry only; '" + entries[1] + "' is one too many");
+    request.entry = std::move(entries[0]);
     return Parsed{true, kDone};
 }
 

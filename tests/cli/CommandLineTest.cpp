@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -51,13 +52,18 @@ TEST_F(CommandLineTest, PrintsTheStatusText) {
         {{"encode", ""}, " = \n"},
         {{"add", "DOG"}, "The Word 'dog' Was Successfully Added\n"},
     };
-    for (const Case& c : cases) {
-        CliRun run = RunCli(c.args);
-        EXPECT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
-        EXPECT_EQ(run.out, c.out) << c.args.back();
-        EXPECT_EQ(run.err, "");
+    for (bool posixlyCorrect : {false, true}) {
+        // Options after the entry count as options either way.
+        if (posixlyCorrect) ::setenv("POSIXLY_CORRECT", "1", 1);
+        for (const Case& c : cases) {
+            CliRun run = RunCli(c.args);
+            EXPECT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+            EXPECT_EQ(run.out, c.out) << c.args.back() << (posixlyCorrect ? " (POSIXLY_CORRECT)" : "");
+            EXPECT_EQ(run.err, "");
+        }
+        ::unsetenv("POSIXLY_CORRECT");
     }
-    EXPECT_EQ(ReadFile("dict3.dat"), "bat\ncat\ndog");
+    EXPECT_EQ(ReadFile("dict3.dat"), "bat\ncat\ndog\ndog");  // added once in each pass
 }
 
 TEST_F(CommandLineTest, FullReportPastFiveHundredBytes) {
