@@ -26,7 +26,8 @@ constexpr const char* kUsageText =
     "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
     "       lurovan-cli [-C DIR] add [--raw] [--] WORD\n"
     "       lurovan-cli --help | --version\n";
-constexpr const char* kAbout = "Translates between telephone keypad numbers and the words they spell.\n\n";
+constexpr const char* kAbout =
+    "Translates between telephone keypad numbers and the words they spell.\n\n";
 constexpr const char* kHelpText =
     "\n"
     "Commands:\n"
@@ -84,7 +85,8 @@ std::string OptionError(int code, const std::vector<char*>& args) {
 // getopt_long keeps its place in globals; optind 0 starts it afresh, so
 // that every call parses its own arguments.
 int NextOption(std::vector<char*>& args, const char* shortOptions, const option* longOptions) {
-    return ::getopt_long(static_cast<int>(args.size()) - 1, args.data(), shortOptions, longOptions, nullptr);
+    return ::getopt_long(static_cast<int>(args.size()) - 1, args.data(), shortOptions, longOptions,
+                         nullptr);
 }
 
 Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, Request& request) {
@@ -114,7 +116,8 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
             case kHelp:
                 return help();
             case kVersion:
-                std::fprintf(out, "lurovan-cli %.*s\n", static_cast<int>(res::kFileVersionString.size()),
+                std::fprintf(out, "lurovan-cli %.*s\n",
+                             static_cast<int>(res::kFileVersionString.size()),
                              res::kFileVersionString.data());
                 return Parsed{false, kDone};
             default:
@@ -144,7 +147,8 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
                                             {}};
     static const option kWordOptions[] = {
         {"help", no_argument, nullptr, kHelp}, {"raw", no_argument, nullptr, kRaw}, {}};
-    const option* commandOptions = request.command == Command::kDecode ? kDecodeOptions : kWordOptions;
+    const option* commandOptions =
+        request.command == Command::kDecode ? kDecodeOptions : kWordOptions;
     const char* commandShort = "-:h";
     std::vector<std::string> entries;
     ::optind = 0;
@@ -165,12 +169,16 @@ Parsed Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err, 
                 return fail(OptionError(c, rest));
         }
     }
-    for (std::size_t i = static_cast<std::size_t>(::optind); i + 1 < rest.size(); ++i) entries.emplace_back(rest[i]);
-    if (entries.empty()) {
-        return fail(std::string(name) + ": " + (request.command == Command::kDecode ? "NUMBER" : "WORD") +
-                    " is required");
+    for (std::size_t i = static_cast<std::size_t>(::optind); i + 1 < rest.size(); ++i) {
+        entries.emplace_back(rest[i]);
     }
-    if (entries.size() > 1) return fail(std::string(name) + ": one entry only; '" + entries[1] + "' is one too many");
+    if (entries.empty()) {
+        return fail(std::string(name) + ": " +
+                    (request.command == Command::kDecode ? "NUMBER" : "WORD") + " is required");
+    }
+    if (entries.size() > 1) {
+        return fail(std::string(name) + ": one entry only; '" + entries[1] + "' is one too many");
+    }
     request.entry = std::move(entries[0]);
     return Parsed{true, kDone};
 }

@@ -83,7 +83,8 @@ std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& co
     MatchPass pass;
     std::array<char, CombinationSpace::kMaxLength + 1> word{};
     const std::size_t lineBytes = space.length() + 1;
-    for (std::uint64_t index = counts.NextCounted(0); index < counts.size(); index = counts.NextCounted(index + 1)) {
+    for (std::uint64_t index = counts.NextCounted(0); index < counts.size();
+         index = counts.NextCounted(index + 1)) {
         pass.matched = true;
         space.WordAt(index, word.data());
         word[space.length()] = '\n';

@@ -32,7 +32,10 @@ std::unique_ptr<CrtFile> CrtFile::Open(std::string_view name, std::string_view m
 }
 
 CrtFile::CrtFile(int fd, bool text, bool writing)
-    : fd_(fd), text_(text), writing_(writing), buffer_(std::make_unique_for_overwrite<char[]>(kSmallBufferSize)) {}
+    : fd_(fd),
+      text_(text),
+      writing_(writing),
+      buffer_(std::make_unique_for_overwrite<char[]>(kSmallBufferSize)) {}
 
 CrtFile::~CrtFile() { Close(); }
 

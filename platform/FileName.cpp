@@ -24,7 +24,9 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 // Names that are looked up in the working directory, not as paths.
-bool IsPlainName(std::string_view name) { return !name.empty() && name.find('/') == std::string_view::npos; }
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos;
+}
 
 // The directory entry that matches `name` ignoring case: its exact spelling
 // when listed, else the first match in byte order; empty when none matches.

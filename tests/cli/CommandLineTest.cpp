@@ -58,7 +58,8 @@ TEST_F(CommandLineTest, PrintsTheStatusText) {
         for (const Case& c : cases) {
             CliRun run = RunCli(c.args);
             EXPECT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
-            EXPECT_EQ(run.out, c.out) << c.args.back() << (posixlyCorrect ? " (POSIXLY_CORRECT)" : "");
+            EXPECT_EQ(run.out, c.out)
+                << c.args.back() << (posixlyCorrect ? " (POSIXLY_CORRECT)" : "");
             EXPECT_EQ(run.err, "");
         }
         ::unsetenv("POSIXLY_CORRECT");
@@ -102,7 +103,8 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
         {{"encode", "--full", "abc"}, 2, "lurovan-cli: unknown option '--full'\n", true},
         {{"decode", "--full=1", "228"}, 2, "lurovan-cli: option '--full' takes no value\n", true},
         {{"decode", "-x", "228"}, 2, "lurovan-cli: unknown option '-x'\n", true},
-        {{"decode", "228", "229"}, 2, "lurovan-cli: decode: one entry only; '229' is one too many\n", true},
+        {{"decode", "228", "229"}, 2,
+         "lurovan-cli: decode: one entry only; '229' is one too many\n", true},
         {{"-C"}, 2, "lurovan-cli: option '-C' needs a directory\n", true},
     };
     for (const Case& c : cases) {
