@@ -6,7 +6,7 @@
 // construction, left and removed with its contents on destruction. Aborts
 // the run when it cannot be made, as a benchmark without it means nothing.
 class BenchDir {
-public:
+  public:
     BenchDir();
     ~BenchDir();
     BenchDir(const BenchDir&) = delete;
@@ -18,7 +18,7 @@ public:
     static std::string Read(const std::string& name);
     static void Write(const std::string& name, const std::string& bytes);
 
-private:
+  private:
     std::string dir_;
     std::string previous_;
 };

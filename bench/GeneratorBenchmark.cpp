@@ -17,7 +17,8 @@ void BM_GenerateCombinations(benchmark::State& state, const char* number) {
     }
     auto lines = static_cast<std::int64_t>(space.size());
     state.SetItemsProcessed(state.iterations() * lines);
-    state.SetBytesProcessed(state.iterations() * lines * static_cast<std::int64_t>(space.length() + 2));
+    state.SetBytesProcessed(state.iterations() * lines *
+                            static_cast<std::int64_t>(space.length() + 2));
 }
 
 BENCHMARK_CAPTURE(BM_GenerateCombinations, 7777777777, "7777777777")->Unit(benchmark::kMillisecond);

@@ -16,7 +16,8 @@ namespace {
 void Count(benchmark::State& state, const CombinationSpace& space) {
     auto lines = static_cast<std::int64_t>(space.size());
     state.SetItemsProcessed(state.iterations() * lines);
-    state.SetBytesProcessed(state.iterations() * lines * static_cast<std::int64_t>(space.length() + 2));
+    state.SetBytesProcessed(state.iterations() * lines *
+                            static_cast<std::int64_t>(space.length() + 2));
 }
 
 void BM_MatchDictionary(benchmark::State& state, const char* number, bool generatedFile) {

@@ -18,7 +18,8 @@ constexpr std::int64_t kDiskLineBytes = 12;  // ten letters and CR LF
 // 4 KiB of ten-letter lines, each ending in '\n'.
 std::string Chunk() {
     std::string chunk;
-    for (int i = 0; chunk.size() + 11 <= 4096; ++i) chunk += std::string(10, static_cast<char>('a' + i % 26)) + '\n';
+    for (int i = 0; chunk.size() + 11 <= 4096; ++i)
+        chunk += std::string(10, static_cast<char>('a' + i % 26)) + '\n';
     return chunk;
 }
 
@@ -35,7 +36,8 @@ void BM_TextWriteChunks(benchmark::State& state) {
     for (auto _ : state) {
         auto out = CrtFile::Open("out.txt", "wt");
         for (std::int64_t lines = 0; lines < kLines; lines += linesPerChunk) {
-            std::size_t take = static_cast<std::size_t>(std::min(linesPerChunk, kLines - lines)) * 11;
+            std::size_t take =
+                static_cast<std::size_t>(std::min(linesPerChunk, kLines - lines)) * 11;
             if (!out->Write(chunk.data(), take)) state.SkipWithError("write failed");
         }
         if (!out->Close()) state.SkipWithError("close failed");

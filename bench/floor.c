@@ -7,20 +7,20 @@
 #include <stdio.h>
 #include <string.h>
 
-static const char *Group(char key) {
-    static const char *const groups[] = {"abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"};
+static const char* Group(char key) {
+    static const char* const groups[] = {"abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"};
     return key >= '2' && key <= '9' ? groups[key - '2'] : "";
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || strlen(argv[1]) > 10) {
         fprintf(stderr, "usage: floor NUMBER [FILE]\n");
         return 2;
     }
-    const char *number = argv[1];
-    const char *name = argc == 3 ? argv[2] : "combos.dat";
+    const char* number = argv[1];
+    const char* name = argc == 3 ? argv[2] : "combos.dat";
     size_t length = strlen(number);
-    const char *groups[10];
+    const char* groups[10];
     size_t at[10] = {0};
     char line[16];
     int any = length > 0;
@@ -29,7 +29,7 @@ int main(int argc, char **argv) {
         if (!*groups[k]) any = 0;
     }
 
-    FILE *out = fopen(name, "wb");
+    FILE* out = fopen(name, "wb");
     if (!out) {
         perror(name);
         return 1;
@@ -63,7 +63,7 @@ written:
         return 1;
     }
 
-    FILE *in = fopen(name, "rb");
+    FILE* in = fopen(name, "rb");
     if (!in) {
         perror(name);
         return 1;

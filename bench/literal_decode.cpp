@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     StagedText staged = StageEntry(CString(argv[arg]), StagingVariant::kDecode);
     if (!staged.status.ok()) return Fail(staged.status.message());
     const std::string number = staged.text;
-    if (Status generated = GenerateCombinations(number); !generated.ok()) return Fail(generated.message());
+    if (Status generated = GenerateCombinations(number); !generated.ok())
+        return Fail(generated.message());
     std::optional<std::string> name = DecodeDictionaryName(number.size());
     std::unique_ptr<CrtFile> dictionary;
     if (name) dictionary = CrtFile::Open(*name, "rt");
@@ -96,10 +97,14 @@ int main(int argc, char** argv) {
             }
         }
         ++done;
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed >= sample && elapsed / static_cast<double>(done) * static_cast<double>(total) > limit) break;
+        double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (elapsed >= sample &&
+            elapsed / static_cast<double>(done) * static_cast<double>(total) > limit)
+            break;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (matches == 0) report->PutS("No Matches Found");
     combos->Close();
     dictionary->Close();

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: peak_rss FILE COMMAND [ARG...]\n");
         return 2;
@@ -37,14 +37,14 @@ int main(int argc, char **argv) {
     /* The launcher's own peak since its exec; its getrusage figure would
      * count its parent's too. */
     long self_kib = -1;
-    FILE *status_file = fopen("/proc/self/status", "r");
+    FILE* status_file = fopen("/proc/self/status", "r");
     if (status_file) {
         char line[256];
         while (fgets(line, sizeof line, status_file))
             if (sscanf(line, "VmHWM: %ld kB", &self_kib) == 1) break;
         fclose(status_file);
     }
-    FILE *out = fopen(argv[1], "w");
+    FILE* out = fopen(argv[1], "w");
     if (!out || fprintf(out, "%ld %ld\n", usage.ru_maxrss, self_kib) < 0 || fclose(out) != 0) {
         perror(argv[1]);
         return 2;

@@ -199,7 +199,8 @@ int Fail(std::FILE* err, const Status& status) {
 int Print(std::FILE* out, std::FILE* err, bool raw, const CString& text) {
     LineEndWriter writer(out, raw);
     writer.Write(text.view());
-    if (!writer.Finish(raw ? "" : "\n")) return Fail(err, Status::Failure("Error writing standard output"));
+    if (!writer.Finish(raw ? "" : "\n"))
+        return Fail(err, Status::Failure("Error writing standard output"));
     return kDone;
 }
 

@@ -7,7 +7,7 @@
 // pair turned into a plain line end, also when the pair is split between
 // two pieces.
 class LineEndWriter {
-public:
+  public:
     LineEndWriter(std::FILE* out, bool raw) : out_(out), raw_(raw) {}
 
     void Write(std::string_view piece);
@@ -15,7 +15,7 @@ public:
     // every byte reached the stream.
     bool Finish(std::string_view tail);
 
-private:
+  private:
     void Put(std::string_view bytes);
 
     std::FILE* out_;

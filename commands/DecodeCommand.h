@@ -22,8 +22,7 @@ DecodeResult DecodeEntry(const CString& entry);
 
 // As DecodeEntry, but hands the whole report to `sink` in pieces instead of
 // its first 500 bytes. `sink` returns false to report a failed write.
-Status DecodeEntryFull(const CString& entry,
-                       const std::function<bool(std::string_view)>& sink);
+Status DecodeEntryFull(const CString& entry, const std::function<bool(std::string_view)>& sink);
 
 // The clean-up a front end runs after showing a decode's failure: after
 // "Missing Dictionary Files" the combinations file is removed.

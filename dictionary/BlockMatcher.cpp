@@ -14,7 +14,7 @@ constexpr std::size_t kBlockArena = 2 * 1024 * 1024;
 
 // Reads the bytes of long lines again, from a second stream on the same file.
 class LongLineReader {
-public:
+  public:
     explicit LongLineReader(std::string name) : name_(std::move(name)) {}
 
     // Positions at `offset` and hands out the word's bytes one by one.
@@ -24,13 +24,13 @@ public:
     }
     int Next() { return file_->GetC(); }
 
-private:
+  private:
     std::string name_;
     std::unique_ptr<CrtFile> file_;
 };
 
 class Matcher {
-public:
+  public:
     Matcher(CrtFile& dictionary, std::string dictionaryName, CrtFile& combos, CrtFile& report)
         : dictionary_(dictionary),
           dictionaryName_(std::move(dictionaryName)),
@@ -49,7 +49,8 @@ public:
             pending = false;
             for (;;) {
                 CrtFile::LineResult result = combos_.ReadLine(line, true);
-                if (result == CrtFile::LineResult::kError) return Failure(ReadError(kCombinationsFile));
+                if (result == CrtFile::LineResult::kError)
+                    return Failure(ReadError(kCombinationsFile));
                 if (result == CrtFile::LineResult::kEnd) break;
                 if (!AddToBlock(line)) {
                     pending = true;
@@ -64,7 +65,7 @@ public:
         return {Status::Ok(), matched_};
     }
 
-private:
+  private:
     static MatchPass Failure(std::string message) { return {Status::Failure(std::move(message))}; }
 
     bool AddToBlock(const CrtFile::Line& line) {
@@ -83,7 +84,8 @@ private:
         bool hashLong = block_.HasLongLines();
         for (;;) {
             CrtFile::LineResult result = dictionary_.ReadLine(line, hashLong);
-            if (result == CrtFile::LineResult::kError) return Status::Failure(ReadError(dictionaryName_));
+            if (result == CrtFile::LineResult::kError)
+                return Status::Failure(ReadError(dictionaryName_));
             if (result == CrtFile::LineResult::kEnd) return Status::Ok();
             if (!block_.MayHold(line.length)) continue;
             if (line.length <= CombinationBlock::kShortLength) {
@@ -117,18 +119,19 @@ private:
 
     Status WriteBlock() {
         bool readOk = true;
-        bool ok = block_.ForEachLine([&](const CombinationBlock::Entry& entry, std::string_view bytes) {
-            for (std::uint64_t n = 0; n < entry.count; ++n) {
-                matched_ = true;
-                if (entry.length <= CombinationBlock::kShortLength) {
-                    if (!report_.Write(bytes.data(), bytes.size())) return false;
-                } else if (!CopyLongWord(entry, readOk)) {
-                    return false;
+        bool ok =
+            block_.ForEachLine([&](const CombinationBlock::Entry& entry, std::string_view bytes) {
+                for (std::uint64_t n = 0; n < entry.count; ++n) {
+                    matched_ = true;
+                    if (entry.length <= CombinationBlock::kShortLength) {
+                        if (!report_.Write(bytes.data(), bytes.size())) return false;
+                    } else if (!CopyLongWord(entry, readOk)) {
+                        return false;
+                    }
+                    if (!report_.PutC('\n')) return false;
                 }
-                if (!report_.PutC('\n')) return false;
-            }
-            return true;
-        });
+                return true;
+            });
         if (!readOk) return Status::Failure(ReadError(kCombinationsFile));
         if (!ok) return Status::Failure(std::string(kReportWriteError));
         return Status::Ok();

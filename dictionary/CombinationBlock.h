@@ -15,7 +15,7 @@
 // odd combinations file has, are kept as their length, a hash and their
 // offset in the file; the caller confirms such a match by reading the bytes.
 class CombinationBlock {
-public:
+  public:
     static constexpr std::size_t kShortLength = 1024;
 
     struct Entry {
@@ -38,7 +38,9 @@ public:
     bool empty() const { return lines_.empty(); }
     bool HasLongLines() const { return longLines_; }
     // False when no line of the block has this length.
-    bool MayHold(std::uint64_t length) const { return length >= minLength_ && length <= maxLength_; }
+    bool MayHold(std::uint64_t length) const {
+        return length >= minLength_ && length <= maxLength_;
+    }
 
     // The short entry equal to `word`, or null.
     Entry* FindShort(std::string_view word);
@@ -54,7 +56,7 @@ public:
 
     static std::uint64_t ShortHash(std::string_view word);
 
-private:
+  private:
     std::size_t Probe(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
     std::size_t Insert(std::string_view word, std::uint64_t length, std::uint64_t hash,
                        std::uint64_t fileOffset, bool isLong);

@@ -9,7 +9,7 @@
 // times keeps the rest of its count in a side table. For ten digits that is
 // 1 MiB instead of the 8 MiB of a 64-bit count each.
 class MatchCounts {
-public:
+  public:
     explicit MatchCounts(std::uint64_t size) : small_(size) {}
 
     void Add(std::uint64_t index) {
@@ -36,7 +36,7 @@ public:
 
     std::uint64_t size() const { return small_.size(); }
 
-private:
+  private:
     static constexpr std::uint8_t kSmallMax = 255;
     std::vector<std::uint8_t> small_;
     std::unordered_map<std::uint64_t, std::uint64_t> extra_;

@@ -43,7 +43,8 @@ Check HoldsExactly(const CombinationSpace& space, CrtFile& combos) {
     std::uint64_t left = space.size();
     bool same = true;
     CrtFile::LineResult result = combos.ForEachLine([&](std::string_view word, bool held) {
-        same = left > 0 && held && word.size() == length && SameBytes(word.data(), expected.data(), length);
+        same = left > 0 && held && word.size() == length &&
+               SameBytes(word.data(), expected.data(), length);
         if (!same) return false;
         --left;
         space.Next(expected.data());
@@ -78,7 +79,8 @@ std::optional<MatchPass> MatchProduct(const CombinationSpace& space, CrtFile& co
         if (index != CombinationSpace::kNotInSpace) counts.Add(index);
         return true;
     });
-    if (read == CrtFile::LineResult::kError) return MatchPass{Status::Failure(ReadError(dictionaryName))};
+    if (read == CrtFile::LineResult::kError)
+        return MatchPass{Status::Failure(ReadError(dictionaryName))};
 
     MatchPass pass;
     std::array<char, CombinationSpace::kMaxLength + 1> word{};

@@ -6,8 +6,8 @@
 // bytes. The options can put a run of filler bytes before them, so that
 // they straddle the end of the first or second buffer fill.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

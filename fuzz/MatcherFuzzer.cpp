@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string combos, dictionary;
     if (source == 0) {
         std::string rest = input.Rest();
-        std::size_t split = rest.empty() ? 0 : (static_cast<std::size_t>(rest[0]) & 0xFF) * 4 % rest.size();
+        std::size_t split =
+            rest.empty() ? 0 : (static_cast<std::size_t>(rest[0]) & 0xFF) * 4 % rest.size();
         combos = rest.substr(0, split);
         dictionary = rest.substr(split);
     } else {

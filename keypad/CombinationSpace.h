@@ -9,7 +9,7 @@
 // writes them: a mixed-radix count whose last position turns fastest. Maps a
 // combination to its number and back without listing any of them.
 class CombinationSpace {
-public:
+  public:
     static constexpr std::size_t kMaxLength = 10;
     static constexpr std::uint64_t kNotInSpace = UINT64_MAX;
 
@@ -52,7 +52,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::size_t length_ = 0;
     std::uint64_t size_ = 0;
     std::array<std::string_view, kMaxLength> groups_{};

@@ -52,7 +52,8 @@ inline const char* FindByte(const char* p, const char* end, char byte) {
             return p + std::countr_zero(hits) / 8;
         }
     }
-    if (end - p >= 8) return static_cast<const char*>(std::memchr(p, byte, static_cast<std::size_t>(end - p)));
+    if (end - p >= 8)
+        return static_cast<const char*>(std::memchr(p, byte, static_cast<std::size_t>(end - p)));
     for (; p < end; ++p) {
         if (*p == byte) return p;
     }

@@ -10,7 +10,7 @@
 // Open reports failure by its result, and Write, Flush, Sync and Close by
 // theirs, which the classic class did not offer and this program checks.
 class CFile {
-public:
+  public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -54,7 +54,7 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
     bool readFailed_ = false;
 };

@@ -8,7 +8,7 @@
 // are single bytes, compared by value, with no locale. Unlike a plain C
 // string it may hold any byte, and its length is kept, not searched for.
 class CString {
-public:
+  public:
     CString() = default;
     CString(const char* text) : data_(text ? text : "") {}  // NOLINT: implicit as in the original
     CString(std::string_view text) : data_(text) {}         // NOLINT
@@ -70,6 +70,6 @@ public:
     std::string_view view() const { return data_; }
     const std::string& str() const { return data_; }
 
-private:
+  private:
     std::string data_;
 };

@@ -159,7 +159,8 @@ CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines)
         std::size_t stop = end_;
         const void* found = std::memchr(buffer_.get() + pos_, '\n', end_ - pos_);
         bool complete = found != nullptr;
-        if (complete) stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
+        if (complete)
+            stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
         std::size_t pieceEnd = stop;
         if (text_ && pieceEnd > pos_ && buffer_[pieceEnd - 1] == '\r' && (complete || !atEnd_)) {
             --pieceEnd;  // CR before LF is dropped; a CR at a fill boundary waits

@@ -22,7 +22,7 @@
 // and only regular files open. Write errors are sticky: Close reports whether
 // every byte written, the final flush and the close itself succeeded.
 class CrtFile {
-public:
+  public:
     static constexpr int kEof = -1;
 
     // fopen: `mode` is "r" or "w", optionally followed by "t" (the default)
@@ -74,8 +74,9 @@ public:
     // one. Memory stays at the size of the buffer.
     LineResult ReadLine(Line& line, bool hashLongLines) {
         // Most lines lie whole in the buffer: those are cut out here, inline.
-        const char* lf = writing_ ? nullptr
-                                  : platform::FindByte(buffer_.get() + pos_, buffer_.get() + end_, '\n');
+        const char* lf = writing_
+                             ? nullptr
+                             : platform::FindByte(buffer_.get() + pos_, buffer_.get() + end_, '\n');
         if (lf) {
             std::size_t at = static_cast<std::size_t>(lf - buffer_.get());
             std::size_t wordEnd = (text_ && at > pos_ && buffer_[at - 1] == '\r') ? at - 1 : at;
@@ -116,7 +117,8 @@ public:
             const char* block = base + pos;
             for (; end - block >= 64; block += 64) {
                 std::size_t offset = static_cast<std::size_t>(block - base);
-                for (std::uint64_t ends = platform::ByteMask64(block, '\n'); ends != 0; ends &= ends - 1) {
+                for (std::uint64_t ends = platform::ByteMask64(block, '\n'); ends != 0;
+                     ends &= ends - 1) {
                     if (!take(offset + static_cast<std::size_t>(std::countr_zero(ends)))) {
                         return LineResult::kLine;
                     }
@@ -128,7 +130,8 @@ public:
             pos_ = pos;
             LineResult result = ReadLineAcrossFills(line, false);
             if (result != LineResult::kLine) return result;
-            if (!visit(line.held ? line.word : std::string_view(), line.held)) return LineResult::kLine;
+            if (!visit(line.held ? line.word : std::string_view(), line.held))
+                return LineResult::kLine;
         }
     }
 
@@ -149,9 +152,9 @@ public:
     static constexpr std::uint64_t kLongLineHashSeed = 0xcbf29ce484222325ULL;
     static std::uint64_t LongLineHash(std::uint64_t hash, std::string_view bytes);
 
-private:
+  private:
     CrtFile(int fd, bool text, bool writing);
-    bool Fill();  // reads more bytes after end_; false when none came
+    bool Fill();     // reads more bytes after end_; false when none came
     void Enlarge();  // moves the bytes held to a buffer of kBufferSize
     LineResult ReadLineAcrossFills(Line& line, bool hashLongLines);
     bool FlushBuffer();
@@ -162,11 +165,11 @@ private:
     // Left uninitialised: a small file touches only the pages it fills.
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = kSmallBufferSize;
-    unsigned fills_ = 0;         // reads, or flushes of a full buffer, so far
-    std::size_t pos_ = 0;        // next byte to read
-    std::size_t end_ = 0;        // end of valid bytes (read) or of pending bytes (write)
-    std::uint64_t base_ = 0;     // file offset of buffer_[0] while reading
-    bool atEnd_ = false;         // no more bytes: end of file or 0x1A seen
+    unsigned fills_ = 0;      // reads, or flushes of a full buffer, so far
+    std::size_t pos_ = 0;     // next byte to read
+    std::size_t end_ = 0;     // end of valid bytes (read) or of pending bytes (write)
+    std::uint64_t base_ = 0;  // file offset of buffer_[0] while reading
+    bool atEnd_ = false;      // no more bytes: end of file or 0x1A seen
     bool readFailed_ = false;
     bool writeFailed_ = false;
 };

@@ -1,5 +1,3 @@
-#include "cli/CommandLine.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -103,8 +102,10 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
         {{"encode", "--full", "abc"}, 2, "lurovan-cli: unknown option '--full'\n", true},
         {{"decode", "--full=1", "228"}, 2, "lurovan-cli: option '--full' takes no value\n", true},
         {{"decode", "-x", "228"}, 2, "lurovan-cli: unknown option '-x'\n", true},
-        {{"decode", "228", "229"}, 2,
-         "lurovan-cli: decode: one entry only; '229' is one too many\n", true},
+        {{"decode", "228", "229"},
+         2,
+         "lurovan-cli: decode: one entry only; '229' is one too many\n",
+         true},
         {{"-C"}, 2, "lurovan-cli: option '-C' needs a directory\n", true},
     };
     for (const Case& c : cases) {
@@ -145,7 +146,7 @@ TEST(CommandLineInfo, HelpAndVersion) {
 
 // The real program on the shipped dictionaries.
 class ShippedDictionariesTest : public testing_support::WorkDirTest {
-protected:
+  protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         for (int n = 1; n <= 10; ++n) {
@@ -158,7 +159,8 @@ protected:
         std::FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
         char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
+        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, got);
         EXPECT_EQ(::pclose(pipe), 0) << command;
         return out;
     }
@@ -176,7 +178,8 @@ TEST_F(ShippedDictionariesTest, HoldOnlyLowerCaseWordsOfTheirLength) {
             if (end == std::string::npos) end = file.size();
             std::string word = file.substr(start, end - start);
             ASSERT_EQ(word.size(), n) << word;
-            ASSERT_EQ(word.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << word;
+            ASSERT_EQ(word.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
+                << word;
             ++total;
             start = end + 1;
         }

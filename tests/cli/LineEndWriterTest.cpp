@@ -1,10 +1,9 @@
-#include "cli/LineEndWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "cli/LineEndWriter.h"
 #include "tests/support/WorkDir.h"
 
 namespace {

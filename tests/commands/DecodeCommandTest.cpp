@@ -1,8 +1,7 @@
-#include "commands/DecodeCommand.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "commands/DecodeCommand.h"
 #include "tests/support/Faults.h"
 
 namespace {
@@ -14,7 +13,7 @@ using testing_support::WriteFile;
 const std::string kRule = "---------------------------------------------------";
 
 class DecodeCommandTest : public testing_support::FaultyWorkDirTest {
-protected:
+  protected:
     void ExpectNoWorkFiles() {
         EXPECT_FALSE(Exists("temp.$$$"));
         EXPECT_FALSE(Exists("combos.dat"));
@@ -90,26 +89,60 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
     };
     auto blockWithDirectory = [](const char* name) { return [=] { ::mkdir(name, 0755); }; };
     const Case cases[] = {
-        {"scratch not creatable", blockWithDirectory("temp.$$$"), "228",
-         "Error opening 'temp.$$$' for writing", {}},
-        {"scratch not readable", [] { FailOpen("temp.$$$", false); }, "228",
-         "Error Opening 'temp.$$$' for reading", {"temp.$$$"}},
-        {"combos not creatable", blockWithDirectory("combos.dat"), "228",
-         "Error opening 'combos.dat' for writing", {}},
+        {"scratch not creatable",
+         blockWithDirectory("temp.$$$"),
+         "228",
+         "Error opening 'temp.$$$' for writing",
+         {}},
+        {"scratch not readable",
+         [] { FailOpen("temp.$$$", false); },
+         "228",
+         "Error Opening 'temp.$$$' for reading",
+         {"temp.$$$"}},
+        {"combos not creatable",
+         blockWithDirectory("combos.dat"),
+         "228",
+         "Error opening 'combos.dat' for writing",
+         {}},
         {"empty number", [] {}, "", "Missing Dictionary Files", {}},
-        {"dictionary missing", [] { ::unlink("dict3.dat"); }, "228", "Missing Dictionary Files", {}},
-        {"dictionary is a directory", [] { ::unlink("dict3.dat"); ::mkdir("dict3.dat", 0755); }, "228",
-         "Missing Dictionary Files", {}},
-        {"combos not readable", [] { FailOpen("combos.dat", false); }, "228",
-         "Error opening 'combos.dat' for reading", {"combos.dat"}},
-        {"report not creatable", blockWithDirectory("matches.dat"), "228",
-         "Error opening 'matches.dat' for writing", {"combos.dat"}},
-        {"report not readable", [] { FailOpen("matches.dat", false); }, "228",
-         "Error opening 'matches.dat' for reading", {"matches.dat"}},
-        {"combos write fails", [] { platform::fault::SetWriteBudget("combos.dat", 100); }, "2222",
-         "Error writing 'combos.dat'", {}},
-        {"report write fails", [] { platform::fault::SetWriteBudget("matches.dat", 30); }, "228",
-         "Error writing 'matches.dat'", {"combos.dat"}},
+        {"dictionary missing",
+         [] { ::unlink("dict3.dat"); },
+         "228",
+         "Missing Dictionary Files",
+         {}},
+        {"dictionary is a directory",
+         [] {
+             ::unlink("dict3.dat");
+             ::mkdir("dict3.dat", 0755);
+         },
+         "228",
+         "Missing Dictionary Files",
+         {}},
+        {"combos not readable",
+         [] { FailOpen("combos.dat", false); },
+         "228",
+         "Error opening 'combos.dat' for reading",
+         {"combos.dat"}},
+        {"report not creatable",
+         blockWithDirectory("matches.dat"),
+         "228",
+         "Error opening 'matches.dat' for writing",
+         {"combos.dat"}},
+        {"report not readable",
+         [] { FailOpen("matches.dat", false); },
+         "228",
+         "Error opening 'matches.dat' for reading",
+         {"matches.dat"}},
+        {"combos write fails",
+         [] { platform::fault::SetWriteBudget("combos.dat", 100); },
+         "2222",
+         "Error writing 'combos.dat'",
+         {}},
+        {"report write fails",
+         [] { platform::fault::SetWriteBudget("matches.dat", 30); },
+         "228",
+         "Error writing 'matches.dat'",
+         {"combos.dat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,10 @@ TEST_F(EncodeAddWordTest, EncodeShowsTheEntryAndItsDigits) {
         {"", " = "},
         {"svqz", "svqz = 7879"},
         {"HeLLo", "HeLLo = 36"},
-        {"ab\x1A" "cd", "ab\x1A" "cd = 22"},  // the staged text ends at 0x1A
+        {"ab\x1A"
+         "cd",
+         "ab\x1A"
+         "cd = 22"},  // the staged text ends at 0x1A
     };
     for (const auto& [entry, text] : cases) {
         EncodeResult result = EncodeEntry(CString(entry));

@@ -1,8 +1,7 @@
-#include "commands/EntryStaging.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "commands/EntryStaging.h"
 #include "tests/support/Faults.h"
 
 namespace {
@@ -23,9 +22,13 @@ TEST_F(EntryStagingTest, StagedTextInBothVariants) {
         {"0123456789", "0123456789", "0123456789"},
         {"", "", ""},
         {"hello", "hello", "hello"},
-        {"ab\r\ncd", "ab\r\n", "ab\n"},   // binary keeps the CR, text drops it
-        {"ab\ncd", "ab\n", "ab\n"},       // a read stops after LF
-        {"ab\x1A" "cd", "ab\x1A" "cd", "ab"},  // 0x1A ends the text only in text mode
+        {"ab\r\ncd", "ab\r\n", "ab\n"},  // binary keeps the CR, text drops it
+        {"ab\ncd", "ab\n", "ab\n"},      // a read stops after LF
+        {"ab\x1A"
+         "cd",
+         "ab\x1A"
+         "cd",
+         "ab"},  // 0x1A ends the text only in text mode
         {"abcdefghijkl", "abcdefghij", "abcdefghij"},
         {"a\rb", "a\rb", "a\rb"},
     };

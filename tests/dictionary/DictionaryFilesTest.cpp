@@ -1,8 +1,7 @@
-#include "dictionary/DictionaryFiles.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "dictionary/DictionaryFiles.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -33,11 +32,11 @@ TEST_F(DictionaryFilesTest, AppendsLineEndThenTheWordExactly) {
     const Case cases[] = {
         {"dict3.dat", "dog", {"cat"}, "dog\ncat"},
         {"dict3.dat", "", {"cat", "dog"}, "\ncat\ndog"},
-        {"dict3.dat", "cat\n", {"cat"}, "cat\n\ncat"},          // a file ending in LF
-        {"Dict3.dat", "cat", {"cat"}, "cat\ncat"},              // the same word twice
+        {"dict3.dat", "cat\n", {"cat"}, "cat\n\ncat"},  // a file ending in LF
+        {"Dict3.dat", "cat", {"cat"}, "cat\ncat"},      // the same word twice
         {"dict1.dat", "", {"a"}, "\na"},
         {"dict10.dat", "", {"typewriter"}, "\ntypewriter"},
-        {"dict5.dat", "", {"a b.1"}, "\na b.1"},                // blanks and digits count
+        {"dict5.dat", "", {"a b.1"}, "\na b.1"},  // blanks and digits count
         {"dict4.dat", "", {std::string("\0\r\x1A\xff", 4)}, std::string("\n\0\r\x1A\xff", 5)},
     };
     for (const Case& c : cases) {

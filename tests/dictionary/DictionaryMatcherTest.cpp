@@ -1,10 +1,9 @@
-#include "dictionary/DictionaryMatcher.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <random>
 
+#include "dictionary/DictionaryMatcher.h"
 #include "keypad/CombinationGenerator.h"
 #include "tests/support/ReferenceMatcher.h"
 #include "tests/support/WorkDir.h"
@@ -42,7 +41,10 @@ TEST_F(DictionaryMatcherTest, ReportsForTheExamples) {
          "bat\r\n" + Repeat("cat\r\n", 300)},
         {"case counts", "Cat\nCAT", "No Matches Found"},
         {"empty dictionary", "", "No Matches Found"},
-        {"wrong lengths and bytes", "ca\ncatt\nca t\ncat\r\r\nca\x1A" "t", "No Matches Found"},
+        {"wrong lengths and bytes",
+         "ca\ncatt\nca t\ncat\r\r\nca\x1A"
+         "t",
+         "No Matches Found"},
         {"text ends at ctrl-z", "act\x1A\nbat", "act\r\n"},
     };
     for (const Case& c : cases) {
@@ -71,9 +73,9 @@ TEST_F(DictionaryMatcherTest, LongNumbersAndNumbersWithoutLetters) {
     for (const Case& c : cases) {
         ASSERT_TRUE(GenerateCombinations(c.number).ok());
         ASSERT_TRUE(MatchDictionary(c.number, c.dictionary).ok());
-        EXPECT_EQ(ReadFile("matches.dat"), "Matche(s) for " + c.number +
-                                               "...\r\n---------------------------------------------------\r\n" +
-                                               c.body);
+        EXPECT_EQ(ReadFile("matches.dat"),
+                  "Matche(s) for " + c.number +
+                      "...\r\n---------------------------------------------------\r\n" + c.body);
     }
 }
 
@@ -86,10 +88,13 @@ TEST_F(DictionaryMatcherTest, FailuresInTheOrderTheFilesOpen) {
         bool combosLeft;
     };
     const Case cases[] = {
-        {"no dictionary for the length", true, true, false, std::nullopt, "Missing Dictionary Files", true},
+        {"no dictionary for the length", true, true, false, std::nullopt,
+         "Missing Dictionary Files", true},
         {"dictionary missing", false, true, false, "dict3.dat", "Missing Dictionary Files", true},
-        {"combos missing", true, false, false, "dict3.dat", "Error opening 'combos.dat' for reading", false},
-        {"report cannot be made", true, true, true, "dict3.dat", "Error opening 'matches.dat' for writing", true},
+        {"combos missing", true, false, false, "dict3.dat",
+         "Error opening 'combos.dat' for reading", false},
+        {"report cannot be made", true, true, true, "dict3.dat",
+         "Error opening 'matches.dat' for writing", true},
     };
     for (const Case& c : cases) {
         ::unlink("dict3.dat");
@@ -118,7 +123,9 @@ struct RandomFiles {
 RandomFiles MakeRandomFiles(std::mt19937& random, std::size_t comboLines, std::size_t dictLines,
                             bool withEndOfText) {
     const std::string alphabet = std::string("ab\r\n\0\xff", 6) + (withEndOfText ? "\x1A" : "");
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     auto randomBytes = [&] {
         std::size_t length = pick(100) < 3 ? 1000 + pick(2000) : pick(5);
         std::string bytes;
@@ -133,14 +140,16 @@ RandomFiles MakeRandomFiles(std::mt19937& random, std::size_t comboLines, std::s
         files.combos += piece + (pick(4) ? "\r\n" : "\n");
     }
     for (std::size_t i = 0; i < dictLines; ++i) {
-        files.dictionary += (pick(2) && !pieces.empty() ? pieces[pick(pieces.size())] : randomBytes()) +
-                            (pick(2) ? "\r\n" : "\n");
+        files.dictionary +=
+            (pick(2) && !pieces.empty() ? pieces[pick(pieces.size())] : randomBytes()) +
+            (pick(2) ? "\r\n" : "\n");
     }
     if (pick(2) && !files.combos.empty()) files.combos.pop_back();
     return files;
 }
 
-void ExpectSameAsReference(const std::string& number, const RandomFiles& files, const std::string& label) {
+void ExpectSameAsReference(const std::string& number, const RandomFiles& files,
+                           const std::string& label) {
     WriteFile("dict.dat", files.dictionary);
     WriteFile("combos.dat", files.combos);
     ASSERT_TRUE(testing_support::ReferenceMatch(number, "dict.dat", "reference.dat")) << label;
@@ -152,7 +161,8 @@ void ExpectSameAsReference(const std::string& number, const RandomFiles& files, 
 TEST_F(DictionaryMatcherTest, SameReportAsTheNestedLoopOnRandomFiles) {
     std::mt19937 random(20261222);
     for (int round = 0; round < 60; ++round) {
-        RandomFiles files = MakeRandomFiles(random, 1 + round % 40, 1 + (round * 7) % 50, round % 5 == 0);
+        RandomFiles files =
+            MakeRandomFiles(random, 1 + round % 40, 1 + (round * 7) % 50, round % 5 == 0);
         ExpectSameAsReference("2\n8", files, "round " + std::to_string(round));
     }
 }
@@ -193,18 +203,33 @@ std::string NearDictionary(std::mt19937& random, const std::string& combos, std:
         words.push_back(word);
         at = end + 1;
     }
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     std::string dictionary;
     for (std::size_t i = 0; i < lines; ++i) {
         std::string word = words.empty() ? "abc" : words[pick(words.size())];
         switch (pick(10)) {
-            case 0: word[pick(word.size())] ^= 0x20; break;                    // upper case
-            case 1: word[pick(word.size())] = static_cast<char>('a' + pick(26)); break;  // another letter
-            case 2: word.pop_back(); break;                                    // shorter
-            case 3: word += word.back(); break;                                // longer
-            case 4: word += '\r'; break;                                       // a CR that stays
-            case 5: word.clear(); break;                                       // empty line
-            default: break;                                                    // the combination
+            case 0:
+                word[pick(word.size())] ^= 0x20;
+                break;  // upper case
+            case 1:
+                word[pick(word.size())] = static_cast<char>('a' + pick(26));
+                break;  // another letter
+            case 2:
+                word.pop_back();
+                break;  // shorter
+            case 3:
+                word += word.back();
+                break;  // longer
+            case 4:
+                word += '\r';
+                break;  // a CR that stays
+            case 5:
+                word.clear();
+                break;  // empty line
+            default:
+                break;  // the combination
         }
         dictionary += word + (pick(3) ? "\n" : "\r\n");
     }
@@ -214,7 +239,9 @@ std::string NearDictionary(std::mt19937& random, const std::string& combos, std:
 
 TEST_F(DictionaryMatcherTest, SameReportAsTheNestedLoopForGeneratedFiles) {
     std::mt19937 random(8675309);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     for (int round = 0; round < 40; ++round) {
         std::string number;
         std::size_t length = round < 30 ? 1 + pick(5) : 7 + pick(2);
@@ -244,19 +271,26 @@ TEST_F(DictionaryMatcherTest, SameReportWhenTheCombinationsFileIsNotTheGenerated
         {"first line missing", generated.substr(line)},
         {"a line more", generated + "aatp\r\n"},
         {"an empty line more", generated + "\r\n"},
-        {"two lines swapped", generated.substr(line, line) + generated.substr(0, line) + generated.substr(2 * line)},
-        {"a letter changed", generated.substr(0, 40 * line) + "cctp" + generated.substr(40 * line + 4)},
+        {"two lines swapped",
+         generated.substr(line, line) + generated.substr(0, line) + generated.substr(2 * line)},
+        {"a letter changed",
+         generated.substr(0, 40 * line) + "cctp" + generated.substr(40 * line + 4)},
         {"upper case", generated.substr(0, 3) + "T" + generated.substr(4)},
-        {"LF line ends", [&] {
+        {"LF line ends",
+         [&] {
              std::string lf;
-             for (char c : generated) if (c != '\r') lf += c;
+             for (char c : generated)
+                 if (c != '\r') lf += c;
              return lf;
          }()},
         {"no line end after the last", generated.substr(0, generated.size() - 2)},
-        {"ctrl-z in the middle", generated.substr(0, 10 * line) + "\x1A" + generated.substr(10 * line)},
-        {"ctrl-z at the end", generated + "\x1A" "garbage"},
+        {"ctrl-z in the middle",
+         generated.substr(0, 10 * line) + "\x1A" + generated.substr(10 * line)},
+        {"ctrl-z at the end", generated + "\x1A"
+                                          "garbage"},
         {"a lone CR in a line", generated.substr(0, 4) + "\r" + generated.substr(4)},
-        {"a long line", generated.substr(0, line) + std::string(140000, 'a') + "\r\n" + generated.substr(line)},
+        {"a long line",
+         generated.substr(0, line) + std::string(140000, 'a') + "\r\n" + generated.substr(line)},
         {"empty file", ""},
         {"file of another number", generated, "2288"},
         {"file of a number with a 0", generated, "2280"},
@@ -265,7 +299,8 @@ TEST_F(DictionaryMatcherTest, SameReportWhenTheCombinationsFileIsNotTheGenerated
     for (const Case& c : cases) {
         RandomFiles files;
         files.combos = c.combos;
-        files.dictionary = NearDictionary(random, generated, 120) + "\naatp\ncctp\naaTp\n" + std::string(140000, 'a');
+        files.dictionary = NearDictionary(random, generated, 120) + "\naatp\ncctp\naaTp\n" +
+                           std::string(140000, 'a');
         ExpectSameAsReference(c.number, files, c.name);
     }
 
@@ -277,8 +312,10 @@ TEST_F(DictionaryMatcherTest, SameReportWhenTheCombinationsFileIsNotTheGenerated
         files.combos = ten;
         std::size_t at = 5000 * 12 + position;
         files.combos[at] = files.combos[at] == 'c' ? 'a' : 'c';
-        files.dictionary = NearDictionary(random, ten, 12) + "\n" + files.combos.substr(5000 * 12, 10);
-        ExpectSameAsReference("2222222222", files, "ten letters, position " + std::to_string(position));
+        files.dictionary =
+            NearDictionary(random, ten, 12) + "\n" + files.combos.substr(5000 * 12, 10);
+        ExpectSameAsReference("2222222222", files,
+                              "ten letters, position " + std::to_string(position));
     }
 }
 

@@ -67,7 +67,8 @@ void RemoveFixtureFolder() {
         folder /= part;
         if (part.string().rfind("lurovan-test-", 0) == 0) break;
     }
-    if (folder.parent_path() == "/tmp" && folder.filename().string().rfind("lurovan-test-", 0) == 0) {
+    if (folder.parent_path() == "/tmp" &&
+        folder.filename().string().rfind("lurovan-test-", 0) == 0) {
         std::filesystem::current_path("/tmp", ignored);
         std::filesystem::remove_all(folder, ignored);
     }

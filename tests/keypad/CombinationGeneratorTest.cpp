@@ -1,8 +1,7 @@
-#include "keypad/CombinationGenerator.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "keypad/CombinationGenerator.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -37,8 +36,9 @@ TEST_F(CombinationGeneratorTest, WholeFiles) {
     const Case cases[] = {
         {"2", "a\r\nb\r\nc\r\n"},
         {"23", "ad\r\nae\r\naf\r\nbd\r\nbe\r\nbf\r\ncd\r\nce\r\ncf\r\n"},
-        {"79", "pw\r\npx\r\npy\r\npz\r\nqw\r\nqx\r\nqy\r\nqz\r\n"
-               "rw\r\nrx\r\nry\r\nrz\r\nsw\r\nsx\r\nsy\r\nsz\r\n"},
+        {"79",
+         "pw\r\npx\r\npy\r\npz\r\nqw\r\nqx\r\nqy\r\nqz\r\n"
+         "rw\r\nrx\r\nry\r\nrz\r\nsw\r\nsx\r\nsy\r\nsz\r\n"},
         {"", ""},
         {"20", ""},
         {"1", ""},

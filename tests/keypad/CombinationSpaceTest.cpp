@@ -1,8 +1,8 @@
-#include "keypad/CombinationSpace.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "keypad/CombinationSpace.h"
 
 namespace {
 
@@ -50,19 +50,19 @@ TEST(CombinationSpaceTest, WordsOutsideTheSpace) {
         std::string number, word;
     };
     const Case cases[] = {
-        {"228", "ca"},                      // too short
-        {"228", "catt"},                    // too long
-        {"228", ""},                        // empty
-        {"228", "Cat"},                     // case counts
-        {"228", "cad"},                     // d is on key 3
-        {"228", "dat"},                     // first position too
-        {"228", std::string("ca\0", 3)},    // bytes outside the map
+        {"228", "ca"},                    // too short
+        {"228", "catt"},                  // too long
+        {"228", ""},                      // empty
+        {"228", "Cat"},                   // case counts
+        {"228", "cad"},                   // d is on key 3
+        {"228", "dat"},                   // first position too
+        {"228", std::string("ca\0", 3)},  // bytes outside the map
         {"228", "ca\xff"},
         {"2", "\n"},
-        {"", ""},                           // no combinations at all
+        {"", ""},  // no combinations at all
         {"20", "a "},
         {"2*3", "a*d"},
-        {"22222222222", "aaaaaaaaaaa"},     // longer than a number can be
+        {"22222222222", "aaaaaaaaaaa"},  // longer than a number can be
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CombinationSpace(c.number).IndexOf(c.word), CombinationSpace::kNotInSpace)

@@ -1,8 +1,7 @@
-#include "platform/CFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/CFile.h"
 #include "tests/support/WorkDir.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/CrtFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CrtFile.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -84,11 +83,14 @@ TEST_F(CrtFileTest, TextReadTranslation) {
         {"crlf pair", "a\r\nb", "a\nb", "a|b|"},
         {"lone cr stays", "a\rb\r", "a\rb\r", "a\rb\r|"},
         {"cr cr lf", "a\r\r\nb", "a\r\nb", "a\r|b|"},
-        {"ctrl-z ends the text", "ab\x1A" "cd\r\n", "ab", "ab|"},
+        {"ctrl-z ends the text",
+         "ab\x1A"
+         "cd\r\n",
+         "ab", "ab|"},
         {"ctrl-z right after cr", "a\r\x1A\n", "a\r", "a\r|"},
         {"empty lines", "\n\r\n\n", "\n\n\n", "|||"},
-        {"nul and high bytes pass", std::string("a\0\xff\x80\n", 5), std::string("a\0\xff\x80\n", 5),
-         std::string("a\0\xff\x80|", 5)},
+        {"nul and high bytes pass", std::string("a\0\xff\x80\n", 5),
+         std::string("a\0\xff\x80\n", 5), std::string("a\0\xff\x80|", 5)},
         {"lf alone", "a\nb\n", "a\nb\n", "a|b|"},
     };
     for (const ReadCase& c : cases) {
@@ -117,7 +119,8 @@ TEST_F(CrtFileTest, CrLfSplitAcrossBufferFills) {
         if (line.held) {
             EXPECT_EQ(line.word, std::string(crAt, 'a'));
         } else {
-            EXPECT_EQ(line.hash, CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, std::string(crAt, 'a')));
+            EXPECT_EQ(line.hash,
+                      CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, std::string(crAt, 'a')));
         }
         ASSERT_EQ(in->ReadLine(line, true), CrtFile::LineResult::kLine);
         EXPECT_EQ(line.word, "b\r");
@@ -187,7 +190,8 @@ TEST_F(CrtFileTest, WriteModeEmptiesAnExistingFile) {
 // (0x0B right after a LF fools a scan that lets bytes borrow from each
 // other). 0x1A, which ends the text on reading, only when asked for.
 std::string RandomText(std::mt19937& random, std::size_t size, bool endOfText = true) {
-    static const char kBytes[] = {'\n', '\r', '\x0B', '\x8A', '\x0A', '\x00', '\xFF', '\x09', 'a', '\x1A'};
+    static const char kBytes[] = {'\n',   '\r',   '\x0B', '\x8A', '\x0A',
+                                  '\x00', '\xFF', '\x09', 'a',    '\x1A'};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - (endOfText ? 1 : 2));
     std::uniform_int_distribution<int> runLength(0, 20);
     std::string text;

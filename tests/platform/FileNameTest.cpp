@@ -1,10 +1,9 @@
-#include "platform/FileName.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/CFile.h"
 #include "platform/CrtFile.h"
+#include "platform/FileName.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -24,11 +23,11 @@ TEST_F(FileNameTest, ResolvesWithoutRegardToCase) {
     const Case cases[] = {
         {{"dict4.dat"}, "Dict4.dat", "dict4.dat"},
         {{"DICT4.DAT"}, "dict4.dat", "DICT4.DAT"},
-        {{"Dict4.dat", "dict4.dat"}, "dict4.dat", "dict4.dat"},       // exact spelling wins
-        {{"dIct4.dat", "DICT4.dat"}, "dict4.dat", "DICT4.dat"},       // then byte order
-        {{}, "Dict4.dat", "Dict4.dat"},                               // new files keep the spelling
+        {{"Dict4.dat", "dict4.dat"}, "dict4.dat", "dict4.dat"},  // exact spelling wins
+        {{"dIct4.dat", "DICT4.dat"}, "dict4.dat", "DICT4.dat"},  // then byte order
+        {{}, "Dict4.dat", "Dict4.dat"},                          // new files keep the spelling
         {{"temp.$$$"}, "TEMP.$$$", "temp.$$$"},
-        {{"dict4.datx", "xdict4.dat"}, "dict4.dat", "dict4.dat"},     // only whole names match
+        {{"dict4.datx", "xdict4.dat"}, "dict4.dat", "dict4.dat"},  // only whole names match
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.present) WriteFile(name, name);

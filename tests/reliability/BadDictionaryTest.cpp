@@ -31,7 +31,7 @@ const std::string kRule = "---------------------------------------------------";
 constexpr long kMemoryMarginKiB = 24 << 10;
 
 class BadDictionaryTest : public testing_support::WorkDirTest {
-protected:
+  protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         ASSERT_EQ(::mkdir("run", 0755), 0);
@@ -69,7 +69,8 @@ TEST_F(BadDictionaryTest, AwkwardBytesGiveTheNestedLoopsReport) {
         "\n\n\r\n\n",
         "\x80\xff\ncat\n\xE9t\nc\xE1t\nbat\x80\n\xC3\xA9",
         "cat\x1A\nbat",
-        "\x1A" "cat",
+        "\x1A"
+        "cat",
         "bat\rcat\nact",
         "cat",
         "act\n\0\0\0\r\n\x1A"s,
@@ -110,7 +111,8 @@ TEST_F(BadDictionaryTest, AGigabyteMadeSparse) {
     ASSERT_EQ(::ftruncate(fd, 4 * quarter), 0);
     for (int i = 1; i < 4; ++i) {
         const std::string words = i == 2 ? "\ncat\r\nbat\n" : "\ncat\n";
-        ASSERT_EQ(::pwrite(fd, words.data(), words.size(), i * quarter), static_cast<ssize_t>(words.size()));
+        ASSERT_EQ(::pwrite(fd, words.data(), words.size(), i * quarter),
+                  static_cast<ssize_t>(words.size()));
     }
     ASSERT_EQ(::close(fd), 0);
     reliability::CliRun run = Decode("228");

@@ -29,7 +29,7 @@ using testing_support::WriteFile;
 const std::string kRule = "---------------------------------------------------";
 
 class BadEntryTest : public testing_support::WorkDirTest {
-protected:
+  protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         // Words each number below would spell if an odd byte were skipped,
@@ -63,9 +63,15 @@ TEST_F(BadEntryTest, ZeroBytesEndTheStagedNumber) {
         std::string status;  // the status text, or the failure
     };
     const Case cases[] = {
-        {"2\0" "28"s, "Matche(s) for 2...\r\n" + kRule + "\r\na\r\nb\r\nc\r\n"},
-        {"22\0" "8"s, "Matche(s) for 22...\r\n" + kRule + "\r\nNo Matches Found"},
-        {"\0" "228"s, "Missing Dictionary Files"},
+        {"2\0"
+         "28"s,
+         "Matche(s) for 2...\r\n" + kRule + "\r\na\r\nb\r\nc\r\n"},
+        {"22\0"
+         "8"s,
+         "Matche(s) for 22...\r\n" + kRule + "\r\nNo Matches Found"},
+        {"\0"
+         "228"s,
+         "Missing Dictionary Files"},
         {std::string(10, '\0'), "Missing Dictionary Files"},
     };
     for (const Case& c : cases) {
@@ -84,14 +90,32 @@ TEST_F(BadEntryTest, AwkwardBytesInWordsToEncodeAndAdd) {
     };
     const Case cases[] = {
         {{"encode", "--raw", "ab\rcd"}, "ab\rcd = 2223", "dict4.dat", "batt\nbatu"},
-        {{"encode", "--raw", "ab\ncd"}, "ab\ncd = 22", "dict4.dat", "batt\nbatu"},  // read stops after LF
-        {{"encode", "--raw", "ab\x1A" "cd"}, "ab\x1A" "cd = 22", "dict4.dat", "batt\nbatu"},  // text ends
-        {{"encode", "--raw", "\xC3\xA9t\xFF\x80z"}, "\xC3\xA9t\xFF\x80z = 89", "dict4.dat", "batt\nbatu"},
-        {{"add", "--raw", "ab\rc"}, "The Word 'ab\rc' Was Successfully Added", "dict4.dat",
+        {{"encode", "--raw", "ab\ncd"},
+         "ab\ncd = 22",
+         "dict4.dat",
+         "batt\nbatu"},  // read stops after LF
+        {{"encode", "--raw",
+          "ab\x1A"
+          "cd"},
+         "ab\x1A"
+         "cd = 22",
+         "dict4.dat",
+         "batt\nbatu"},  // text ends
+        {{"encode", "--raw", "\xC3\xA9t\xFF\x80z"},
+         "\xC3\xA9t\xFF\x80z = 89",
+         "dict4.dat",
+         "batt\nbatu"},
+        {{"add", "--raw", "ab\rc"},
+         "The Word 'ab\rc' Was Successfully Added",
+         "dict4.dat",
          "batt\nbatu\nab\rc"},
-        {{"add", "--raw", "\xC3\xA9t"}, "The Word '\xC3\xA9t' Was Successfully Added", "dict3.dat",
+        {{"add", "--raw", "\xC3\xA9t"},
+         "The Word '\xC3\xA9t' Was Successfully Added",
+         "dict3.dat",
          "bat\ncat\n\xC3\xA9t"},
-        {{"add", "--raw", "Cat"}, "The Word 'cat' Was Successfully Added", "dict3.dat",
+        {{"add", "--raw", "Cat"},
+         "The Word 'cat' Was Successfully Added",
+         "dict3.dat",
          "bat\ncat\n\xC3\xA9t\ncat"},  // typed letters become lower case
     };
     for (const Case& c : cases) {
@@ -110,7 +134,9 @@ TEST_F(BadEntryTest, TheEleventhCharacter) {
     // The terminal refuses it and touches nothing.
     auto dictionaries = ReadDictionaries(dir());
     const std::vector<std::vector<std::string>> refused = {
-        {"decode", "22222222222"}, {"encode", "abcdefghijk"}, {"add", "abcdefghijk"},
+        {"decode", "22222222222"},
+        {"encode", "abcdefghijk"},
+        {"add", "abcdefghijk"},
         {"add", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // six two-byte letters
     };
     for (const auto& args : refused) {

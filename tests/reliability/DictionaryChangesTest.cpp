@@ -24,7 +24,8 @@ using testing_support::Exists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-const std::string kReport228 = "Matche(s) for 228...\n---------------------------------------------------\n";
+const std::string kReport228 =
+    "Matche(s) for 228...\n---------------------------------------------------\n";
 
 class DictionaryChangesTest : public testing_support::WorkDirTest {};
 
@@ -42,48 +43,115 @@ TEST_F(DictionaryChangesTest, EachCommandSeesTheFolderAsItIsNow) {
     };
     auto none = [] {};
     const Step steps[] = {
-        {"first add", [] { WriteFile("dict3.dat", "bat"); }, {"add", "cat"}, 0,
-         "The Word 'cat' Was Successfully Added\n", "", "dict3.dat", "bat\ncat"},
-        {"decode finds both", none, {"decode", "228"}, 0, kReport228 + "bat\ncat\n\n", "", "dict3.dat",
+        {"first add",
+         [] { WriteFile("dict3.dat", "bat"); },
+         {"add", "cat"},
+         0,
+         "The Word 'cat' Was Successfully Added\n",
+         "",
+         "dict3.dat",
          "bat\ncat"},
-        {"removed: decode", [] { ::unlink("dict3.dat"); }, {"decode", "228"}, 1, "",
-         "Missing Dictionary Files\n", "dict3.dat", "<missing>"},
-        {"removed: add makes no file", none, {"add", "act"}, 1, "", "Missing Dictionary Files\n",
-         "Dict3.dat", "<missing>"},
-        {"made anew in capitals", [] { WriteFile("DICT3.DAT", "act"); }, {"decode", "228"}, 0,
-         kReport228 + "act\n\n", "", "DICT3.DAT", "act"},
-        {"add goes to the capitals' file", none, {"add", "bat"}, 0,
-         "The Word 'bat' Was Successfully Added\n", "", "DICT3.DAT", "act\nbat"},
+        {"decode finds both",
+         none,
+         {"decode", "228"},
+         0,
+         kReport228 + "bat\ncat\n\n",
+         "",
+         "dict3.dat",
+         "bat\ncat"},
+        {"removed: decode",
+         [] { ::unlink("dict3.dat"); },
+         {"decode", "228"},
+         1,
+         "",
+         "Missing Dictionary Files\n",
+         "dict3.dat",
+         "<missing>"},
+        {"removed: add makes no file",
+         none,
+         {"add", "act"},
+         1,
+         "",
+         "Missing Dictionary Files\n",
+         "Dict3.dat",
+         "<missing>"},
+        {"made anew in capitals",
+         [] { WriteFile("DICT3.DAT", "act"); },
+         {"decode", "228"},
+         0,
+         kReport228 + "act\n\n",
+         "",
+         "DICT3.DAT",
+         "act"},
+        {"add goes to the capitals' file",
+         none,
+         {"add", "bat"},
+         0,
+         "The Word 'bat' Was Successfully Added\n",
+         "",
+         "DICT3.DAT",
+         "act\nbat"},
         {"replaced by a renamed file",
          [] {
              WriteFile("new.dat", "cat\ncat");
              ASSERT_EQ(::rename("new.dat", "DICT3.DAT"), 0);
          },
-         {"decode", "228"}, 0, kReport228 + "cat\ncat\n\n", "", "DICT3.DAT", "cat\ncat"},
+         {"decode", "228"},
+         0,
+         kReport228 + "cat\ncat\n\n",
+         "",
+         "DICT3.DAT",
+         "cat\ncat"},
         {"replaced by a directory",
          [] {
              ASSERT_EQ(::unlink("DICT3.DAT"), 0);
              ASSERT_EQ(::mkdir("dict3.dat", 0755), 0);
          },
-         {"add", "act"}, 1, "", "Missing Dictionary Files\n", "Dict3.dat", "<missing>"},
+         {"add", "act"},
+         1,
+         "",
+         "Missing Dictionary Files\n",
+         "Dict3.dat",
+         "<missing>"},
         {"replaced by a link to a shared file",
          [] {
              ASSERT_EQ(::rmdir("dict3.dat"), 0);
              WriteFile("../shared/words3.dat", "bat");
              ASSERT_EQ(::symlink("../shared/words3.dat", "dict3.dat"), 0);
          },
-         {"add", "act"}, 0, "The Word 'act' Was Successfully Added\n", "", "../shared/words3.dat",
+         {"add", "act"},
+         0,
+         "The Word 'act' Was Successfully Added\n",
+         "",
+         "../shared/words3.dat",
          "bat\nact"},
-        {"decode through the link", none, {"decode", "228"}, 0, kReport228 + "act\nbat\n\n", "",
-         "../shared/words3.dat", "bat\nact"},
+        {"decode through the link",
+         none,
+         {"decode", "228"},
+         0,
+         kReport228 + "act\nbat\n\n",
+         "",
+         "../shared/words3.dat",
+         "bat\nact"},
         {"replaced by an empty file",
          [] {
              ASSERT_EQ(::unlink("dict3.dat"), 0);
              WriteFile("dict3.dat", "");
          },
-         {"decode", "228"}, 0, kReport228 + "No Matches Found\n", "", "dict3.dat", ""},
-        {"add to the empty file", none, {"add", "act"}, 0, "The Word 'act' Was Successfully Added\n", "",
-         "dict3.dat", "\nact"},
+         {"decode", "228"},
+         0,
+         kReport228 + "No Matches Found\n",
+         "",
+         "dict3.dat",
+         ""},
+        {"add to the empty file",
+         none,
+         {"add", "act"},
+         0,
+         "The Word 'act' Was Successfully Added\n",
+         "",
+         "dict3.dat",
+         "\nact"},
         {"and found", none, {"decode", "228"}, 0, kReport228 + "act\n\n", "", "dict3.dat", "\nact"},
     };
     for (const Step& step : steps) {

@@ -58,22 +58,54 @@ TEST(FullDisk, WorkFileWritesThatRunOutOfSpace) {
     // 100,000 matches make a report of about 500 kB from a 400 kB dictionary.
     const std::map<std::string, std::string> cats = {{"dict3.dat", Repeat("cat\n", 100000)}};
     const Case cases[] = {
-        {"no room for the scratch file's 10 bytes", cats, 0, {"decode", "228"},
-         "Error writing 'temp.$$$'", {}},
-        {"no room for the scratch file, encode", cats, 0, {"encode", "cat"},
-         "Error writing 'temp.$$$'", {}},
-        {"combos.dat fails in its first block", sevens, kPage, {"decode", "7777777777"},
-         "Error writing 'combos.dat'", {}},
-        {"combos.dat fails after 256 kB", sevens, 64 * kPage, {"decode", "7777777777"},
-         "Error writing 'combos.dat'", {}},
-        {"combos.dat fails after 3 MB", sevens, 768 * kPage, {"decode", "7777777777"},
-         "Error writing 'combos.dat'", {}},
-        {"matches.dat gets no page", cats, kPage, {"decode", "228"},
-         "Error writing 'matches.dat'", {"combos.dat"}},
-        {"matches.dat fails part-way", cats, 40 * kPage, {"decode", "228"},
-         "Error writing 'matches.dat'", {"combos.dat"}},
-        {"matches.dat fails part-way, whole report", cats, 40 * kPage,
-         {"decode", "--full", "228"}, "Error writing 'matches.dat'", {"combos.dat"}},
+        {"no room for the scratch file's 10 bytes",
+         cats,
+         0,
+         {"decode", "228"},
+         "Error writing 'temp.$$$'",
+         {}},
+        {"no room for the scratch file, encode",
+         cats,
+         0,
+         {"encode", "cat"},
+         "Error writing 'temp.$$$'",
+         {}},
+        {"combos.dat fails in its first block",
+         sevens,
+         kPage,
+         {"decode", "7777777777"},
+         "Error writing 'combos.dat'",
+         {}},
+        {"combos.dat fails after 256 kB",
+         sevens,
+         64 * kPage,
+         {"decode", "7777777777"},
+         "Error writing 'combos.dat'",
+         {}},
+        {"combos.dat fails after 3 MB",
+         sevens,
+         768 * kPage,
+         {"decode", "7777777777"},
+         "Error writing 'combos.dat'",
+         {}},
+        {"matches.dat gets no page",
+         cats,
+         kPage,
+         {"decode", "228"},
+         "Error writing 'matches.dat'",
+         {"combos.dat"}},
+        {"matches.dat fails part-way",
+         cats,
+         40 * kPage,
+         {"decode", "228"},
+         "Error writing 'matches.dat'",
+         {"combos.dat"}},
+        {"matches.dat fails part-way, whole report",
+         cats,
+         40 * kPage,
+         {"decode", "--full", "228"},
+         "Error writing 'matches.dat'",
+         {"combos.dat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +147,8 @@ TEST(FullDisk, DictionaryAppendThatRunsOutOfSpace) {
         std::string whyNot;
         auto disk = TinyDisk::Mount(256 * kPage, 0, whyNot);
         if (!disk) GTEST_SKIP() << whyNot;
-        std::string before = Repeat(std::string(c.word.size(), 'x') + "\n", 5000).substr(0, c.sizeBefore);
+        std::string before =
+            Repeat(std::string(c.word.size(), 'x') + "\n", 5000).substr(0, c.sizeBefore);
         WriteFile(*disk / c.file, before);
         ASSERT_TRUE(disk->Fill(0));
         ExpectFailure(*disk, {"add", c.word}, "Error writing '" + c.shownName + "'", {});
@@ -139,16 +172,32 @@ TEST(FullDisk, NoFileLeftToCreate) {
         std::set<std::string> left;
     };
     const Case cases[] = {
-        {"the scratch file cannot be created", false, {"decode", "228"}, 1,
-         "Error opening 'temp.$$$' for writing", {}},
-        {"the scratch file cannot be created, encode", false, {"encode", "cat"}, 1,
-         "Error opening 'temp.$$$' for writing", {}},
+        {"the scratch file cannot be created",
+         false,
+         {"decode", "228"},
+         1,
+         "Error opening 'temp.$$$' for writing",
+         {}},
+        {"the scratch file cannot be created, encode",
+         false,
+         {"encode", "cat"},
+         1,
+         "Error opening 'temp.$$$' for writing",
+         {}},
         // The old scratch file is reused and removed; its inode goes to
         // "combos.dat", and the report finds none.
-        {"the report cannot be created", true, {"decode", "228"}, 1,
-         "Error opening 'matches.dat' for writing", {"combos.dat"}},
-        {"an append needs no new file", false, {"add", "cat"}, 0,
-         "The Word 'cat' Was Successfully Added", {}},
+        {"the report cannot be created",
+         true,
+         {"decode", "228"},
+         1,
+         "Error opening 'matches.dat' for writing",
+         {"combos.dat"}},
+        {"an append needs no new file",
+         false,
+         {"add", "cat"},
+         0,
+         "The Word 'cat' Was Successfully Added",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

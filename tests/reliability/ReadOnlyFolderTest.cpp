@@ -32,7 +32,10 @@ TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
     };
     const Case cases[] = {
         {"decode", false, {"decode", "228"}, "Error opening 'temp.$$$' for writing"},
-        {"decode over old work files", true, {"decode", "228"}, "Error opening 'temp.$$$' for writing"},
+        {"decode over old work files",
+         true,
+         {"decode", "228"},
+         "Error opening 'temp.$$$' for writing"},
         {"encode", false, {"encode", "cat"}, "Error opening 'temp.$$$' for writing"},
         {"add", false, {"add", "act"}, "Missing Dictionary Files"},
         {"add beside old work files", true, {"add", "act"}, "Missing Dictionary Files"},

@@ -47,7 +47,7 @@ void WriteSparse(const std::string& name, off_t size) {
 }
 
 class StaleWorkFilesTest : public testing_support::WorkDirTest {
-protected:
+  protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         WriteFile("dict3.dat", "act\ndog");
@@ -55,14 +55,17 @@ protected:
     }
     // The outputs of decode and encode in this folder without stale files.
     static std::vector<std::string> FreshOutputs() {
-        return {"Matche(s) for 228...\r\n---------------------------------------------------\r\nact\r\n",
-                "Matche(s) for 8973974837...\r\n---------------------------------------------------\r\n"
-                "typewriter\r\n",
-                "cat = 228"};
+        return {
+            "Matche(s) for "
+            "228...\r\n---------------------------------------------------\r\nact\r\n",
+            "Matche(s) for 8973974837...\r\n---------------------------------------------------\r\n"
+            "typewriter\r\n",
+            "cat = 228"};
     }
     static void ExpectFreshOutputs(const std::string& dir) {
-        const std::vector<std::vector<std::string>> commands = {
-            {"decode", "--raw", "228"}, {"decode", "--raw", "8973974837"}, {"encode", "--raw", "cat"}};
+        const std::vector<std::vector<std::string>> commands = {{"decode", "--raw", "228"},
+                                                                {"decode", "--raw", "8973974837"},
+                                                                {"encode", "--raw", "cat"}};
         for (std::size_t i = 0; i < commands.size(); ++i) {
             reliability::CliRun run = RunCli(dir, commands[i]);
             EXPECT_EQ(run.status, 0) << commands[i][2] << ": " << run.err;

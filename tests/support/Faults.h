@@ -10,7 +10,7 @@ namespace testing_support {
 // A working directory whose tests may make opens and writes fail; the
 // faults are cleared after each test.
 class FaultyWorkDirTest : public WorkDirTest {
-protected:
+  protected:
     void TearDown() override {
         platform::fault::ClearFaults();
         WorkDirTest::TearDown();

@@ -18,12 +18,12 @@ std::string DrainStream(std::FILE* stream);
 // A fresh, empty working directory for one test; the process works in it
 // until the test ends.
 class WorkDirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     const std::string& dir() const { return dir_; }
 
-private:
+  private:
     std::string dir_;
     std::string previous_;
 };

@@ -30,9 +30,8 @@ std::string ReadAll(int fd) {
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options) {
     CliRun run;
-    int out = options.stdoutPath.empty()
-                  ? ::memfd_create("lurovan-out", MFD_CLOEXEC)
-                  : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
+    int out = options.stdoutPath.empty() ? ::memfd_create("lurovan-out", MFD_CLOEXEC)
+                                         : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
     int err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
     int peak = ::memfd_create("lurovan-peak", MFD_CLOEXEC);
     int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -58,7 +57,8 @@ CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
     }
 
     int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeLimitSeconds);
+    auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(options.timeLimitSeconds);
     for (;;) {
         pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;

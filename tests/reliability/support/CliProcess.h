@@ -7,14 +7,14 @@ namespace reliability {
 
 // What one run of the real lurovan-cli left behind.
 struct CliRun {
-    int status = -1;          // exit status; 128 + signal when killed
-    bool timedOut = false;    // killed after the time limit
-    std::string out, err;     // standard output and standard error, whole
-    long peakRssKiB = 0;      // the program's own peak resident memory
+    int status = -1;        // exit status; 128 + signal when killed
+    bool timedOut = false;  // killed after the time limit
+    std::string out, err;   // standard output and standard error, whole
+    long peakRssKiB = 0;    // the program's own peak resident memory
 };
 
 struct CliOptions {
-    std::string stdoutPath;   // write standard output here instead of capturing it
+    std::string stdoutPath;  // write standard output here instead of capturing it
     int timeLimitSeconds = 120;
 };
 

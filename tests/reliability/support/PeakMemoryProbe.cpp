@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         ::_exit(127);
     }
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) return 125;
     std::string peak = std::to_string(usage.ru_maxrss) + "\n";
     if (::write(3, peak.data(), peak.size()) < 0) {

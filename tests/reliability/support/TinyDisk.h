@@ -11,7 +11,7 @@ namespace reliability {
 // Mounting needs root (or CAP_SYS_ADMIN); where it is not allowed, Mount
 // returns null and says why.
 class TinyDisk {
-public:
+  public:
     // `bytes` is rounded up to whole pages; `inodes` 0 leaves the default.
     static std::unique_ptr<TinyDisk> Mount(std::uint64_t bytes, std::uint64_t inodes,
                                            std::string& whyNot);
@@ -34,7 +34,7 @@ public:
     void Release();
     bool RemountReadOnly();
 
-private:
+  private:
     explicit TinyDisk(std::string path) : path_(std::move(path)) {}
 
     std::string path_;
