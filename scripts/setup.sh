@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream lintian dpkg-dev man-db
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format
 )
 
 missing=()

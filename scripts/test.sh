@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite in build/, the same suite
+# Sets up, builds, checks the source format and runs every test: the suite
+# in build/, the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
 # and a smoke run of a fixed number of executions of each fuzz target,
 # built with clang, in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+echo "== Source format (clang-format)"
+cmake --build "${LUROVAN_BUILD_DIR:-build}" --target check-format
 ctest --test-dir "${LUROVAN_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
