@@ -2,10 +2,7 @@
 # `cpack -G DEB` in the build folder. Its version is the project's, which
 # comes from the program's version record.
 
-set(LUROVAN_PACKAGE_MAINTAINER "The Lurovan developers <lurovan@example.org>" CACHE STRING
-    "Maintainer field of the Debian package: a name and an e-mail address")
-set(LUROVAN_WORD_LIST_COPYRIGHT "/usr/share/doc/wamerican/copyright" CACHE FILEPATH
-    "Copyright notice of the word list the shipped dictionaries are made from")
+# The maintainer and the home page are set in Identity.cmake.
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${LUROVAN_PACKAGE_NAME}")
@@ -32,18 +29,19 @@ set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUROVAN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUROVAN_HOMEPAGE}")
+if(LUROVAN_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUROVAN_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 
-# /usr/share/doc/lurovan: the copyright notice, which carries the notice of
-# the word list, and the change log.
-if(NOT EXISTS "${LUROVAN_WORD_LIST_COPYRIGHT}")
-  message(FATAL_ERROR "LUROVAN_WORD_LIST_COPYRIGHT: ${LUROVAN_WORD_LIST_COPYRIGHT} does not exist")
-endif()
-file(READ "${LUROVAN_WORD_LIST_COPYRIGHT}" LUROVAN_WORD_LIST_NOTICE)
-configure_file(debian/copyright.in "${CMAKE_CURRENT_BINARY_DIR}/copyright" @ONLY)
+# /usr/share/doc/lurovan: the copyright notice, which carries Lurovan's
+# licence and the notices of the data it ships (cmake/Notices.cmake), and the
+# change log.
+file(READ "${LUROVAN_LICENSE_FILE}" LUROVAN_LICENSE_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${LUROVAN_LICENSE_FILE}")
+lurovan_write_copyright("${CMAKE_CURRENT_BINARY_DIR}/copyright" debian/copyright.in)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" DESTINATION "${LUROVAN_INSTALL_DOCDIR}")
 lurovan_gzip_configured(debian/changelog.in changelog)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz" DESTINATION "${LUROVAN_INSTALL_DOCDIR}")

@@ -1,16 +1,61 @@
-# The names and dates under which Lurovan is installed, shared by the install
-# rules and by their tests.
+# The names, addresses and dates under which Lurovan is installed, shared by
+# the install rules and by their tests. A packager sets the addresses here,
+# or with -D on the cmake command line; an address left empty is left out of
+# every installed file rather than replaced by a made-up one.
 
 # The id the desktop knows the program by: the desktop entry and the AppStream
 # metainfo are named after it.
 set(LUROVAN_APP_ID "org.lurovan.lurovan")
 set(LUROVAN_ICON_NAME "lurovan")
 set(LUROVAN_PACKAGE_NAME "lurovan")
+# The licence, as an SPDX identifier, and its text.
+set(LUROVAN_LICENSE_SPDX "MIT")
+set(LUROVAN_LICENSE_FILE "${CMAKE_CURRENT_LIST_DIR}/../LICENSE")
 
-set(LUROVAN_HOMEPAGE "https://lurovan.example.org" CACHE STRING
-    "Address of the project's home page, for the AppStream metainfo and the package")
-set(LUROVAN_SCREENSHOT_URL "${LUROVAN_HOMEPAGE}/screenshot-main.png" CACHE STRING
-    "Address of the published docs/screenshot-main.png, for the AppStream metainfo")
+# Build folders configured while these had placeholder addresses at
+# example.org drop them.
+foreach(_variable LUROVAN_HOMEPAGE LUROVAN_SCREENSHOT_URL LUROVAN_PACKAGE_MAINTAINER)
+  if("${${_variable}}" MATCHES "example\\.org")
+    unset(${_variable} CACHE)
+  endif()
+endforeach()
+
+set(LUROVAN_HOMEPAGE "" CACHE STRING
+    "Address of the project's home page, for the metainfo and the package; empty: none")
+set(LUROVAN_SCREENSHOT_URL "" CACHE STRING
+    "Address of the published docs/screenshot-main.png, for the metainfo; empty: none")
+
+# Debian requires a Maintainer with a name and a mail address. It is whoever
+# builds the package: DEBFULLNAME and DEBEMAIL are the variables Debian's own
+# tools take that person from. Without them the package says it is a local
+# build, with an address in the reserved .invalid domain, which no mail can
+# reach and no one can mistake for the project's.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(_maintainer "Lurovan local build <local-build@lurovan.invalid>")
+endif()
+set(LUROVAN_PACKAGE_MAINTAINER "${_maintainer}" CACHE STRING
+    "Maintainer of the Debian package: a name and a mail address, as \"Name <address>\"")
+if(NOT LUROVAN_PACKAGE_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
+  message(FATAL_ERROR "LUROVAN_PACKAGE_MAINTAINER: '${LUROVAN_PACKAGE_MAINTAINER}' is not "
+                      "\"Name <address>\"")
+endif()
+
+# The metainfo's optional elements, present only for an address that exists.
+set(LUROVAN_METAINFO_URLS "")
+if(LUROVAN_HOMEPAGE)
+  string(APPEND LUROVAN_METAINFO_URLS "\n  <url type=\"homepage\">${LUROVAN_HOMEPAGE}</url>")
+endif()
+if(LUROVAN_SCREENSHOT_URL)
+  string(APPEND LUROVAN_METAINFO_URLS
+         "\n  <screenshots>"
+         "\n    <screenshot type=\"default\">"
+         "\n      <caption>The main window</caption>"
+         "\n      <image type=\"source\">${LUROVAN_SCREENSHOT_URL}</image>"
+         "\n    </screenshot>"
+         "\n  </screenshots>")
+endif()
 
 # The date of this release is the one in the package's change log; the
 # metainfo and the manual pages give it as YYYY-MM-DD.

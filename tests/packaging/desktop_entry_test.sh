@@ -34,5 +34,5 @@ expect_eq "metainfo id" "$(tag id)" "$APP_ID"
 expect_eq "metainfo launches the desktop entry" "$(tag launchable)" "${desktop##*/}"
 expect_eq "metainfo release is the version record's" \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")" "$(record_version "$SOURCE_DIR")"
-expect "metainfo has a screenshot address: $(tag image)" grep -q '^https://.' <<<"$(tag image)"
+expect_eq "metainfo project_license" "$(tag project_license)" "MIT"
 finish
