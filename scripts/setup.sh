@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican
   qt6-base-dev fonts-dejavu-core
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick librsvg2-bin
   desktop-file-utils appstream lintian dpkg-dev man-db
   clang libclang-rt-14-dev llvm clang-format
 )

@@ -22,10 +22,12 @@ expect_eq "Comment is the version record's" "$(value Comment)" "$comments"
 expect_eq "Exec is the launcher" "$(value Exec)" "lurovan"
 expect "the launcher named by Exec is installed" test -x "$STAGE/usr/bin/$(value Exec)"
 expect_eq "Icon" "$(value Icon)" "$ICON_NAME"
-for size in 32x32 64x64 128x128 256x256; do
+for size in 32x32 48x48 64x64 128x128 256x256; do
     expect "the $size icon named by Icon is installed" \
         test -f "$STAGE/usr/share/icons/hicolor/$size/apps/$(value Icon).png"
 done
+expect "the scalable icon named by Icon is installed" \
+    test -f "$STAGE/usr/share/icons/hicolor/scalable/apps/$(value Icon).svg"
 categories=$(value Categories)
 expect "Categories has Utility: $categories" grep -q '\(^\|;\)Utility;' <<<"$categories"
 
