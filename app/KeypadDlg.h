@@ -7,9 +7,9 @@
 #include "dialogs/EncodeWordDlg.h"
 #include "dialogs/NumberPromptDlg.h"
 #include "platform/CString.h"
-#include "platform/Status.h"
 #include "platform/ui/CDialog.h"
 #include "res/Resource.h"
+#include "util/Status.h"
 
 class CKeypadDlg : public CDialog {
   public:

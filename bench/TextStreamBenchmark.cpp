@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchDir.h"
+#include "dictionary/LineReader.h"
 #include "keypad/CombinationGenerator.h"
 #include "platform/CrtFile.h"
 
@@ -67,9 +68,10 @@ void BM_TextReadLine(benchmark::State& state) {
     if (!GenerateCombinations("7777777777").ok()) state.SkipWithError("no combinations file");
     for (auto _ : state) {
         auto in = CrtFile::Open(std::string(kCombinationsFile), "rt");
-        CrtFile::Line line;
+        LineReader reader(*in);
+        LineReader::Line line;
         std::int64_t lines = 0;
-        while (in->ReadLine(line, false) == CrtFile::LineResult::kLine) ++lines;
+        while (reader.Read(line, false) == LineReader::Result::kLine) ++lines;
         if (lines != kLines) state.SkipWithError("wrong line count");
     }
     Count(state);
@@ -83,7 +85,7 @@ void BM_TextForEachLine(benchmark::State& state) {
     for (auto _ : state) {
         auto in = CrtFile::Open(std::string(kCombinationsFile), "rt");
         std::int64_t lines = 0;
-        in->ForEachLine([&](std::string_view, bool) {
+        LineReader(*in).ForEach([&](std::string_view, bool) {
             ++lines;
             return true;
         });

@@ -21,6 +21,7 @@
 
 #include "commands/EntryStaging.h"
 #include "dictionary/DictionaryFiles.h"
+#include "dictionary/LineReader.h"
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 #include "platform/CrtFile.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
 
     // How many lines the generator wrote, for the estimate.
     const std::uint64_t total = CombinationSpace(number).size();
-    CrtFile::Line line;
+    LineReader combosLines(*combos);
+    LineReader::Line line;
 
     auto report = CrtFile::Open("matches.dat", "wt");
     if (!report) return Fail("cannot open matches.dat");
@@ -79,17 +81,18 @@ int main(int argc, char** argv) {
     std::uint64_t done = 0;
     std::uint64_t matches = 0;
     std::string combination;
-    CrtFile::Line word;
+    LineReader dictionaryLines(*dictionary);
+    LineReader::Line word;
     for (;;) {
-        CrtFile::LineResult got = combos->ReadLine(line, false);
-        if (got == CrtFile::LineResult::kError) return Fail("cannot read combos.dat");
-        if (got == CrtFile::LineResult::kEnd) break;
+        LineReader::Result got = combosLines.Read(line, false);
+        if (got == LineReader::Result::kError) return Fail("cannot read combos.dat");
+        if (got == LineReader::Result::kEnd) break;
         combination.assign(line.word);
         dictionary->Rewind();
         for (;;) {
-            CrtFile::LineResult read = dictionary->ReadLine(word, false);
-            if (read == CrtFile::LineResult::kError) return Fail("cannot read " + *name);
-            if (read == CrtFile::LineResult::kEnd) break;
+            LineReader::Result read = dictionaryLines.Read(word, false);
+            if (read == LineReader::Result::kError) return Fail("cannot read " + *name);
+            if (read == LineReader::Result::kEnd) break;
             if (word.held && word.word == combination) {
                 ++matches;
                 report->PutS(combination);
@@ -114,7 +117,8 @@ int main(int argc, char** argv) {
     // The report, line ends as this system writes them.
     auto back = CrtFile::Open("matches.dat", "rt");
     if (!back) return Fail("cannot open matches.dat");
-    while (back->ReadLine(word, false) == CrtFile::LineResult::kLine) {
+    LineReader backLines(*back);
+    while (backLines.Read(word, false) == LineReader::Result::kLine) {
         std::fwrite(word.word.data(), 1, word.word.size(), stdout);
         std::fputc('\n', stdout);
     }

@@ -13,6 +13,7 @@
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
 #include "res/VersionRecord.h"
+#include "util/EntryLength.h"
 
 // Parsed with the C library's getopt_long: a short decode is mostly process
 // start, and an option parser that builds no objects and needs no stream or
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxEntryLength = 10;
 constexpr const char* kUsageText =
     "usage: lurovan-cli [-C DIR] decode [--full] [--raw] [--] NUMBER\n"
     "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
@@ -200,7 +200,7 @@ int Print(std::FILE* out, std::FILE* err, bool raw, const CString& text) {
     LineEndWriter writer(out, raw);
     writer.Write(text.view());
     if (!writer.Finish(raw ? "" : "\n"))
-        return Fail(err, Status::Failure("Error writing standard output"));
+        return Fail(err, Status::Failure(StatusCode::kWrite, "Error writing standard output"));
     return kDone;
 }
 
@@ -216,7 +216,7 @@ int RunDecode(const Request& request, std::FILE* out, std::FILE* err) {
             return Fail(err, status);
         }
         if (!writer.Finish(request.raw ? "" : "\n")) {
-            return Fail(err, Status::Failure("Error writing standard output"));
+            return Fail(err, Status::Failure(StatusCode::kWrite, "Error writing standard output"));
         }
         return kDone;
     }

@@ -5,6 +5,7 @@
 #include "commands/EntryStaging.h"
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/DictionaryMatcher.h"
+#include "dictionary/ReportTexts.h"
 #include "keypad/CombinationGenerator.h"
 #include "platform/CFile.h"
 #include "platform/FileName.h"
@@ -22,13 +23,13 @@ Status WriteMatchReport(const CString& entry) {
 // Opens the report, lets `read` take its bytes, then closes and removes it.
 template <typename Read>
 Status ReadBackReport(Read&& read) {
-    CFile report;
-    if (!report.Open(std::string(kMatchReportFile).c_str(), CFile::modeRead)) {
-        return Status::Failure("Error opening 'matches.dat' for reading");
+    CFile file;
+    if (!file.Open(std::string(kMatchReportFile).c_str(), CFile::modeRead)) {
+        return match_report::ReadBackOpenError();
     }
-    Status status = read(report);
-    if (status.ok() && report.ReadFailed()) status = Status::Failure("Error reading 'matches.dat'");
-    report.Close();
+    Status status = read(file);
+    if (status.ok() && file.ReadFailed()) status = match_report::ReadBackError();
+    file.Close();
     platform::RemoveFile(kMatchReportFile);
     return status;
 }
@@ -57,14 +58,14 @@ Status DecodeEntryFull(const CString& entry, const std::function<bool(std::strin
             std::size_t got = report.Read(buffer.data(), buffer.size());
             if (got == 0) return Status::Ok();
             if (!sink(std::string_view(buffer.data(), got))) {
-                return Status::Failure("Error writing the report");
+                return match_report::HandOverError();
             }
         }
     });
 }
 
 void DecodeCleanUp(const Status& failure) {
-    if (!failure.ok() && failure.message() == kMissingDictionaryFiles) {
+    if (failure.code() == StatusCode::kMissingDictionary) {
         platform::RemoveFile(kCombinationsFile);
     }
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/CString.h"
-#include "platform/Status.h"
+#include "util/Status.h"
 
 inline constexpr std::size_t kStatusReadLength = 500;
 
@@ -24,6 +24,7 @@ DecodeResult DecodeEntry(const CString& entry);
 // its first 500 bytes. `sink` returns false to report a failed write.
 Status DecodeEntryFull(const CString& entry, const std::function<bool(std::string_view)>& sink);
 
-// The clean-up a front end runs after showing a decode's failure: after
-// "Missing Dictionary Files" the combinations file is removed.
+// The clean-up a front end runs after showing a decode's failure: after a
+// missing dictionary (StatusCode::kMissingDictionary) the combinations file
+// is removed.
 void DecodeCleanUp(const Status& failure);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/Status.h"
+#include "util/Status.h"
 
 struct EncodeResult {
     Status status;

@@ -14,19 +14,21 @@ StagedText StageEntry(const CString& entry, StagingVariant variant) {
 
     CFile scratch;
     if (!scratch.Open(std::string(kScratchFile).c_str(), CFile::modeCreate | CFile::modeWrite)) {
-        return {Status::Failure("Error opening 'temp.$$$' for writing"), {}};
+        return {Status::FileError(StatusCode::kOpenForWriting, kScratchFile), {}};
     }
     bool written = scratch.Write(bytes.data(), bytes.size());
     if (!scratch.Close() || !written) {
         platform::RemoveFile(kScratchFile);
-        return {Status::Failure("Error writing 'temp.$$$'"), {}};
+        return {Status::FileError(StatusCode::kWrite, kScratchFile), {}};
     }
 
     bool decode = variant == StagingVariant::kDecode;
     auto in = CrtFile::Open(kScratchFile, decode ? "rb" : "rt");
     if (!in) {
-        return {Status::Failure(decode ? "Error Opening 'temp.$$$' for reading"
-                                       : "Error opening 'temp.$$$' for reading"),
+        // The decode's message spells "Opening" with a capital O.
+        return {decode ? Status::Failure(StatusCode::kOpenForReading,
+                                         std::string(kDecodeScratchOpenError))
+                       : Status::FileError(StatusCode::kOpenForReading, kScratchFile),
                 {}};
     }
     std::array<char, kStagedLength + 1> staged{};
@@ -34,6 +36,6 @@ StagedText StageEntry(const CString& entry, StagingVariant variant) {
     bool readOk = !in->ReadFailed();
     in->Close();
     platform::RemoveFile(kScratchFile);
-    if (!readOk) return {Status::Failure("Error reading 'temp.$$$'"), {}};
+    if (!readOk) return {Status::FileError(StatusCode::kRead, kScratchFile), {}};
     return {Status::Ok(), std::string(staged.data())};
 }

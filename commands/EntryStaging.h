@@ -4,11 +4,15 @@
 #include <string_view>
 
 #include "platform/CString.h"
-#include "platform/Status.h"
+#include "util/EntryLength.h"
+#include "util/Status.h"
 
 // The scratch file an entry passes through before a command works on it.
 inline constexpr std::string_view kScratchFile = "temp.$$$";
-inline constexpr std::size_t kStagedLength = 10;
+// The one message not built from a file name (util/Status.h): the decode's
+// failure to open the scratch file again.
+inline constexpr std::string_view kDecodeScratchOpenError = "Error Opening 'temp.$$$' for reading";
+inline constexpr std::size_t kStagedLength = kMaxEntryLength;
 
 // The decode reads the scratch file back in binary mode, the encode in text
 // mode; their messages for a failed read-back differ in one letter.

@@ -1,4 +1,4 @@
 #pragma once
 
 // The longest entry a prompt takes.
-inline constexpr int kMaxEntryLength = 10;
+#include "util/EntryLength.h"

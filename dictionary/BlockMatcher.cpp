@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "dictionary/CombinationBlock.h"
+#include "dictionary/LineReader.h"
+#include "dictionary/ReportTexts.h"
 #include "keypad/CombinationGenerator.h"
 
 namespace {
@@ -20,7 +22,7 @@ class LongLineReader {
     // Positions at `offset` and hands out the word's bytes one by one.
     bool Start(std::uint64_t offset) {
         if (!file_) file_ = CrtFile::Open(name_, "rt");
-        return file_ && file_->SeekTo(offset);
+        return file_ && file_->Seek(offset);
     }
     int Next() { return file_->GetC(); }
 
@@ -31,8 +33,9 @@ class LongLineReader {
 
 class Matcher {
   public:
-    Matcher(CrtFile& dictionary, std::string dictionaryName, CrtFile& combos, CrtFile& report)
+    Matcher(CrtFile& dictionary, std::string dictionaryName, LineReader& combos, CrtFile& report)
         : dictionary_(dictionary),
+          dictionaryLines_(dictionary),
           dictionaryName_(std::move(dictionaryName)),
           combos_(combos),
           report_(report),
@@ -41,17 +44,18 @@ class Matcher {
           block_(kBlockLines, kBlockArena) {}
 
     MatchPass Run() {
-        CrtFile::Line line;
+        LineReader::Line line;
         bool pending = false;
         for (;;) {
             block_.Clear();
-            if (pending && !AddToBlock(line)) return Failure(ReadError(kCombinationsFile));
+            if (pending && !AddToBlock(line)) return {match_report::ReadError(kCombinationsFile)};
             pending = false;
             for (;;) {
-                CrtFile::LineResult result = combos_.ReadLine(line, true);
-                if (result == CrtFile::LineResult::kError)
-                    return Failure(ReadError(kCombinationsFile));
-                if (result == CrtFile::LineResult::kEnd) break;
+                LineReader::Result result = combos_.Read(line, true);
+                if (result == LineReader::Result::kError) {
+                    return {match_report::ReadError(kCombinationsFile)};
+                }
+                if (result == LineReader::Result::kEnd) break;
                 if (!AddToBlock(line)) {
                     pending = true;
                     break;
@@ -66,27 +70,27 @@ class Matcher {
     }
 
   private:
-    static MatchPass Failure(std::string message) { return {Status::Failure(std::move(message))}; }
-
-    bool AddToBlock(const CrtFile::Line& line) {
+    bool AddToBlock(const LineReader::Line& line) {
         return block_.Add(line.word, line.length, LongHash(line), line.offset);
     }
 
     // LongLineHash of a line longer than a short entry, held or not.
-    static std::uint64_t LongHash(const CrtFile::Line& line) {
+    static std::uint64_t LongHash(const LineReader::Line& line) {
         if (line.length <= CombinationBlock::kShortLength) return 0;
-        return line.held ? CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, line.word) : line.hash;
+        return line.held ? LineReader::LongLineHash(LineReader::kLongLineHashSeed, line.word)
+                         : line.hash;
     }
 
     Status CountDictionaryLines() {
         dictionary_.Rewind();
-        CrtFile::Line line;
+        LineReader::Line line;
         bool hashLong = block_.HasLongLines();
         for (;;) {
-            CrtFile::LineResult result = dictionary_.ReadLine(line, hashLong);
-            if (result == CrtFile::LineResult::kError)
-                return Status::Failure(ReadError(dictionaryName_));
-            if (result == CrtFile::LineResult::kEnd) return Status::Ok();
+            LineReader::Result result = dictionaryLines_.Read(line, hashLong);
+            if (result == LineReader::Result::kError) {
+                return match_report::ReadError(dictionaryName_);
+            }
+            if (result == LineReader::Result::kEnd) return Status::Ok();
             if (!block_.MayHold(line.length)) continue;
             if (line.length <= CombinationBlock::kShortLength) {
                 if (CombinationBlock::Entry* entry = block_.FindShort(line.word)) ++entry->count;
@@ -99,13 +103,13 @@ class Matcher {
                 if (same > 0) ++entry.count;
                 return readOk;
             });
-            if (!readOk) return Status::Failure(ReadError(dictionaryName_));
+            if (!readOk) return match_report::ReadError(dictionaryName_);
         }
     }
 
     // 1 if the long combination equals the dictionary line, 0 if not, -1 when
     // a read fails.
-    int SameLongWord(const CombinationBlock::Entry& entry, const CrtFile::Line& line) {
+    int SameLongWord(const CombinationBlock::Entry& entry, const LineReader::Line& line) {
         if (!comboBytes_.Start(entry.where)) return -1;
         if (!line.held && !dictionaryBytes_.Start(line.offset)) return -1;
         for (std::uint64_t i = 0; i < entry.length; ++i) {
@@ -132,8 +136,8 @@ class Matcher {
                 }
                 return true;
             });
-        if (!readOk) return Status::Failure(ReadError(kCombinationsFile));
-        if (!ok) return Status::Failure(std::string(kReportWriteError));
+        if (!readOk) return match_report::ReadError(kCombinationsFile);
+        if (!ok) return match_report::WriteError();
         return Status::Ok();
     }
 
@@ -148,8 +152,9 @@ class Matcher {
     }
 
     CrtFile& dictionary_;
+    LineReader dictionaryLines_;
     std::string dictionaryName_;
-    CrtFile& combos_;
+    LineReader& combos_;
     CrtFile& report_;
     LongLineReader comboBytes_;
     LongLineReader dictionaryBytes_;
@@ -159,7 +164,7 @@ class Matcher {
 
 }  // namespace
 
-MatchPass MatchInBlocks(CrtFile& combos, CrtFile& dictionary, const std::string& dictionaryName,
+MatchPass MatchInBlocks(LineReader& combos, CrtFile& dictionary, const std::string& dictionaryName,
                         CrtFile& report) {
     return Matcher(dictionary, dictionaryName, combos, report).Run();
 }

@@ -23,11 +23,11 @@ std::optional<std::string> AddWordDictionaryName(std::size_t length) {
 
 Status AppendDictionaryWord(std::string_view word) {
     std::optional<std::string> name = AddWordDictionaryName(word.size());
-    if (!name) return Status::Failure(std::string(kMissingDictionaryFiles));
+    if (!name) return MissingDictionaryFiles();
 
     CFile file;
     if (!file.Open(name->c_str(), CFile::modeWrite)) {
-        return Status::Failure(std::string(kMissingDictionaryFiles));
+        return MissingDictionaryFiles();
     }
     std::int64_t before = file.Seek(0, CFile::end);
     // One write of LF and the word; on any failure the file gets its old
@@ -40,6 +40,6 @@ Status AppendDictionaryWord(std::string_view word) {
         file.Sync();
     }
     if (!file.Close()) ok = false;
-    if (!ok) return Status::Failure("Error writing '" + *name + "'");
+    if (!ok) return Status::FileError(StatusCode::kWrite, *name);
     return Status::Ok();
 }

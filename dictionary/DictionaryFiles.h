@@ -4,19 +4,24 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Status.h"
+#include "util/EntryLength.h"
+#include "util/Status.h"
 
 // Words of length 1 to 10 live in one file per length in the working
 // directory. A decode names them "dict1.dat" to "dict10.dat", the add-word
 // command "Dict1.dat" to "Dict10.dat"; names resolve without regard to
 // case, so both reach the same file. No other length has a file.
 inline constexpr std::size_t kMinWordLength = 1;
-inline constexpr std::size_t kMaxWordLength = 10;
+inline constexpr std::size_t kMaxWordLength = kMaxEntryLength;
 
 std::optional<std::string> DecodeDictionaryName(std::size_t length);
 std::optional<std::string> AddWordDictionaryName(std::size_t length);
 
 inline constexpr std::string_view kMissingDictionaryFiles = "Missing Dictionary Files";
+// "Missing Dictionary Files", with StatusCode::kMissingDictionary.
+inline Status MissingDictionaryFiles() {
+    return Status::Failure(StatusCode::kMissingDictionary, std::string(kMissingDictionaryFiles));
+}
 
 // Appends LF and the word's bytes to the existing dictionary file for its
 // length ("Dict3.dat" for three characters); never creates one.

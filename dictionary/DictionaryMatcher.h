@@ -4,10 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Status.h"
-
-// The match report of a decode.
-inline constexpr std::string_view kMatchReportFile = "matches.dat";
+#include "dictionary/ReportTexts.h"
+#include "util/Status.h"
 
 // Writes the match report "matches.dat" for `number`: the header, then each
 // line of "combos.dat" that equals a line of the dictionary, in the order of
@@ -15,10 +13,12 @@ inline constexpr std::string_view kMatchReportFile = "matches.dat";
 // Found". Removes "combos.dat" when done. Both inputs are read in text mode.
 //
 // The report is the one a comparison of every combination with every
-// dictionary line gives. When "combos.dat" holds exactly the combinations of
-// `number`, as the generator writes them, the dictionary is read once and
-// each word is placed by arithmetic; any other file is matched a block of
-// combinations at a time. Memory stays fixed whatever the sizes of the files.
+// dictionary line gives. "combos.dat" is first checked against the
+// combinations of `number`: when it holds exactly those, as the generator
+// writes them, the dictionary is read once and each word is placed by
+// arithmetic; any other file is matched a block of combinations at a time.
+// Memory stays fixed whatever the sizes of the files. The report's texts and
+// failures are in dictionary/ReportTexts.h.
 //
 // Failures, in the order they are checked:
 //   "Missing Dictionary Files"               no name, or the dictionary cannot be opened;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/LineReader.h"
 #include "fuzz/FuzzWorkDir.h"
 #include "fuzz/TextModeModel.h"
 #include "platform/CrtFile.h"
@@ -61,19 +62,21 @@ void CheckReads(const std::string& file, bool text, int getsSize) {
 
     in->Rewind();
     std::vector<fuzzing::ModelLine> lines = fuzzing::ModelLines(model);
-    CrtFile::Line line;
+    LineReader reader(*in);
+    LineReader::Line line;
     for (const fuzzing::ModelLine& expected : lines) {
-        Check(in->ReadLine(line, true) == CrtFile::LineResult::kLine, "ReadLine: a line");
+        Check(reader.Read(line, true) == LineReader::Result::kLine, "ReadLine: a line");
         Check(line.offset == expected.offset, "ReadLine: offset");
         Check(line.length == expected.word.size(), "ReadLine: length");
         if (line.held) {
             Check(line.word == expected.word, "ReadLine: word");
         } else {
-            Check(line.hash == CrtFile::LongLineHash(CrtFile::kLongLineHashSeed, expected.word),
-                  "ReadLine: hash of a long line");
+            Check(
+                line.hash == LineReader::LongLineHash(LineReader::kLongLineHashSeed, expected.word),
+                "ReadLine: hash of a long line");
         }
     }
-    Check(in->ReadLine(line, true) == CrtFile::LineResult::kEnd, "ReadLine: end");
+    Check(reader.Read(line, true) == LineReader::Result::kEnd, "ReadLine: end");
 
     // fgets takes its characters from the same reading; on long files the
     // character and line passes cover the buffer fills.
@@ -82,7 +85,7 @@ void CheckReads(const std::string& file, bool text, int getsSize) {
     // Back to a line's start: the text from there on.
     if (!lines.empty()) {
         const fuzzing::ModelLine& at = lines[lines.size() / 2];
-        Check(in->SeekTo(at.offset), "SeekTo");
+        Check(reader.SeekTo(at.offset), "SeekTo");
         std::size_t from = 0;
         while (model.offsets[from] != at.offset) ++from;
         for (std::size_t i = from; i < model.text.size(); ++i) {

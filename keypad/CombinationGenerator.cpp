@@ -40,11 +40,11 @@ bool WriteAllCombinations(const CombinationSpace& space, CrtFile& out) {
 
 Status GenerateCombinations(std::string_view number) {
     auto out = CrtFile::Open(kCombinationsFile, "wt");
-    if (!out) return Status::Failure("Error opening 'combos.dat' for writing");
+    if (!out) return Status::FileError(StatusCode::kOpenForWriting, kCombinationsFile);
     bool written = WriteAllCombinations(CombinationSpace(number), *out);
     if (!out->Close() || !written) {
         platform::RemoveFile(kCombinationsFile);
-        return Status::Failure("Error writing 'combos.dat'");
+        return Status::FileError(StatusCode::kWrite, kCombinationsFile);
     }
     return Status::Ok();
 }

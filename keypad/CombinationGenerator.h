@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Status.h"
+#include "util/Status.h"
 
 // The combinations file of a decode.
 inline constexpr std::string_view kCombinationsFile = "combos.dat";

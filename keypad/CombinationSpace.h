@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "util/EntryLength.h"
+
 // The letter combinations of a number, numbered in the order the generator
 // writes them: a mixed-radix count whose last position turns fastest. Maps a
 // combination to its number and back without listing any of them.
 class CombinationSpace {
   public:
-    static constexpr std::size_t kMaxLength = 10;
+    static constexpr std::size_t kMaxLength = kMaxEntryLength;
     static constexpr std::uint64_t kNotInSpace = UINT64_MAX;
 
     // A number longer than kMaxLength, empty, or holding a character without

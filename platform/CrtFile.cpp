@@ -6,9 +6,9 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/ByteSearch.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileName.h"
+#include "util/ByteSearch.h"
 
 namespace {
 constexpr char kEndOfText = 0x1A;
@@ -40,7 +40,7 @@ CrtFile::CrtFile(int fd, bool text, bool writing)
 CrtFile::~CrtFile() { Close(); }
 
 bool CrtFile::Fill() {
-    if (atEnd_ || readFailed_ || fd_ < 0) return false;
+    if (writing_ || atEnd_ || readFailed_ || fd_ < 0) return false;
     if (pos_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
         base_ += pos_;
@@ -105,87 +105,7 @@ char* CrtFile::Gets(char* buffer, int n) {
     return buffer;
 }
 
-std::uint64_t CrtFile::LongLineHash(std::uint64_t hash, std::string_view bytes) {
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
-// The slow half of ReadLine: the line's end is not in the buffer yet.
-CrtFile::LineResult CrtFile::ReadLineAcrossFills(Line& line, bool hashLongLines) {
-    if (writing_) return LineResult::kError;
-    if (pos_ == end_ && !Fill()) return readFailed_ ? LineResult::kError : LineResult::kEnd;
-
-    line.offset = base_ + pos_;
-    std::size_t scanned = pos_;
-    for (;;) {
-        const char* found = platform::FindByte(buffer_.get() + scanned, buffer_.get() + end_, '\n');
-        if (found) {
-            std::size_t lf = static_cast<std::size_t>(found - buffer_.get());
-            std::size_t wordEnd = (text_ && lf > pos_ && buffer_[lf - 1] == '\r') ? lf - 1 : lf;
-            line.word = std::string_view(buffer_.get() + pos_, wordEnd - pos_);
-            line.length = line.word.size();
-            line.held = true;
-            pos_ = lf + 1;
-            return LineResult::kLine;
-        }
-        scanned = end_;
-        std::size_t before = pos_;
-        if (Fill()) {
-            scanned -= before - pos_;  // the bytes moved to the front
-            continue;
-        }
-        if (readFailed_) return LineResult::kError;
-        if (atEnd_) {
-            line.word = std::string_view(buffer_.get() + pos_, end_ - pos_);
-            line.length = line.word.size();
-            line.held = true;
-            pos_ = end_;
-            return LineResult::kLine;
-        }
-        break;  // the buffer is full and holds no line end: a long line
-    }
-
-    // A line longer than the buffer: count (and hash) its bytes as they go by.
-    // A CR at the end of a piece waits for the next byte to tell whether it
-    // belongs to a CR LF pair.
-    line.held = false;
-    line.word = {};
-    line.length = 0;
-    line.hash = kLongLineHashSeed;
-    for (;;) {
-        std::size_t stop = end_;
-        const void* found = std::memchr(buffer_.get() + pos_, '\n', end_ - pos_);
-        bool complete = found != nullptr;
-        if (complete)
-            stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
-        std::size_t pieceEnd = stop;
-        if (text_ && pieceEnd > pos_ && buffer_[pieceEnd - 1] == '\r' && (complete || !atEnd_)) {
-            --pieceEnd;  // CR before LF is dropped; a CR at a fill boundary waits
-        }
-        std::string_view piece(buffer_.get() + pos_, pieceEnd - pos_);
-        line.length += piece.size();
-        if (hashLongLines) line.hash = LongLineHash(line.hash, piece);
-        if (complete) {
-            pos_ = stop + 1;
-            return LineResult::kLine;
-        }
-        pos_ = pieceEnd;
-        if (!Fill()) {
-            if (readFailed_) return LineResult::kError;
-            // The end of the text: what is left (a lone CR at most) ends the word.
-            std::string_view rest(buffer_.get() + pos_, end_ - pos_);
-            line.length += rest.size();
-            if (hashLongLines) line.hash = LongLineHash(line.hash, rest);
-            pos_ = end_;
-            return LineResult::kLine;
-        }
-    }
-}
-
-bool CrtFile::SeekTo(std::uint64_t offset) {
+bool CrtFile::Seek(std::uint64_t offset) {
     if (writing_ || fd_ < 0) return false;
     if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     pos_ = end_ = 0;
@@ -201,7 +121,7 @@ void CrtFile::Rewind() {
         if (fd_ >= 0) ::lseek(fd_, 0, SEEK_SET);
         return;
     }
-    SeekTo(0);
+    Seek(0);
 }
 
 bool CrtFile::FlushBuffer() {
@@ -222,7 +142,7 @@ char* TranslateLineEnds(const char* data, std::size_t size, char* out) {
         std::uint64_t word;
         std::memcpy(&word, data, sizeof word);
         std::memcpy(out, &word, sizeof word);
-        std::uint64_t hits = platform::ByteHits(platform::LoadLittleEndian(data), '\n');
+        std::uint64_t hits = util::ByteHits(util::LoadLittleEndian(data), '\n');
         if (hits == 0) {
             data += 8;
             out += 8;

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 
-#include "platform/FaultInjection.h"
-
 namespace platform {
 
+FileFaults* fileFaults = nullptr;
+
 int OpenRegularFile(const std::string& path, int flags) {
-    if (fault::OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) {
+    if (fileFaults && fileFaults->OpenFails(path, (flags & O_ACCMODE) != O_RDONLY)) {
         errno = EACCES;
         return -1;
     }
@@ -42,13 +42,13 @@ int OpenRegularFile(const std::string& path, int flags) {
         errno = refused;
         return -1;
     }
-    fault::Opened(fd, path);
+    if (fileFaults) fileFaults->Opened(fd, path);
     return fd;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t count) {
     while (count > 0) {
-        std::size_t allowed = fault::WriteAllowance(fd, count);
+        std::size_t allowed = fileFaults ? fileFaults->WriteAllowance(fd, count) : count;
         if (allowed == 0) {
             errno = ENOSPC;
             return false;
@@ -66,7 +66,7 @@ bool WriteAll(int fd, const char* data, std::size_t count) {
 }
 
 bool CloseFile(int fd) {
-    fault::Closed(fd);
+    if (fileFaults) fileFaults->Closed(fd);
     return ::close(fd) == 0;
 }
 

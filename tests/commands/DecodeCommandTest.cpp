@@ -85,6 +85,7 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
         std::function<void()> arrange;
         std::string entry;
         std::string message;
+        StatusCode code;
         std::vector<std::string> left;  // work files left after the front end's clean-up
     };
     auto blockWithDirectory = [](const char* name) { return [=] { ::mkdir(name, 0755); }; };
@@ -93,22 +94,26 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
          blockWithDirectory("temp.$$$"),
          "228",
          "Error opening 'temp.$$$' for writing",
+         StatusCode::kOpenForWriting,
          {}},
         {"scratch not readable",
          [] { FailOpen("temp.$$$", false); },
          "228",
          "Error Opening 'temp.$$$' for reading",
+         StatusCode::kOpenForReading,
          {"temp.$$$"}},
         {"combos not creatable",
          blockWithDirectory("combos.dat"),
          "228",
          "Error opening 'combos.dat' for writing",
+         StatusCode::kOpenForWriting,
          {}},
-        {"empty number", [] {}, "", "Missing Dictionary Files", {}},
+        {"empty number", [] {}, "", "Missing Dictionary Files", StatusCode::kMissingDictionary, {}},
         {"dictionary missing",
          [] { ::unlink("dict3.dat"); },
          "228",
          "Missing Dictionary Files",
+         StatusCode::kMissingDictionary,
          {}},
         {"dictionary is a directory",
          [] {
@@ -117,31 +122,37 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
          },
          "228",
          "Missing Dictionary Files",
+         StatusCode::kMissingDictionary,
          {}},
         {"combos not readable",
          [] { FailOpen("combos.dat", false); },
          "228",
          "Error opening 'combos.dat' for reading",
+         StatusCode::kOpenForReading,
          {"combos.dat"}},
         {"report not creatable",
          blockWithDirectory("matches.dat"),
          "228",
          "Error opening 'matches.dat' for writing",
+         StatusCode::kOpenForWriting,
          {"combos.dat"}},
         {"report not readable",
          [] { FailOpen("matches.dat", false); },
          "228",
          "Error opening 'matches.dat' for reading",
+         StatusCode::kOpenForReading,
          {"matches.dat"}},
         {"combos write fails",
-         [] { platform::fault::SetWriteBudget("combos.dat", 100); },
+         [] { testing_support::fault::SetWriteBudget("combos.dat", 100); },
          "2222",
          "Error writing 'combos.dat'",
+         StatusCode::kWrite,
          {}},
         {"report write fails",
-         [] { platform::fault::SetWriteBudget("matches.dat", 30); },
+         [] { testing_support::fault::SetWriteBudget("matches.dat", 30); },
          "228",
          "Error writing 'matches.dat'",
+         StatusCode::kWrite,
          {"combos.dat"}},
     };
     for (const Case& c : cases) {
@@ -156,15 +167,37 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
         DecodeResult result = DecodeEntry(CString(c.entry));
         EXPECT_FALSE(result.status.ok());
         EXPECT_EQ(result.status.message(), c.message);
+        EXPECT_EQ(result.status.code(), c.code);
         EXPECT_TRUE(result.text.IsEmpty());
         DecodeCleanUp(result.status);
-        platform::fault::ClearFaults();
+        testing_support::fault::ClearFaults();
         for (const char* name : {"temp.$$$", "combos.dat", "matches.dat"}) {
             struct stat info {};
             bool isFile = ::stat(name, &info) == 0 && S_ISREG(info.st_mode);
             bool expected = std::find(c.left.begin(), c.left.end(), name) != c.left.end();
             EXPECT_EQ(isFile, expected) << name;
         }
+    }
+}
+
+TEST_F(DecodeCommandTest, CleanUpGoesByTheCodeNotTheMessage) {
+    // Only a missing dictionary removes "combos.dat", whatever the message says.
+    struct Case {
+        Status failure;
+        bool removes;
+    };
+    const Case cases[] = {
+        {Status::Failure(StatusCode::kMissingDictionary, "Missing Dictionary Files"), true},
+        {Status::Failure(StatusCode::kMissingDictionary, "another text"), true},
+        {Status::Failure(StatusCode::kRead, "Missing Dictionary Files"), false},
+        {Status::FileError(StatusCode::kWrite, "matches.dat"), false},
+        {Status::Ok(), false},
+    };
+    for (const Case& c : cases) {
+        WriteFile("combos.dat", "aaa\n");
+        DecodeCleanUp(c.failure);
+        EXPECT_EQ(Exists("combos.dat"), !c.removes)
+            << static_cast<int>(c.failure.code()) << " " << c.failure.message();
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(EncodeAddWordTest, EncodeShowsTheEntryAndItsDigits) {
 TEST_F(EncodeAddWordTest, EncodeFailuresComeFromTheStaging) {
     FailOpen("temp.$$$", false);
     EXPECT_EQ(EncodeEntry(CString("cat")).status.message(), "Error opening 'temp.$$$' for reading");
-    platform::fault::ClearFaults();
+    testing_support::fault::ClearFaults();
     ::unlink("temp.$$$");
     ASSERT_EQ(::mkdir("temp.$$$", 0755), 0);
     EXPECT_EQ(EncodeEntry(CString("cat")).status.message(), "Error opening 'temp.$$$' for writing");
@@ -63,7 +63,7 @@ TEST_F(EncodeAddWordTest, AddWordFailures) {
         std::string word;
         std::string message;
     };
-    platform::fault::SetWriteBudget("dict3.dat", 2);  // a full disk part-way through
+    testing_support::fault::SetWriteBudget("dict3.dat", 2);  // a full disk part-way through
     const Case cases[] = {
         {"empty word", "", "Missing Dictionary Files"},
         {"no such dictionary", "hello", "Missing Dictionary Files"},

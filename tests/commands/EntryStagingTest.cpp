@@ -70,7 +70,7 @@ TEST_F(EntryStagingTest, FailuresToWrite) {
     }
     ASSERT_EQ(::rmdir("temp.$$$"), 0);
 
-    platform::fault::SetWriteBudget("temp.$$$", 4);
+    testing_support::fault::SetWriteBudget("temp.$$$", 4);
     EXPECT_EQ(StageEntry(CString("228"), StagingVariant::kDecode).status.message(),
               "Error writing 'temp.$$$'");
     EXPECT_FALSE(Exists("temp.$$$"));

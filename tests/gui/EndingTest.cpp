@@ -229,7 +229,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
                                              "\nat exit: window open;" + c.atExit + "\n");
         EXPECT_EXIT(RunToTheEnd(c.button, c.prompt, c.editId, c.entry, c.files),
                     testing::ExitedWithCode(1), expected);
-        platform::fault::ClearFaults();
+        testing_support::fault::ClearFaults();
         std::filesystem::current_path(dir());
     }
 }

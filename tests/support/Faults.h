@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FaultInjection.h"
+#include "tests/support/FaultInjection.h"
 #include "tests/support/WorkDir.h"
 
 namespace testing_support {
@@ -12,12 +12,12 @@ namespace testing_support {
 class FaultyWorkDirTest : public WorkDirTest {
   protected:
     void TearDown() override {
-        platform::fault::ClearFaults();
+        fault::ClearFaults();
         WorkDirTest::TearDown();
     }
     // Makes opens of `name` (for reading or for writing) fail.
     static void FailOpen(const std::string& name, bool writing) {
-        platform::fault::SetOpenFault([=](const std::string& path, bool forWriting) {
+        fault::SetOpenFault([=](const std::string& path, bool forWriting) {
             return path == name && forWriting == writing;
         });
     }

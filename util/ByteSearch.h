@@ -8,7 +8,7 @@
 // over long spans but pays a fixed cost per call that dwarfs a word of ten
 // letters; these look at eight bytes at a time inline, then leave long spans
 // to memchr.
-namespace platform {
+namespace util {
 
 // Bit 7 of each byte of the result is set where `word` holds `byte`, exact
 // for the lowest such byte (bytes above it may show false hits).
@@ -60,4 +60,4 @@ inline const char* FindByte(const char* p, const char* end, char byte) {
     return nullptr;
 }
 
-}  // namespace platform
+}  // namespace util

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "keypad/CombinationGenerator.h"
+#include "util/Status.h"
+
+// Every text of a decode's match report, and every failure of writing and
+// reading it back. The report is
+//   "Matche(s) for NUMBER..." LF, the rule LF, then the matching words, one a
+//   line, or "No Matches Found" without a line end.
+
+// The match report of a decode.
+inline constexpr std::string_view kMatchReportFile = "matches.dat";
+
+namespace match_report {
+
+inline constexpr std::string_view kHeaderStart = "Matche(s) for ";
+inline constexpr std::string_view kHeaderEnd = "...";
+inline constexpr std::string_view kRule = "---------------------------------------------------";
+inline constexpr std::string_view kNoMatches = "No Matches Found";
+
+// "Error opening 'combos.dat' for reading"
+inline Status CombinationsOpenError() {
+    return Status::FileError(StatusCode::kOpenForReading, kCombinationsFile);
+}
+// "Error opening 'matches.dat' for writing"
+inline Status CreateError() {
+    return Status::FileError(StatusCode::kOpenForWriting, kMatchReportFile);
+}
+// "Error writing 'matches.dat'"
+inline Status WriteError() { return Status::FileError(StatusCode::kWrite, kMatchReportFile); }
+// "Error reading 'NAME'": "combos.dat" or the dictionary.
+inline Status ReadError(std::string_view name) {
+    return Status::FileError(StatusCode::kRead, name);
+}
+// "Error opening 'matches.dat' for reading", when the report is read back.
+inline Status ReadBackOpenError() {
+    return Status::FileError(StatusCode::kOpenForReading, kMatchReportFile);
+}
+// "Error reading 'matches.dat'"
+inline Status ReadBackError() { return ReadError(kMatchReportFile); }
+// "Error writing the report": the one who takes the whole report refused it.
+inline Status HandOverError() {
+    return Status::Failure(StatusCode::kWrite, "Error writing the report");
+}
+
+}  // namespace match_report

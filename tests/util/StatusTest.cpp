@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "commands/EntryStaging.h"
+#include "dictionary/DictionaryFiles.h"
+#include "dictionary/ReportTexts.h"
+#include "util/Status.h"
+
+namespace {
+
+TEST(StatusTest, OkHasNoCodeAndNoMessage) {
+    for (const Status& status : {Status(), Status::Ok()}) {
+        EXPECT_TRUE(status.ok());
+        EXPECT_EQ(status.code(), StatusCode::kOk);
+        EXPECT_EQ(status.message(), "");
+    }
+}
+
+TEST(StatusTest, EachFailureCarriesItsCodeAndTheMessageBuiltForIt) {
+    struct Case {
+        Status status;
+        StatusCode code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Status::FileError(StatusCode::kOpenForReading, "combos.dat"), StatusCode::kOpenForReading,
+         "Error opening 'combos.dat' for reading"},
+        {Status::FileError(StatusCode::kOpenForWriting, kScratchFile), StatusCode::kOpenForWriting,
+         "Error opening 'temp.$$$' for writing"},
+        {Status::FileError(StatusCode::kRead, "dict10.dat"), StatusCode::kRead,
+         "Error reading 'dict10.dat'"},
+        {Status::FileError(StatusCode::kWrite, "Dict3.dat"), StatusCode::kWrite,
+         "Error writing 'Dict3.dat'"},
+        {MissingDictionaryFiles(), StatusCode::kMissingDictionary, "Missing Dictionary Files"},
+        {Status::Failure(StatusCode::kOpenForReading, std::string(kDecodeScratchOpenError)),
+         StatusCode::kOpenForReading, "Error Opening 'temp.$$$' for reading"},
+        {match_report::CombinationsOpenError(), StatusCode::kOpenForReading,
+         "Error opening 'combos.dat' for reading"},
+        {match_report::CreateError(), StatusCode::kOpenForWriting,
+         "Error opening 'matches.dat' for writing"},
+        {match_report::WriteError(), StatusCode::kWrite, "Error writing 'matches.dat'"},
+        {match_report::ReadBackOpenError(), StatusCode::kOpenForReading,
+         "Error opening 'matches.dat' for reading"},
+        {match_report::ReadBackError(), StatusCode::kRead, "Error reading 'matches.dat'"},
+        {match_report::HandOverError(), StatusCode::kWrite, "Error writing the report"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.status.ok()) << c.message;
+        EXPECT_EQ(c.status.code(), c.code) << c.message;
+        EXPECT_EQ(c.status.message(), c.message);
+    }
+}
+
+}  // namespace
