@@ -13,6 +13,24 @@
 
 namespace {
 constexpr char kMessageCaption[] = "Lurovan v1.0";
+
+// Marks a command's prompt (or the About box) as open for as long as the
+// handler runs; a handler reached meanwhile sees it and opens nothing.
+class OpenWindowMark {
+  public:
+    explicit OpenWindowMark(bool& open) : open_(open), first_(!open) { open_ = true; }
+    ~OpenWindowMark() {
+        if (first_) open_ = false;
+    }
+    OpenWindowMark(const OpenWindowMark&) = delete;
+    OpenWindowMark& operator=(const OpenWindowMark&) = delete;
+    // False when another prompt was open already.
+    bool First() const { return first_; }
+
+  private:
+    bool& open_;
+    bool first_;
+};
 }  // namespace
 
 CKeypadDlg::CKeypadDlg(CWnd* pParent)
@@ -77,6 +95,8 @@ void CKeypadDlg::OnPaint() {
 HCURSOR CKeypadDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CKeypadDlg::OnAbout() {
+    OpenWindowMark mark(m_bPromptOpen);
+    if (!mark.First()) return;
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
 }
@@ -84,6 +104,8 @@ void CKeypadDlg::OnAbout() {
 void CKeypadDlg::OnExit() { std::exit(0); }
 
 void CKeypadDlg::OnDecode() {
+    OpenWindowMark mark(m_bPromptOpen);
+    if (!mark.First()) return;
     if (m_dlgNumberPrompt.DoModal() == IDOK) {
         m_strOutput = "";
         DecodeResult result = DecodeEntry(m_dlgNumberPrompt.m_strEntry);
@@ -94,6 +116,8 @@ void CKeypadDlg::OnDecode() {
 }
 
 void CKeypadDlg::OnEncode() {
+    OpenWindowMark mark(m_bPromptOpen);
+    if (!mark.First()) return;
     if (m_dlgEncodeWord.DoModal() == IDOK) {
         m_strOutput = "";
         EncodeResult result = EncodeEntry(m_dlgEncodeWord.m_strEntry);
@@ -104,6 +128,8 @@ void CKeypadDlg::OnEncode() {
 }
 
 void CKeypadDlg::OnAddWord() {
+    OpenWindowMark mark(m_bPromptOpen);
+    if (!mark.First()) return;
     if (m_dlgAddWord.DoModal() == IDOK) {
         m_strOutput = "";
         AddWordResult result = AddWordEntry(m_dlgAddWord.m_strEntry);

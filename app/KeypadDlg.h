@@ -42,6 +42,9 @@ class CKeypadDlg : public CDialog {
     void OnEncode();
 
   private:
+    // True while a prompt or the About box is open: one at a time.
+    bool m_bPromptOpen = false;
+
     // Shows a command's failure in a message box and, once it is dismissed,
     // runs `cleanUp` (if any) and ends the process with status 1.
     [[noreturn]] void FailCommand(const Status& failure, void (*cleanUp)(const Status&) = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ResourceModule.h"
+#include "platform/ui/TypeAhead.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -37,6 +38,11 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(module, m_nIDHelp);
     if (dialogTemplate == nullptr) return -1;
 
+    // Keys typed before the window is up are its own, not the owner's.
+    platform::ui::TypeAhead typeAhead;
+    typeAhead.Collect();
+    if (m_hWnd != nullptr) return -1;
+
     QPointer<QWidget> owner = FindOwner();
     auto* window = new platform::ui::DialogWindow(this, *dialogTemplate, module, owner);
     m_hWnd = window;
@@ -48,6 +54,7 @@ INT_PTR CDialog::DoModal() {
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
         window->activateWindow();
+        typeAhead.Replay(window);
         window->exec();
     }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/EditControl.h"
@@ -41,6 +42,31 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItemTemplate& item, bool focusable) {
     return (item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+// A button's mnemonic (Alt and its underlined letter) clicks it at once.
+// The toolkit's own handling animates the press and clicks a moment later,
+// so that a key typed right after it reached this window before the command
+// had opened its prompt.
+class MnemonicClick : public QObject {
+  public:
+    explicit MnemonicClick(QPushButton* button) : QObject(button), button_(button) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::Shortcut) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (button_->focusPolicy() != Qt::NoFocus) button_->setFocus(Qt::ShortcutFocusReason);
+        // Two buttons with one letter: each press moves the focus, none clicks.
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && button_->isEnabled()) {
+            button_->click();
+        }
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 }  // namespace
 
 DialogWindow::DialogWindow(CWnd* wnd, const DialogTemplate& t, HINSTANCE module, HWND owner)
@@ -70,6 +96,7 @@ void DialogWindow::CreateControl(const DialogItemTemplate& item, HINSTANCE modul
         button->setAutoDefault(true);
         button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
         button->setFocusPolicy(FocusPolicyOf(item, true));
+        button->installEventFilter(new MnemonicClick(button));
         const WORD id = static_cast<WORD>(item.id);
         connect(button, &QPushButton::clicked, this, [this, button, id] {
             wnd_->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
