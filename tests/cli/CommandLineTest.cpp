@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,163 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
     EXPECT_FALSE(Exists("combos.dat"));  // removed after "Missing Dictionary Files"
     EXPECT_FALSE(Exists("Dict5.dat"));
     EXPECT_EQ(ReadFile("dict3.dat"), "cat");
+}
+
+const std::string kUsage =
+    "usage: lurovan-cli [-C DIR] decode [--full] [--raw] [--] NUMBER\n"
+    "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR] add [--raw] [--] WORD\n"
+    "       lurovan-cli --help | --version\n";
+const std::string kHelp =
+    "Translates between telephone keypad numbers and the words they spell.\n"
+    "\n" +
+    kUsage +
+    "\n"
+    "Commands:\n"
+    "  decode NUMBER   Show the dictionary words a number of up to 10 digits spells\n"
+    "  encode WORD     Show the digits that spell a word of up to 10 characters\n"
+    "  add WORD        Add a word to the dictionary of its length\n"
+    "\n"
+    "Options:\n"
+    "  -C DIR          Work in DIR instead of the current directory\n"
+    "  --full          With decode, print the whole match report, not its first 500 bytes\n"
+    "  --raw           Print the status text's bytes exactly\n"
+    "  -h, --help      Print this help and exit\n"
+    "  --version       Print the version and exit\n";
+
+std::string Usage(const std::string& message) { return "lurovan-cli: " + message + "\n" + kUsage; }
+
+// Whole standard output, standard error and status of argument lists that
+// reach every corner of the parser: shortened and misspelt options, values
+// where none fit, grouped letters, "--" and "-", -C in each form, too many
+// or too long entries, and help or version wherever they may stand. Each
+// dictionary holds "a..." and "d..."; sub/ holds its own.
+TEST_F(CommandLineTest, ArgumentsByteForByte) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        {{}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{"decode"}, 2, "", Usage("decode: NUMBER is required")},
+        {{"add"}, 2, "", Usage("add: WORD is required")},
+        {{"--"}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{"-"}, 2, "", Usage("unknown command '-'")},
+        {{""}, 2, "", Usage("unknown command ''")},
+        {{"Decode", "1"}, 2, "", Usage("unknown command 'Decode'")},
+        {{"dec", "1"}, 2, "", Usage("unknown command 'dec'")},
+        {{"--", "--help"}, 2, "", Usage("unknown command '--help'")},
+        {{"-C", "decode"}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{"decode", "--fu=1", "228"}, 2, "", Usage("option '--fu' takes no value")},
+        {{"encode", "--h=1", "x"}, 2, "", Usage("option '--h' takes no value")},
+        {{"decode", "--=x", "228"}, 2, "", Usage("unknown option '--=x'")},
+        {{"--=x"}, 2, "", Usage("unknown option '--=x'")},
+        {{"decode", "---x", "228"}, 2, "", Usage("unknown option '---x'")},
+        {{"decode", "-:"}, 2, "", Usage("unknown option '-:'")},
+        {{"decode", "-xh"}, 2, "", Usage("unknown option '-x'")},
+        {{"-xh"}, 2, "", Usage("unknown option '-x'")},
+        // The letter refused is named, whatever argument came before it.
+        {{"decode", "--raw", "-xh", "228"}, 2, "", Usage("unknown option '-x'")},
+        {{"--help=1"}, 2, "", Usage("option '--help' takes no value")},
+        {{"--v=1"}, 2, "", Usage("option '--v' takes no value")},
+        {{"--bogus=1"}, 2, "", Usage("unknown option '--bogus=1'")},
+        {{"decode", "--version"}, 2, "", Usage("unknown option '--version'")},
+        {{"decode", "--v"}, 2, "", Usage("unknown option '--v'")},
+        {{"decode", "-C", "x", "228"}, 2, "", Usage("unknown option '-C'")},
+        {{"encode", "--full", "abc"}, 2, "", Usage("unknown option '--full'")},
+        {{"-C"}, 2, "", Usage("option '-C' needs a directory")},
+        {{"decode", "-C"}, 2, "", Usage("unknown option '-C'")},
+        {{"decode", "228", "229", "230"},
+         2,
+         "",
+         Usage("decode: one entry only; '229' is one too many")},
+        {{"decode", "--", "228", "229"},
+         2,
+         "",
+         Usage("decode: one entry only; '229' is one too many")},
+        {{"decode", "1", "--", "--raw"},
+         2,
+         "",
+         Usage("decode: one entry only; '--raw' is one too many")},
+        {{"decode", "--bogus", "--help"}, 2, "", Usage("unknown option '--bogus'")},
+        {{"decode", "12345678901", "12"},
+         2,
+         "",
+         Usage("decode: one entry only; '12' is one too many")},
+        {{"-C", "nonexistent", "decode", "12345678901"},
+         2,
+         "",
+         "lurovan-cli: the entry is 11 characters long; at most 10 fit\n"},
+        {{"-C", "nonexistent", "decode"}, 2, "", Usage("decode: NUMBER is required")},
+        {{"-C", "nonexistent", "decode", "228"},
+         2,
+         "",
+         "lurovan-cli: cannot work in 'nonexistent'\n"},
+        {{"-Ch", "decode", "228"}, 2, "", "lurovan-cli: cannot work in 'h'\n"},
+        {{"-C", "sub", "-C", "nonexistent", "decode", "2"},
+         2,
+         "",
+         "lurovan-cli: cannot work in 'nonexistent'\n"},
+        {{"--h"}, 0, kHelp, ""},
+        {{"--vers"}, 0, "lurovan-cli 1.0\n", ""},
+        {{"-C", "sub", "--version"}, 0, "lurovan-cli 1.0\n", ""},
+        {{"decode", "--he"}, 0, kHelp, ""},
+        {{"-hx"}, 0, kHelp, ""},
+        {{"-hC"}, 0, kHelp, ""},
+        {{"--help", "decode"}, 0, kHelp, ""},
+        {{"decode", "228", "229", "--help"}, 0, kHelp, ""},
+        {{"decode", "--help", "--bogus"}, 0, kHelp, ""},
+        {{"-Csub", "decode", "222"},
+         0,
+         "Matche(s) for 222...\n---------------------------------------------------\naaa\n\n",
+         ""},
+        {{"-C", "", "decode", "333"},
+         0,
+         "Matche(s) for 333...\n---------------------------------------------------\nddd\n\n",
+         ""},
+        {{"-C", "nonexistent", "-C", "sub", "decode", "222"},
+         0,
+         "Matche(s) for 222...\n---------------------------------------------------\naaa\n\n",
+         ""},
+        {{"--", "decode", "222"},
+         0,
+         "Matche(s) for 222...\n---------------------------------------------------\naaa\n\n",
+         ""},
+        {{"decode", "--r", "--fu", "222"},
+         0,
+         "Matche(s) for 222...\r\n---------------------------------------------------\r\naaa\r\n",
+         ""},
+        {{"decode", "-", "--raw"},
+         0,
+         "Matche(s) for -...\r\n---------------------------------------------------\r\nNo Matches "
+         "Found",
+         ""},
+        {{"encode", "-", "x"}, 2, "", Usage("encode: one entry only; 'x' is one too many")},
+        {{"add", "--ra", "dd"}, 0, "The Word 'dd' Was Successfully Added", ""},
+    };
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    for (bool posixlyCorrect : {false, true}) {
+        if (posixlyCorrect) ::setenv("POSIXLY_CORRECT", "1", 1);
+        for (const Case& c : cases) {
+            for (const std::string folder : {".", "sub"}) {
+                for (int n = 1; n <= 10; ++n) {
+                    WriteFile(folder + "/dict" + std::to_string(n) + ".dat",
+                              std::string(static_cast<std::size_t>(n), 'a') + "\n" +
+                                  std::string(static_cast<std::size_t>(n), 'd'));
+                }
+            }
+            CliRun run = RunCli(c.args);
+            ASSERT_EQ(::chdir(dir().c_str()), 0);  // back from -C
+            std::string label;
+            for (const std::string& arg : c.args) label += " '" + arg + "'";
+            if (posixlyCorrect) label += " (POSIXLY_CORRECT)";
+            EXPECT_EQ(run.status, c.status) << label;
+            EXPECT_EQ(run.out, c.out) << label;
+            EXPECT_EQ(run.err, c.err) << label;
+        }
+        ::unsetenv("POSIXLY_CORRECT");
+    }
 }
 
 TEST_F(CommandLineTest, WorksInTheDirectoryGiven) {
