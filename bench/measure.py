@@ -509,9 +509,9 @@ section shows what linking the C++ runtime into lurovan-cli saves there.
 ## Short numbers: the cost of starting
 
 For a short number a decode is mostly the start of a process. lurovan-cli
-ships with the C++ runtime linked in (`-static-libstdc++`) and parses its
-arguments with the C library's getopt_long, so its start sets up no streams,
-locale or option objects. The same front end loading the shared libstdc++ at
+ships with the C++ runtime linked in (`-static-libstdc++`) and reads its
+arguments with a plain loop over a constant table of its commands, so its
+start sets up no streams, locale or option objects. The same front end loading the shared libstdc++ at
 every start (built in `build-benchmark/` for this table only) shows what
 linking the runtime in saves. Medians of
 {bench.startup_reps} alternating runs.
