@@ -10,7 +10,8 @@
 class CString {
   public:
     CString() = default;
-    CString(const char* text) : data_(text ? text : "") {}  // NOLINT: implicit as in the original
+    // Implicit, so that a literal or a view passes where a CString is taken.
+    CString(const char* text) : data_(text ? text : "") {}  // NOLINT
     CString(std::string_view text) : data_(text) {}         // NOLINT
     CString(const char* bytes, std::size_t length) : data_(bytes, length) {}
 

@@ -9,7 +9,7 @@ deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
 
 expect_eq "Package" "$(field Package)" "lurovan"
-expect_eq "Version is the version record's" "$(field Version)" "$(record_version "$SOURCE_DIR")"
+expect_eq "Version is the version record's" "$(field Version)" "$(record_version)"
 expect_eq "Architecture" "$(field Architecture)" "$(dpkg --print-architecture)"
 # lurovan-cli carries its own C++ runtime; the window needs the shared one.
 expect "Depends names the C library: $(field Depends)" grep -q 'libc6' <<<"$(field Depends)"

@@ -15,7 +15,7 @@ expect "appstreamcli validate passes" appstreamcli validate --no-net --pedantic 
 expect "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net --pedantic "$STAGE"
 
 value() { sed -n "s/^$1=//p" "$desktop"; }
-comments=$(sed -n 's/.*{"Comments", "\(.*\)"}.*/\1/p' "$SOURCE_DIR/res/VersionRecord.h")
+comments=$(sed -n 's/.*{"Comments", "\(.*\)"}.*/\1/p' "$VERSION_RECORD")
 expect_eq "the version record has a comment" "$comments" "Written to help people communicate with ease..."
 expect_eq "Name" "$(value Name)" "Lurovan"
 expect_eq "Comment is the version record's" "$(value Comment)" "$comments"
@@ -35,6 +35,6 @@ tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 expect_eq "metainfo id" "$(tag id)" "$APP_ID"
 expect_eq "metainfo launches the desktop entry" "$(tag launchable)" "${desktop##*/}"
 expect_eq "metainfo release is the version record's" \
-    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")" "$(record_version "$SOURCE_DIR")"
+    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")" "$(record_version)"
 expect_eq "metainfo project_license" "$(tag project_license)" "MIT"
 finish

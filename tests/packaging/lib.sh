@@ -40,9 +40,10 @@ expected_files() {
     cat "$@" | LC_ALL=C sort
 }
 
-# record_version SOURCE_DIR: the version written in the program's version record.
+# record_version: the version written in the program's version record, the
+# one the build made ($VERSION_RECORD).
 record_version() {
-    sed -n 's/.*kFileVersionString = "\([0-9.]*\)".*/\1/p' "$1/res/VersionRecord.h"
+    sed -n 's/.*kFileVersionString = "\([0-9.]*\)".*/\1/p' "$VERSION_RECORD"
 }
 
 finish() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every installed place that shows the version shows the version record's.
 source "$(dirname "$0")/lib.sh"
-version=$(record_version "$SOURCE_DIR")
+version=$(record_version)
 expect "the version record has a version: '$version'" grep -qE '^[0-9]+(\.[0-9]+)*$' <<<"$version"
 
 expect_eq "lurovan-cli --version" "$("$STAGE/usr/bin/lurovan-cli" --version)" "lurovan-cli $version"
