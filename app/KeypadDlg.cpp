@@ -103,41 +103,25 @@ void CKeypadDlg::OnAbout() {
 
 void CKeypadDlg::OnExit() { std::exit(0); }
 
-void CKeypadDlg::OnDecode() {
+template <typename Result>
+void CKeypadDlg::RunCommand(CEntryPromptDlg& prompt, Result (*command)(const CString&),
+                            void (*cleanUp)(const Status&)) {
     OpenWindowMark mark(m_bPromptOpen);
     if (!mark.First()) return;
-    if (m_dlgNumberPrompt.DoModal() == IDOK) {
+    if (prompt.DoModal() == IDOK) {
         m_strOutput = "";
-        DecodeResult result = DecodeEntry(m_dlgNumberPrompt.m_strEntry);
-        if (!result.status.ok()) FailCommand(result.status, &DecodeCleanUp);
+        Result result = command(prompt.m_strEntry);
+        if (!result.status.ok()) FailCommand(result.status, cleanUp);
         m_strOutput = result.text;
     }
     UpdateData(FALSE);
 }
 
-void CKeypadDlg::OnEncode() {
-    OpenWindowMark mark(m_bPromptOpen);
-    if (!mark.First()) return;
-    if (m_dlgEncodeWord.DoModal() == IDOK) {
-        m_strOutput = "";
-        EncodeResult result = EncodeEntry(m_dlgEncodeWord.m_strEntry);
-        if (!result.status.ok()) FailCommand(result.status);
-        m_strOutput = result.text;
-    }
-    UpdateData(FALSE);
-}
+void CKeypadDlg::OnDecode() { RunCommand(m_dlgNumberPrompt, &DecodeEntry, &DecodeCleanUp); }
 
-void CKeypadDlg::OnAddWord() {
-    OpenWindowMark mark(m_bPromptOpen);
-    if (!mark.First()) return;
-    if (m_dlgAddWord.DoModal() == IDOK) {
-        m_strOutput = "";
-        AddWordResult result = AddWordEntry(m_dlgAddWord.m_strEntry);
-        if (!result.status.ok()) FailCommand(result.status);
-        m_strOutput = result.text;
-    }
-    UpdateData(FALSE);
-}
+void CKeypadDlg::OnEncode() { RunCommand(m_dlgEncodeWord, &EncodeEntry); }
+
+void CKeypadDlg::OnAddWord() { RunCommand(m_dlgAddWord, &AddWordEntry); }
 
 void CKeypadDlg::FailCommand(const Status& failure, void (*cleanUp)(const Status&)) {
     MessageBox(failure.message().c_str(), kMessageCaption, MB_OK);

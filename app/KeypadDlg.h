@@ -5,6 +5,7 @@
 
 #include "dialogs/AddWordDlg.h"
 #include "dialogs/EncodeWordDlg.h"
+#include "dialogs/EntryPromptDlg.h"
 #include "dialogs/NumberPromptDlg.h"
 #include "platform/CString.h"
 #include "platform/ui/CDialog.h"
@@ -44,6 +45,13 @@ class CKeypadDlg : public CDialog {
   private:
     // True while a prompt or the About box is open: one at a time.
     bool m_bPromptOpen = false;
+
+    // What each command button does: opens the command's prompt (unless a
+    // window is open already); on OK clears the status output, runs `command`
+    // on the entry and shows its status text, or its failure.
+    template <typename Result>
+    void RunCommand(CEntryPromptDlg& prompt, Result (*command)(const CString&),
+                    void (*cleanUp)(const Status&) = nullptr);
 
     // Shows a command's failure in a message box and, once it is dismissed,
     // runs `cleanUp` (if any) and ends the process with status 1.

@@ -2,22 +2,13 @@
 
 // The word prompt of the add-word command: letters turn to lower case as typed.
 
-#include "platform/CString.h"
-#include "platform/ui/CDialog.h"
+#include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
-class CAddWordDlg : public CDialog {
+class CAddWordDlg : public CEntryPromptDlg {
   public:
-    explicit CAddWordDlg(CWnd* pParent = nullptr);
-    ~CAddWordDlg() override;
+    explicit CAddWordDlg(CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, IDC_WORD_TO_ADD, pParent) {}
 
     enum { IDD = IDD_ADD_WORD };
-
-    // The entry, at most 10 characters; kept from one showing to the next.
-    CString m_strEntry;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    DECLARE_MESSAGE_MAP()
 };

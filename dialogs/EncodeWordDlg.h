@@ -2,22 +2,13 @@
 
 // The word prompt of the encode command: letters turn to lower case as typed.
 
-#include "platform/CString.h"
-#include "platform/ui/CDialog.h"
+#include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
-class CEncodeWordDlg : public CDialog {
+class CEncodeWordDlg : public CEntryPromptDlg {
   public:
-    explicit CEncodeWordDlg(CWnd* pParent = nullptr);
-    ~CEncodeWordDlg() override;
+    explicit CEncodeWordDlg(CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, IDC_WORD_TO_ENCODE, pParent) {}
 
     enum { IDD = IDD_ENCODE_WORD };
-
-    // The entry, at most 10 characters; kept from one showing to the next.
-    CString m_strEntry;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -2,22 +2,13 @@
 
 // The number prompt of the decode command: digits only as typed.
 
-#include "platform/CString.h"
-#include "platform/ui/CDialog.h"
+#include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
-class CNumberPromptDlg : public CDialog {
+class CNumberPromptDlg : public CEntryPromptDlg {
   public:
-    explicit CNumberPromptDlg(CWnd* pParent = nullptr);
-    ~CNumberPromptDlg() override;
+    explicit CNumberPromptDlg(CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, IDC_NUMBER, pParent) {}
 
     enum { IDD = IDD_DECODE_NUMBER };
-
-    // The entry, at most 10 characters; kept from one showing to the next.
-    CString m_strEntry;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    DECLARE_MESSAGE_MAP()
 };

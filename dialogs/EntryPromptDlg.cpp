@@ -1,0 +1,17 @@
+#include "dialogs/EntryPromptDlg.h"
+
+#include "dialogs/PromptLimits.h"
+#include "platform/ui/CDataExchange.h"
+
+CEntryPromptDlg::CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent), m_nIDEntry(nIDEntry) {
+    m_strEntry = "";
+}
+
+CEntryPromptDlg::~CEntryPromptDlg() = default;
+
+void CEntryPromptDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, m_nIDEntry, m_strEntry);
+    DDV_MaxChars(pDX, m_strEntry, kMaxEntryLength);
+}
