@@ -6,7 +6,8 @@ source "$(dirname "$0")/lib.sh"
 [[ $WINDOW == 1 ]] || { echo "the window is not built: no launcher"; exit "$skip_status"; }
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+mounted=
+trap '[[ -n $mounted ]] && umount "$mounted"; rm -rf "$tmp"' EXIT
 cp -a "$STAGE/usr" "$tmp/usr"
 cp "$(dirname "$0")/stand-in-program.sh" "$tmp/usr/libexec/lurovan/lurovan"
 launcher=$tmp/usr/bin/lurovan
@@ -101,6 +102,53 @@ expect "a folder that cannot be made: the launcher says why" grep -q '^lurovan: 
 start "" --
 expect "no HOME: the launcher fails" test "$status" -ne 0
 expect "no HOME: the program is not started" test ! -e "$record"
+expect_eq "no HOME: the launcher names what is missing" "$(cat "$tmp/stderr")" \
+    "lurovan: neither XDG_DATA_HOME nor HOME is set"
+start "" XDG_DATA_HOME=relative --
+expect "no HOME, relative XDG_DATA_HOME: the launcher fails" test "$status" -ne 0
+expect "no HOME, relative XDG_DATA_HOME: the program is not started" test ! -e "$record"
+expect_eq "no HOME, relative XDG_DATA_HOME: the launcher names what is missing" \
+    "$(cat "$tmp/stderr")" \
+    "lurovan: HOME is not set, and XDG_DATA_HOME (relative) is not an absolute path"
+expect "no HOME, relative XDG_DATA_HOME: nothing is made from it" test ! -e "$tmp/cwd/relative"
+
+# A name that only looks like a dictionary's ("dict3.dat" and a line feed)
+# does not stand for it: the shipped dictionary is still copied in.
+lookalike=$tmp/lookalike
+mkdir -p "$lookalike/.local/share/lurovan"
+touch "$lookalike/.local/share/lurovan/dict3.dat"$'\n' "$lookalike/.local/share/lurovan/DICT4.DAT"$'\n\n'
+start "$lookalike" --
+expect_eq "look-alike names: status" "$status" 0
+expect "look-alike names: the dictionaries are copied in" \
+    same_as_shipped "$lookalike/.local/share/lurovan" dict3.dat dict4.dat
+expect "look-alike names: the look-alike files are left alone" \
+    test -e "$lookalike/.local/share/lurovan/dict3.dat"$'\n' -a -e "$lookalike/.local/share/lurovan/DICT4.DAT"$'\n\n'
+
+# A folder the program could not write in is refused in one line, before
+# any window opens. Root writes anywhere, so for root it is a read-only
+# mount of the folder.
+readonly_home=$tmp/readonly
+readonly_work=$readonly_home/.local/share/lurovan
+mkdir -p "$readonly_work"
+cp "$shipped"/dict*.dat "$readonly_work/"
+if [[ $(id -u) == 0 ]]; then
+    mount --bind "$readonly_work" "$readonly_work" &&
+        mount -o remount,ro,bind "$readonly_work" "$readonly_work" && mounted=$readonly_work
+else
+    chmod 555 "$readonly_work"
+fi
+if touch "$readonly_work/.probe" 2>/dev/null; then
+    rm -f "$readonly_work/.probe"
+    echo "skipped: no way to make a folder read-only here"
+else
+    start "$readonly_home" --
+    expect_eq "read-only folder: status" "$status" 1
+    expect "read-only folder: the program is not started" test ! -e "$record"
+    expect_eq "read-only folder: one line says why" "$(cat "$tmp/stderr")" \
+        "lurovan: cannot write in $readonly_work: the program keeps its work files and added words there"
+fi
+[[ -n ${mounted:-} ]] && umount "$mounted" && mounted=
+chmod 755 "$readonly_work"
 rm -r "$shipped"
 start "$tmp/home3" --
 expect "no shipped dictionaries: the launcher fails" test "$status" -ne 0
