@@ -147,6 +147,10 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
     if (const cli::Exit* exit = std::get_if<cli::Exit>(&parsed)) {
         Write(out, exit->out);
         Write(err, exit->err);
+        // The help and the version are output like any other.
+        if (!exit->out.empty() && (std::fflush(out) != 0 || std::ferror(out))) {
+            return Fail(err, Status::Failure(StatusCode::kWrite, "Error writing standard output"));
+        }
         return exit->status;
     }
     const Request& request = std::get<Request>(parsed);

@@ -245,3 +245,22 @@ TEST_F(FullStandardOutput, IsAFailureAfterTheCommandsWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FullStandardOutput, HelpAndVersionFailLikeEveryOtherOutput) {
+    // A full device, then no standard output at all.
+    for (bool closed : {false, true}) {
+        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+                 {"--help"}, {"--version"}, {"decode", "--help"}}) {
+            reliability::CliOptions options;
+            options.closedStdout = closed;
+            if (!closed) options.stdoutPath = "/dev/full";
+            reliability::CliRun run = RunCli(dir(), args, options);
+            EXPECT_EQ(run.status, 1) << args[0] << (closed ? ", closed" : ", full");
+            EXPECT_EQ(run.err, "Error writing standard output\n") << args[0];
+        }
+    }
+}
+
+}  // namespace

@@ -25,63 +25,110 @@ std::string ReadAll(int fd) {
     return text;
 }
 
+// Forks and runs `argv` in `dir` with the streams given; -1 for `out`
+// leaves descriptor 1 closed. `peak` (or -1) becomes descriptor 3.
+pid_t Spawn(const std::string& dir, std::vector<std::string> words, int in, int out, int err,
+            int peak, const CliOptions& options) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::string locale = "LC_ALL=" + options.locale;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setpgid(0, 0) != 0 || ::chdir(dir.c_str()) != 0 || ::dup2(in, 0) < 0 ||
+            ::dup2(err, 2) < 0 || ::putenv(locale.data()) != 0) {
+            ::_exit(126);
+        }
+        if (out >= 0 ? ::dup2(out, 1) < 0 : ::close(1) != 0) ::_exit(126);
+        if (peak >= 0 && ::dup2(peak, 3) < 0) ::_exit(126);
+        // The test's own handlers and blocked signals are not the program's.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Waits for `pid`, killing its group after `limitSeconds`.
+int Wait(pid_t pid, int limitSeconds, bool* timedOut) {
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    for (;;) {
+        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return -1;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            *timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int StdoutFor(const CliOptions& options) {
+    if (options.closedStdout) return -1;
+    if (options.stdoutFd >= 0) return ::fcntl(options.stdoutFd, F_DUPFD_CLOEXEC, 10);
+    return options.stdoutPath.empty() ? ::memfd_create("lurovan-out", MFD_CLOEXEC)
+                                      : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
+}
+
 }  // namespace
 
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options) {
     CliRun run;
-    int out = options.stdoutPath.empty() ? ::memfd_create("lurovan-out", MFD_CLOEXEC)
-                                         : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
+    int out = StdoutFor(options);
     int err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
     int peak = ::memfd_create("lurovan-peak", MFD_CLOEXEC);
     int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (out < 0 || err < 0 || peak < 0 || in < 0) {
+    if ((out < 0 && !options.closedStdout) || err < 0 || peak < 0 || in < 0) {
         run.err = "cannot set up the child's streams";
         return run;
     }
     // The probe runs the program and reports its peak memory on descriptor 3.
     std::vector<std::string> words = {LUROVAN_PROBE_PATH, LUROVAN_CLI_PATH};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setpgid(0, 0) != 0 || ::chdir(dir.c_str()) != 0 || ::dup2(in, 0) < 0 ||
-            ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::dup2(peak, 3) < 0) {
-            ::_exit(126);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-
-    int status = 0;
-    auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(options.timeLimitSeconds);
-    for (;;) {
-        pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        if (done < 0) {
-            run.err = "waitpid failed";
-            return run;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            run.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    pid_t pid = Spawn(dir, words, in, out, err, peak, options);
+    run.status = Wait(pid, options.timeLimitSeconds, &run.timedOut);
+    if (run.status < 0) run.err = "waitpid failed";
     run.peakRssKiB = std::atol(ReadAll(peak).c_str());
-    if (options.stdoutPath.empty()) run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    ::close(out);
+    if (options.stdoutPath.empty() && options.stdoutFd < 0 && out >= 0) run.out = ReadAll(out);
+    if (run.status >= 0) run.err = ReadAll(err);
+    if (out >= 0) ::close(out);
     ::close(err);
     ::close(peak);
     ::close(in);
+    return run;
+}
+
+CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
+                  const CliOptions& options) {
+    CliChild child;
+    child.captureOut = options.stdoutPath.empty() && options.stdoutFd < 0 && !options.closedStdout;
+    child.out = StdoutFor(options);
+    child.err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
+    int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    std::vector<std::string> words = {LUROVAN_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    child.pid = Spawn(dir, words, in, child.out, child.err, -1, options);
+    ::close(in);
+    return child;
+}
+
+CliRun WaitCli(CliChild& child, int timeLimitSeconds) {
+    CliRun run;
+    run.status = Wait(child.pid, timeLimitSeconds, &run.timedOut);
+    if (child.captureOut && child.out >= 0) run.out = ReadAll(child.out);
+    run.err = ReadAll(child.err);
+    if (child.out >= 0) ::close(child.out);
+    ::close(child.err);
+    child = CliChild{};
     return run;
 }
 

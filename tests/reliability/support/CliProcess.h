@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -16,11 +18,29 @@ struct CliRun {
 struct CliOptions {
     std::string stdoutPath;  // write standard output here instead of capturing it
     int timeLimitSeconds = 120;
+    bool closedStdout = false;  // start it with descriptor 1 closed
+    // The child's LC_ALL: each byte is one character unless a test asks for
+    // another locale.
+    std::string locale = "C";
+    int stdoutFd = -1;  // write standard output to this descriptor instead
 };
 
 // Runs lurovan-cli with `args` in the directory `dir`, standard input from
 // /dev/null, and waits for it. A run that outlives the limit is killed.
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options = {});
+
+// A lurovan-cli started and not yet waited for: `pid` is the program's own
+// (no memory probe in between), so signals reach it directly.
+struct CliChild {
+    pid_t pid = -1;
+    int out = -1, err = -1;  // memory files holding its streams
+    bool captureOut = true;
+};
+
+CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
+                  const CliOptions& options = {});
+// Waits for it (killing it after the time limit) and collects what it left.
+CliRun WaitCli(CliChild& child, int timeLimitSeconds = 120);
 
 }  // namespace reliability
