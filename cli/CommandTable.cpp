@@ -18,7 +18,7 @@ bool IsSpelledAs(const Option& option, std::string_view spelling) {
 std::string UsageSpelling(const Option& option) {
     std::string text =
         option.name.empty() ? std::string("-") + option.letter : "--" + std::string(option.name);
-    if (!option.value.empty()) text += " " + std::string(option.value);
+    if (!option.value.empty()) text.append(" ").append(option.value);
     return text;
 }
 
@@ -27,8 +27,8 @@ std::string ListSpelling(const Option& option) {
     std::string text;
     if (option.letter != 0) text = std::string("-") + option.letter;
     if (option.letter != 0 && !option.name.empty()) text += ", ";
-    if (!option.name.empty()) text += "--" + std::string(option.name);
-    if (!option.value.empty()) text += " " + std::string(option.value);
+    if (!option.name.empty()) text.append("--").append(option.name);
+    if (!option.value.empty()) text.append(" ").append(option.value);
     return text;
 }
 
@@ -253,17 +253,19 @@ std::string UsageText(const CommandTable& table) {
     std::string exits;
     for (const Option& option : table.globals) {
         if (option.action == OptionAction::kRecord) {
-            globals += "[" + UsageSpelling(option) + "] ";
+            globals.append("[").append(UsageSpelling(option)).append("] ");
         } else {
-            exits += (exits.empty() ? "" : " | ") + UsageSpelling(option);
+            exits.append(exits.empty() ? "" : " | ").append(UsageSpelling(option));
         }
     }
     std::string text;
     for (const Command& command : table.commands) {
         text += text.empty() ? "usage: " : "       ";
         text += std::string(table.program) + " " + globals + std::string(command.name);
-        for (const Option& option : command.options) text += " [" + UsageSpelling(option) + "]";
-        if (command.most > 0) text += " [--] " + EntrySpelling(command);
+        for (const Option& option : command.options) {
+            text.append(" [").append(UsageSpelling(option)).append("]");
+        }
+        if (command.most > 0) text.append(" [--] ").append(EntrySpelling(command));
         text += "\n";
     }
     if (!exits.empty()) text += "       " + std::string(table.program) + " " + exits + "\n";
