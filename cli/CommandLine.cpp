@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/CommandTable.h"
 #include "cli/LineEndWriter.h"
+#include "cli/PhonewordModule.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
@@ -88,6 +90,23 @@ int RunAdd(const Request& request, std::FILE* out, std::FILE* err) {
     return Print(out, err, request.Has("--raw"), result.text);
 }
 
+// spell and read run in the phoneword module, loaded only for them; it
+// gets the command's name, its options and, after "--", its entries.
+int RunPhoneword(const Request& request, std::FILE* out, std::FILE* err) {
+    std::vector<std::string> args = {std::string(request.command->name)};
+    for (const auto& [option, value] : request.options) {
+        if (option->name.empty()) continue;  // -C, done already
+        args.push_back("--" + std::string(option->name) +
+                       (option->value.empty() ? "" : "=" + value));
+    }
+    args.emplace_back("--");
+    args.insert(args.end(), request.entries.begin(), request.entries.end());
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    return RunPhonewordModule(static_cast<int>(args.size()), argv.data(), out, err);
+}
+
 constexpr Option kGlobals[] = {
     {.letter = 'C',
      .value = "DIR",
@@ -106,6 +125,32 @@ constexpr Option kDecodeOptions[] = {
     kRaw,
 };
 constexpr Option kWordOptions[] = {kRaw};
+constexpr Option kJson = {.name = "json", .help = "With spell or read, one JSON object per entry"};
+constexpr Option kRegion = {
+    .name = "region",
+    .value = "CC",
+    .needs = "a region",
+    .help = "With spell or read, the region of numbers without + (default: locale's, or US)"};
+constexpr Option kSpellOptions[] = {
+    {.name = "top",
+     .value = "N",
+     .needs = "a number",
+     .help = "With spell, show the best N spellings (default 10)"},
+    {.name = "count", .help = "With spell, print how many spellings there are instead"},
+    kJson,
+    kRegion,
+    {.name = "keep",
+     .value = "N",
+     .needs = "a number",
+     .help = "With spell, keep the first N digits (default: country and area code)"},
+    {.name = "spell-all", .help = "With spell, spell every digit that has letters"},
+    {.name = "max-words",
+     .value = "N",
+     .needs = "a number",
+     .help = "With spell, use at most N words (default 3)"},
+    {.name = "all-words", .help = "With spell, let offensive words in"},
+};
+constexpr Option kReadOptions[] = {kJson, kRegion};
 
 constexpr Command kCommands[] = {
     {.name = "decode",
@@ -126,6 +171,20 @@ constexpr Command kCommands[] = {
      .options = kWordOptions,
      .help = "Add a word to the dictionary of its length",
      .run = RunAdd},
+    {.name = "spell",
+     .entry = "NUMBER",
+     .fewest = 0,
+     .most = cli::kAnyNumber,
+     .options = kSpellOptions,
+     .help = "Write phone numbers with words, best first (-: one a line from stdin)",
+     .run = RunPhoneword},
+    {.name = "read",
+     .entry = "PHONEWORD",
+     .fewest = 0,
+     .most = cli::kAnyNumber,
+     .options = kReadOptions,
+     .help = "Turn phonewords into the numbers to dial (-: one a line from stdin)",
+     .run = RunPhoneword},
 };
 
 constexpr CommandTable kTable = {

@@ -3,9 +3,9 @@
 # package's copyright file (packaging/) gives Lurovan's own licence and then
 # every notice named here, in the order they were named.
 #
-# Named so far: the shipped dictionaries, made from Debian's word list
-# (tools/CMakeLists.txt). The phoneword search's commonness and
-# offensive-word data name theirs where that data is built, in the same way.
+# Named so far, all in tools/CMakeLists.txt: the shipped dictionaries, made
+# from Debian's word list; the word commonness file, made from SCOWL; the
+# list of offensive words, from the npm package cuss.
 
 # lurovan_data_notice(TITLE DESCRIPTION NOTICE_FILE): TITLE heads the notice,
 # DESCRIPTION says which installed files hold the data and what it is made

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  wamerican
+  wamerican scowl libphonenumber-dev nlohmann-json3-dev
   qt6-base-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick librsvg2-bin
   desktop-file-utils appstream lintian dpkg-dev man-db

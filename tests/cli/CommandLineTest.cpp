@@ -126,6 +126,9 @@ const std::string kUsage =
     "usage: lurovan-cli [-C DIR] decode [--full] [--raw] [--] NUMBER\n"
     "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
     "       lurovan-cli [-C DIR] add [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR] spell [--top N] [--count] [--json] [--region CC] [--keep N] "
+    "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
+    "       lurovan-cli [-C DIR] read [--json] [--region CC] [--] [PHONEWORD...]\n"
     "       lurovan-cli --help | --version\n";
 const std::string kHelp =
     "Translates between telephone keypad numbers and the words they spell.\n"
@@ -133,16 +136,27 @@ const std::string kHelp =
     kUsage +
     "\n"
     "Commands:\n"
-    "  decode NUMBER   Show the dictionary words a number of up to 10 digits spells\n"
-    "  encode WORD     Show the digits that spell a word of up to 10 characters\n"
-    "  add WORD        Add a word to the dictionary of its length\n"
+    "  decode NUMBER        Show the dictionary words a number of up to 10 digits spells\n"
+    "  encode WORD          Show the digits that spell a word of up to 10 characters\n"
+    "  add WORD             Add a word to the dictionary of its length\n"
+    "  spell [NUMBER...]    Write phone numbers with words, best first (-: one a line from stdin)\n"
+    "  read [PHONEWORD...]  Turn phonewords into the numbers to dial (-: one a line from stdin)\n"
     "\n"
     "Options:\n"
-    "  -C DIR          Work in DIR instead of the current directory\n"
-    "  --full          With decode, print the whole match report, not its first 500 bytes\n"
-    "  --raw           Print the status text's bytes exactly\n"
-    "  -h, --help      Print this help and exit\n"
-    "  --version       Print the version and exit\n";
+    "  -C DIR               Work in DIR instead of the current directory\n"
+    "  --full               With decode, print the whole match report, not its first 500 bytes\n"
+    "  --raw                Print the status text's bytes exactly\n"
+    "  --top N              With spell, show the best N spellings (default 10)\n"
+    "  --count              With spell, print how many spellings there are instead\n"
+    "  --json               With spell or read, one JSON object per entry\n"
+    "  --region CC          With spell or read, the region of numbers without + (default: "
+    "locale's, or US)\n"
+    "  --keep N             With spell, keep the first N digits (default: country and area code)\n"
+    "  --spell-all          With spell, spell every digit that has letters\n"
+    "  --max-words N        With spell, use at most N words (default 3)\n"
+    "  --all-words          With spell, let offensive words in\n"
+    "  -h, --help           Print this help and exit\n"
+    "  --version            Print the version and exit\n";
 
 std::string Usage(const std::string& message) { return "lurovan-cli: " + message + "\n" + kUsage; }
 
@@ -158,16 +172,19 @@ TEST_F(CommandLineTest, ArgumentsByteForByte) {
         std::string out, err;
     };
     const Case cases[] = {
-        {{}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{}, 2, "", Usage("a command is required: decode, encode, add, spell or read")},
         {{"decode"}, 2, "", Usage("decode: NUMBER is required")},
         {{"add"}, 2, "", Usage("add: WORD is required")},
-        {{"--"}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{"--"}, 2, "", Usage("a command is required: decode, encode, add, spell or read")},
         {{"-"}, 2, "", Usage("unknown command '-'")},
         {{""}, 2, "", Usage("unknown command ''")},
         {{"Decode", "1"}, 2, "", Usage("unknown command 'Decode'")},
         {{"dec", "1"}, 2, "", Usage("unknown command 'dec'")},
         {{"--", "--help"}, 2, "", Usage("unknown command '--help'")},
-        {{"-C", "decode"}, 2, "", Usage("a command is required: decode, encode or add")},
+        {{"-C", "decode"},
+         2,
+         "",
+         Usage("a command is required: decode, encode, add, spell or read")},
         {{"decode", "--fu=1", "228"}, 2, "", Usage("option '--fu' takes no value")},
         {{"encode", "--h=1", "x"}, 2, "", Usage("option '--h' takes no value")},
         {{"decode", "--=x", "228"}, 2, "", Usage("unknown option '--=x'")},

@@ -23,7 +23,7 @@ complete_line() {
 
 cases=(
     # line | offers
-    "lurovan-cli |add|decode|encode"
+    "lurovan-cli |add|decode|encode|read|spell"
     "lurovan-cli de|decode"
     "lurovan-cli -|--help|--version|-C"
     "lurovan-cli decode --|--|--full|--help|--raw"
@@ -31,7 +31,11 @@ cases=(
     "lurovan-cli add --r|--raw"
     "lurovan-cli -C $dir decode --f|--full"
     "lurovan-cli -C $dir/su|$dir/sub one|$dir/sub2"
-    "lurovan-cli -C $dir |add|decode|encode"
+    "lurovan-cli -C $dir |add|decode|encode|read|spell"
+    "lurovan-cli spell --s|--spell-all"
+    "lurovan-cli spell --m|--max-words"
+    "lurovan-cli spell --top |"
+    "lurovan-cli read -|--|--help|--json|--region"
     "lurovan-cli decode 228 |"
     "lurovan-cli decode -- --f|"
     "lurovan-cli --version decode --r|--raw"

@@ -14,7 +14,7 @@ done
 text=$(MANWIDTH=200 man -l "$man1/lurovan-cli.1.gz" 2>/dev/null | col -b)
 help=$("$cli" --help)
 commands=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk 'NR > 1 && NF { print $1 }')
-expect_eq "--help lists the commands" "$(paste -sd" " <<<"$commands")" "decode encode add"
+expect_eq "--help lists the commands" "$(paste -sd" " <<<"$commands")" "decode encode add spell read"
 options() { grep -oE '(^|[ ,])--?[A-Za-z][-A-Za-z]*' | tr -d ' ,'; }
 words=$(
     echo "$commands"

@@ -1,0 +1,69 @@
+#include "phonewords/PhoneInput.h"
+
+#include "keypad/LetterMap.h"
+
+namespace phonewords {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
+}
+
+}  // namespace
+
+char LetterDigit(char c) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string_view digit = GetKeyDigit(c);
+    return digit.empty() ? 0 : digit[0];
+}
+
+std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out) {
+    out = PhoneInput();
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    out.text = std::string(text);
+    if (text.empty()) return "an empty entry is not a phone number";
+
+    // A leading "+" or "00", after any opening parenthesis or blank.
+    std::size_t first = text.find_first_not_of(" \t(");
+    std::size_t start = 0;
+    if (first != std::string_view::npos && text[first] == '+') {
+        out.international = true;
+        start = first + 1;
+    } else if (first != std::string_view::npos && text.substr(first, 2) == "00") {
+        out.international = true;
+        start = first + 2;
+    }
+    bool separated = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (i < start) continue;
+        char digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c;
+        } else if ((digit = LetterDigit(c)) != 0) {
+        } else if (IsSeparator(c)) {
+            separated = true;
+            continue;
+        } else {
+            return "'" + out.text + "' is not a phone number: '" + std::string(1, c) +
+                   "' has no place in one";
+        }
+        out.groupBreak.push_back(separated && !out.digits.empty());
+        separated = false;
+        out.digits += digit;
+        out.at.push_back(i);
+        out.letter.push_back(!(c >= '0' && c <= '9'));
+    }
+    if (out.digits.empty()) return "'" + out.text + "' is not a phone number: it has no digits";
+    if (out.digits.size() > kMaxNumberDigits) {
+        return "'" + out.text + "' is not a phone number: it has " +
+               std::to_string(out.digits.size()) + " digits, and at most " +
+               std::to_string(kMaxNumberDigits) + " fit";
+    }
+    return std::nullopt;
+}
+
+}  // namespace phonewords

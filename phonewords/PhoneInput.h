@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace phonewords {
+
+// At most this many digits: the longest international number (E.164).
+inline constexpr std::size_t kMaxNumberDigits = 15;
+
+// A phone number as a person writes it: digits, letters (which stand for
+// their keypad digits), the separators space, hyphen, dot, slash and
+// parentheses, and a leading "+" or "00" for an international number.
+struct PhoneInput {
+    std::string text;             // as written, without surrounding blanks
+    std::string digits;           // its digits, letters turned into theirs; "+"/"00" left out
+    std::vector<std::size_t> at;  // for each digit, where it stands in `text`
+    std::vector<bool> letter;     // for each digit, whether `text` has a letter there
+    bool international = false;   // written with "+" or "00"
+    // For each digit, whether a separator stands between it and the digit
+    // before (never for the first): the number's own groups.
+    std::vector<bool> groupBreak;
+};
+
+// Reads `text`; returns the message for the user when it cannot be a phone
+// number (no digits, more than kMaxNumberDigits, or a character that has no
+// place in one).
+std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out);
+
+// The keypad digit of a letter of either case, or 0.
+char LetterDigit(char c);
+
+}  // namespace phonewords

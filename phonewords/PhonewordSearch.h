@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "phonewords/WordData.h"
+
+namespace phonewords {
+
+// Which leading digits stay digits.
+enum class KeepMode {
+    kPrefix,  // the country code and national destination code, as the library places them
+    kDigits,  // the first SearchOptions::keepDigits digits
+    kNone,    // none: every digit that has letters is spelled
+};
+
+struct SearchOptions {
+    std::string region;  // for numbers written without "+"; empty: DefaultRegion()
+    KeepMode keep = KeepMode::kPrefix;
+    std::size_t keepDigits = 0;  // with KeepMode::kDigits
+    std::size_t maxWords = 3;    // 1 to kMaxNumberDigits
+    std::size_t top = 10;        // spellings listed, best first
+    bool allowOffensive = false;
+};
+
+// One word of a spelling.
+struct PlacedWord {
+    std::size_t position = 0;  // of its first digit in SpellResult::digits
+    std::size_t length = 0;
+    std::string word;  // lower case
+    int commonness = 0;
+};
+
+// One way to write the number with words.
+struct Spelling {
+    std::string text;  // "1-800-GOT-JUNK"
+    std::vector<PlacedWord> words;
+    // The rank as one number, higher first (equal scores go alphabetically):
+    // spelled digits x 10,000,000 + (99 - words) x 100,000
+    // + the words' commonness added up x 100 + (99 - group crossings).
+    std::int64_t score = 0;
+    std::size_t spelled = 0;    // digits written as letters
+    std::size_t crossings = 0;  // separators of the number's groups that fall inside a word
+};
+
+struct SpellResult {
+    // Not empty when the entry cannot be a phone number: the message for
+    // the user. Nothing else is set then.
+    std::string error;
+    std::string input;   // as written, without surrounding blanks
+    std::string digits;  // its digits, letters turned into theirs
+    std::size_t keptDigits = 0;
+    std::string kept;  // the kept part: "+1 800" for a placed prefix, else the digits kept
+    // Not empty when the prefix was asked for and the library could not
+    // place the number, which is then spelled whole.
+    std::string note;
+    std::vector<Spelling> spellings;  // best first, at most SearchOptions::top
+    std::uint64_t total = 0;          // spellings in all, each with at least one word
+};
+
+// The search for the best ways to write phone numbers with words: a dynamic
+// program over the digits, from the last to the first, that keeps for each
+// position and number of words the best few ways to write the rest. The
+// order, best first:
+//   1. more digits spelled;
+//   2. fewer words;
+//   3. more common words (their commonness added up);
+//   4. fewer separators of the number's own groups inside a word;
+//   5. alphabetical order of the letters and digits;
+//   6. earlier word starts.
+// One- and two-letter words take part only at the highest commonness.
+// A search object holds no state between calls: Spell may run on any
+// number of threads at once.
+class PhonewordSearch {
+  public:
+    PhonewordSearch(std::shared_ptr<const WordData> words, SearchOptions options);
+
+    const SearchOptions& options() const { return options_; }
+
+    // Spells one number. With `list` false only the total is computed
+    // (never by listing the spellings) and `spellings` stays empty.
+    SpellResult Spell(std::string_view number, bool list = true) const;
+
+  private:
+    std::shared_ptr<const WordData> words_;
+    SearchOptions options_;
+};
+
+}  // namespace phonewords

@@ -1,0 +1,39 @@
+#include "phonewords/ReadPhoneword.h"
+
+#include "phonewords/NumberPlan.h"
+#include "phonewords/PhoneInput.h"
+
+namespace phonewords {
+
+ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
+    ReadResult result;
+    PhoneInput input;
+    if (auto error = ParsePhoneInput(phoneword, input)) {
+        result.error = *error;
+        return result;
+    }
+    result.input = input.text;
+    std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
+    result.digits = input.digits.substr(0, dialled);
+
+    // The input's characters up to the last dialled digit, each letter as
+    // its digit; what follows it, when letters are left over, is not dialled.
+    std::size_t end = dialled < input.digits.size() ? input.at[dialled] : input.text.size();
+    if (dialled < input.digits.size()) {
+        result.notDialledAt = end;
+        for (std::size_t d = dialled; d < input.digits.size(); ++d)
+            result.notDialled += input.text[input.at[d]];
+        end = input.at[dialled - 1] + 1;
+    }
+    std::size_t d = 0;
+    for (std::size_t x = 0; x < end; ++x) {
+        if (d < input.digits.size() && input.at[d] == x) {
+            result.text += input.digits[d++];
+        } else {
+            result.text += input.text[x];
+        }
+    }
+    return result;
+}
+
+}  // namespace phonewords

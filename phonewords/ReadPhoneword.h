@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace phonewords {
+
+// A phoneword read back into the number to dial.
+struct ReadResult {
+    // Not empty when the entry cannot be a phone number: the message for
+    // the user. Nothing else is set then.
+    std::string error;
+    std::string input;   // as written, without surrounding blanks
+    std::string text;    // the number to dial, written as the input: "1-800-468-5865"
+    std::string digits;  // its digits: "18004685865"
+    // The letters past the number's length, which are not dialled ("S" of
+    // 1-800-MATTRESS), and where they start in `input`; npos when none.
+    std::string notDialled;
+    std::size_t notDialledAt = std::string::npos;
+};
+
+// Turns each letter into its keypad digit and keeps every other character.
+// `region` is for numbers written without "+" (empty: DefaultRegion()).
+ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region);
+
+}  // namespace phonewords

@@ -1,0 +1,214 @@
+#include "phonewords/WordData.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+
+#include "dictionary/DictionaryFiles.h"
+#include "dictionary/LineReader.h"
+#include "keypad/LetterMap.h"
+#include "phonewords/CommonnessFile.h"
+#include "platform/CrtFile.h"
+
+namespace phonewords {
+
+namespace {
+
+bool AllLetters(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The first eight bytes of a word as a big-endian integer, zeros after its
+// end: integers compare as the words' starts do.
+std::uint64_t PackedPrefix(std::string_view word) {
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        packed = (packed << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
+    }
+    return packed;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::uint64_t DigitKey(std::string_view digits) {
+    std::uint64_t key = digits.size();
+    for (char d : digits) key = (key << 3) | static_cast<std::uint64_t>(d - '2');
+    return key;
+}
+
+std::string ProgramDir() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    return exe.parent_path().string();
+}
+
+std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
+    auto in = [](const std::string& dir) {
+        return WordDataFiles{dir + "/" + std::string(kCommonnessFileName),
+                             dir + "/" + std::string(kOffensiveFileName)};
+    };
+    if (const char* dir = std::getenv("LUROVAN_DATA_DIR"); dir && *dir) return in(dir);
+    for (const char* relative :
+         {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
+        WordDataFiles files = in(programDir + relative);
+        if (IsFile(files.commonness)) return files;
+    }
+    return std::nullopt;
+}
+
+Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {
+    auto data = std::make_shared<WordData>();
+
+    // Every word of a to z as long as its file's length, as a decode would
+    // find it, in a sorted list of distinct words.
+    // Words compare by their first eight letters packed in an integer, and
+    // only on a tie by their bytes.
+    struct Spot {
+        std::uint64_t prefix;
+        std::uint32_t offset;
+        std::uint8_t length;
+    };
+    std::vector<Spot> spots;
+    spots.reserve(1 << 16);
+    data->letters_.reserve(1 << 19);
+    for (std::size_t length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        std::unique_ptr<CrtFile> file = CrtFile::Open(*DecodeDictionaryName(length), "rt");
+        if (!file) return MissingDictionaryFiles();
+        LineReader reader(*file);
+        LineReader::Result result = reader.ForEach([&](std::string_view word, bool held) {
+            if (held && word.size() == length && AllLetters(word)) {
+                spots.push_back({PackedPrefix(word),
+                                 static_cast<std::uint32_t>(data->letters_.size()),
+                                 static_cast<std::uint8_t>(length)});
+                data->letters_.append(word);
+            }
+            return true;
+        });
+        if (result == LineReader::Result::kError) {
+            return Status::FileError(StatusCode::kRead, *DecodeDictionaryName(length));
+        }
+    }
+    const std::string& letters = data->letters_;
+    auto text = [&](const Spot& s) { return std::string_view(letters).substr(s.offset, s.length); };
+    auto less = [&](const Spot& a, const Spot& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return text(a) < text(b);
+    };
+    std::sort(spots.begin(), spots.end(), less);
+    spots.erase(
+        std::unique(spots.begin(), spots.end(),
+                    [&](const Spot& a, const Spot& b) { return !less(a, b) && !less(b, a); }),
+        spots.end());
+    data->words_.reserve(spots.size());
+    for (const Spot& s : spots)
+        data->words_.push_back({s.offset, s.length, kMostCommon, false, false});
+
+    // Commonness: both lists are in byte order, so one pass over the file
+    // places every word. Words the file does not know were added by the
+    // user and rank as common.
+    CommonnessReader reader;
+    if (spots.size() > 0xFFFFFF)
+        return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
+    if (Status opened = reader.Open(files.commonness); !opened.ok()) return opened;
+    std::size_t next = 0;
+    std::string_view listed;
+    int commonness = 0;
+    while (next < spots.size() && reader.Next(listed, commonness)) {
+        while (next < spots.size() && text(spots[next]) < listed) ++next;
+        if (next < spots.size() && text(spots[next]) == listed) {
+            data->words_[next].commonness = static_cast<std::uint8_t>(commonness);
+            data->words_[next].listed = true;
+            ++next;
+        }
+    }
+    if (reader.failed()) {
+        return Status::FileError(StatusCode::kRead, files.commonness);
+    }
+
+    // Offensive words: one a line, '#' starts a comment line; entries other
+    // than a single word of letters never match a word.
+    std::unique_ptr<CrtFile> offensive = CrtFile::Open(files.offensive, "rt");
+    if (!offensive) {
+        return Status::FileError(StatusCode::kOpenForReading, files.offensive);
+    }
+    LineReader offensiveLines(*offensive);
+    LineReader::Result result = offensiveLines.ForEach([&](std::string_view entry, bool held) {
+        if (!held || entry.empty() || entry[0] == '#' || !AllLetters(entry)) return true;
+        auto at = std::lower_bound(spots.begin(), spots.end(), entry,
+                                   [&](const Spot& s, std::string_view e) { return text(s) < e; });
+        if (at != spots.end() && text(*at) == entry) {
+            data->words_[static_cast<std::size_t>(at - spots.begin())].offensive = true;
+        }
+        return true;
+    });
+    if (result == LineReader::Result::kError) {
+        return Status::FileError(StatusCode::kRead, files.offensive);
+    }
+
+    // The index by digits: words of one key most common first, then in
+    // byte order (the order of their ids).
+    // The index key of each word, built as DigitKey builds it.
+    std::uint8_t codeOfLetter[26];
+    for (char c = 'a'; c <= 'z'; ++c)
+        codeOfLetter[c - 'a'] = static_cast<std::uint8_t>(GetKeyDigit(c)[0] - '2');
+    std::vector<std::uint64_t> keyOf(data->words_.size());
+    for (std::size_t id = 0; id < data->words_.size(); ++id) {
+        std::string_view word = data->letters(static_cast<std::uint32_t>(id));
+        std::uint64_t key = word.size();
+        for (char c : word) key = (key << 3) | codeOfLetter[c - 'a'];
+        keyOf[id] = key;
+    }
+    // Key, then rarity, then id, packed into one integer each: a key has
+    // at most 34 bits, rarity 4 and an id 24.
+    std::vector<std::uint64_t> order(data->words_.size());
+    for (std::size_t id = 0; id < order.size(); ++id) {
+        std::uint64_t rarity = kMostCommon - data->words_[id].commonness;
+        order[id] = (keyOf[id] << 28) | (rarity << 24) | id;
+    }
+    std::sort(order.begin(), order.end());
+    data->entries_.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        data->entries_[i] = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
+    for (std::size_t i = 0; i < data->entries_.size(); ++i) {
+        std::uint64_t key = keyOf[data->entries_[i]];
+        if (data->keys_.empty() || data->keys_.back() != key) {
+            data->keys_.push_back(key);
+            data->starts_.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    data->starts_.push_back(static_cast<std::uint32_t>(data->entries_.size()));
+    data->keys_.shrink_to_fit();
+    data->starts_.shrink_to_fit();
+    out = std::move(data);
+    return Status::Ok();
+}
+
+std::span<const std::uint32_t> WordData::Lookup(std::string_view digits) const {
+    if (digits.empty() || digits.size() > kMaxWordLength) return {};
+    for (char d : digits) {
+        if (d < '2' || d > '9') return {};
+    }
+    std::uint64_t key = DigitKey(digits);
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (at == keys_.end() || *at != key) return {};
+    std::size_t k = static_cast<std::size_t>(at - keys_.begin());
+    return std::span<const std::uint32_t>(entries_).subspan(starts_[k],
+                                                            starts_[k + 1] - starts_[k]);
+}
+
+std::size_t WordData::MemoryUsed() const {
+    return letters_.capacity() + words_.capacity() * sizeof(Word) +
+           keys_.capacity() * sizeof(std::uint64_t) +
+           (starts_.capacity() + entries_.capacity()) * sizeof(std::uint32_t);
+}
+
+}  // namespace phonewords

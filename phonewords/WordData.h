@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/Status.h"
+
+namespace phonewords {
+
+inline constexpr std::string_view kOffensiveFileName = "offensive-words.txt";
+
+// Where the word data beside the dictionaries lies: the commonness file and
+// the list of offensive words.
+struct WordDataFiles {
+    std::string commonness;
+    std::string offensive;
+};
+
+// The folder holding the shipped word data for a program in `programDir`:
+// share/lurovan beside an installed bin/ or libexec/lurovan/, or the
+// build tree's dictionaries/ beside the folder of a built program.
+// LUROVAN_DATA_DIR, when set, is taken as it is.
+std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir);
+
+// The folder of the running program (/proc/self/exe), or "." when unknown.
+std::string ProgramDir();
+
+// The words of the dictionaries dict1.dat to dict10.dat in the working
+// directory, read as a decode reads them (same names, text mode, only words
+// of a to z as long as their file's length), with how common each is and
+// whether it is offensive, and an index by their digits. Loaded once;
+// after that it is never changed, so any number of threads may search it
+// at once.
+class WordData {
+  public:
+    struct Word {
+        std::uint32_t offset = 0;  // into letters()
+        std::uint8_t length = 0;
+        std::uint8_t commonness = 0;
+        bool listed = false;     // in the commonness file; words not listed were added
+        bool offensive = false;  // on the list of offensive words
+    };
+
+    // Reads the dictionaries and the word data. Fails with "Missing
+    // Dictionary Files" when a dictionary cannot be opened, or with a
+    // message naming a word data file that cannot be read.
+    static Status Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
+
+    // The words spelled by `digits` (2 to 9, 1 to 10 of them), most common
+    // first, then in byte order; ids for word().
+    std::span<const std::uint32_t> Lookup(std::string_view digits) const;
+
+    const Word& word(std::uint32_t id) const { return words_[id]; }
+    std::string_view letters(std::uint32_t id) const {
+        return std::string_view(letters_).substr(words_[id].offset, words_[id].length);
+    }
+    std::size_t size() const { return words_.size(); }
+    // Bytes held, for the benchmarks.
+    std::size_t MemoryUsed() const;
+
+  private:
+    std::string letters_;
+    std::vector<Word> words_;  // in byte order, each word once
+    // The index: sorted keys of digit strings, and for each the run of its
+    // words in entries_.
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> entries_;
+};
+
+// The index key of a digit string: its length and its digits 2 to 9 at
+// three bits each. Valid only for 1 to 10 digits of 2 to 9.
+std::uint64_t DigitKey(std::string_view digits);
+
+}  // namespace phonewords

@@ -1,0 +1,225 @@
+// spell and read as the real program runs them: the module it loads for
+// them, their output, batch mode, JSON, exit statuses and usage errors; and
+// the other commands starting without the module.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+// Runs lurovan-cli with `args` (each passed as one word) in the working
+// directory, with `input` on standard input, or /dev/null when empty.
+CliRun Program(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& environment = "") {
+    std::string command = environment + " " + LUROVAN_CLI_PATH;
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    if (!input.empty()) WriteFile("stdin.txt", input);
+    command += input.empty() ? " </dev/null" : " <stdin.txt";
+    command += " >stdout.txt 2>stderr.txt";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
+            ReadFile("stderr.txt")};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The shipped dictionaries in the test's folder, so that words may be added.
+class PhonewordCommandsTest : public testing_support::WorkDirTest {
+  protected:
+    void SetUp() override {
+        WorkDirTest::SetUp();
+        for (int n = 1; n <= 10; ++n) {
+            std::string name = "dict" + std::to_string(n) + ".dat";
+            WriteFile(name, ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/" + name));
+        }
+        ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    }
+};
+
+TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
+    CliRun run = Program({"spell", "--top", "3", "1-800-468-5865"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "1-800-GOT-JUNK\tgot 9, junk 9\n"
+              "1-800-HOT-JUNK\thot 9, junk 9\n"
+              "1-800-GNU-JUNK\tgnu 7, junk 9\n");
+    EXPECT_EQ(run.err, "");
+
+    CliRun flowers = Program({"spell", "1-800-356-9377", "--top=1"});
+    EXPECT_EQ(flowers.out, "1-800-FLOWERS\tflowers 8\n");
+
+    // Two numbers: a blank line between them.
+    CliRun two = Program({"spell", "--top", "1", "1-800-356-9377", "+1 800 468 5865"});
+    // Between two words a hyphen stands for the input's separator.
+    EXPECT_EQ(two.out, "1-800-FLOWERS\tflowers 8\n\n+1 800 GOT-JUNK\tgot 9, junk 9\n");
+
+    // A number the library cannot place is spelled whole, with a note.
+    CliRun local = Program({"spell", "--top", "1", "356-9377"});
+    EXPECT_EQ(local.status, 0);
+    EXPECT_EQ(local.out, "FLOWERS\tflowers 8\n");
+    EXPECT_NE(local.err.find("'356-9377' is not a number the phone-number library can place"),
+              std::string::npos)
+        << local.err;
+
+    // --region places numbers written without "+".
+    CliRun german = Program({"spell", "--top", "1", "--region", "de", "0800 356 9377"});
+    EXPECT_EQ(german.out, "0800 FLOWERS\tflowers 8\n");
+    EXPECT_EQ(german.err, "");
+}
+
+TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
+    EXPECT_EQ(Program({"spell", "--top", "1", "--spell-all", "228-356-9377"}).out.substr(0, 4),
+              "ACT-");
+    EXPECT_EQ(Program({"spell", "--top", "1", "--keep", "7", "228-356-9377"}).out,
+              "228-356-9-ERR\terr 9\n");
+    CliRun oneWord =
+        Program({"spell", "--json", "--max-words", "1", "--top", "50", "1-800-468-5865"});
+    nlohmann::json results = nlohmann::json::parse(oneWord.out)["results"];
+    EXPECT_GT(results.size(), 5u);
+    for (const nlohmann::json& result : results) EXPECT_EQ(result["words"].size(), 1u) << result;
+    // A word the user adds counts, and ranks as common.
+    ASSERT_EQ(Program({"add", "gotjunk"}).status, 0);
+    EXPECT_EQ(Program({"spell", "--top", "1", "1-800-468-5865"}).out, "1-800-GOTJUNK\tgotjunk 9\n");
+}
+
+TEST_F(PhonewordCommandsTest, CountWithoutListing) {
+    CliRun count = Program({"spell", "--count", "1-800-468-5865", "228"});
+    EXPECT_EQ(count.status, 0);
+    std::vector<std::string> lines = Lines(count.out);
+    ASSERT_EQ(lines.size(), 2u) << count.out;
+    EXPECT_GT(std::stoull(lines[0]), 10u);
+    // 228 cannot be placed, so all three digits are spelled: act, bat,
+    // cat, and the spellings of two words or fewer with a or at.
+    CliRun top = Program({"spell", "--top", "1000", "--spell-all", "228"});
+    EXPECT_EQ(Lines(top.out).size(), std::stoull(lines[1]));
+}
+
+TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
+    std::string numbers = "1-800-356-9377\n\n1-800-468-5865\r\n12#4\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"spell", "--top", "1", "-"}, {"spell", "--top", "1"}}) {
+        CliRun run = Program(args, numbers);
+        EXPECT_EQ(run.status, 2) << run.err;  // one entry could not be a phone number
+        EXPECT_EQ(run.out, "1-800-FLOWERS\tflowers 8\n\n1-800-GOT-JUNK\tgot 9, junk 9\n");
+        EXPECT_NE(run.err.find("'12#4' is not a phone number"), std::string::npos);
+    }
+    CliRun read = Program({"read"}, "1-800-GOT-JUNK\n1-800-MATTRESS\n");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.out, "1-800-468-5865\n1-800-6288737\n");
+    EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
+}
+
+TEST_F(PhonewordCommandsTest, JsonLinesParse) {
+    CliRun spell = Program({"spell", "--json", "--top", "2", "1-800-356-9377", "x?"});
+    EXPECT_EQ(spell.status, 2);
+    std::vector<std::string> lines = Lines(spell.out);
+    ASSERT_EQ(lines.size(), 2u);
+    nlohmann::json first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["input"], "1-800-356-9377");
+    EXPECT_EQ(first["kept"], "+1 800");
+    EXPECT_EQ(first["results"][0]["text"], "1-800-FLOWERS");
+    EXPECT_EQ(first["results"][0]["words"][0]["word"], "flowers");
+    EXPECT_EQ(first["results"].size(), 2u);
+    EXPECT_TRUE(nlohmann::json::parse(lines[1]).contains("error"));
+
+    nlohmann::json count =
+        nlohmann::json::parse(Program({"spell", "--json", "--count", "1-800-356-9377"}).out);
+    EXPECT_EQ(count["results"].size(), 0u);
+    EXPECT_EQ(count["total"], first["total"]);
+
+    nlohmann::json read = nlohmann::json::parse(Program({"read", "--json", "1-800-FLOWERS"}).out);
+    EXPECT_EQ(read["digits"], "18003569377");
+    EXPECT_EQ(read["notDialled"], "");
+}
+
+TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // a part of standard error
+    };
+    const Case cases[] = {
+        {{"spell", "--top", "0", "228"}, 2, "--top takes a number from 1 to 1000"},
+        {{"spell", "--top", "x", "228"}, 2, "--top takes a number"},
+        {{"spell", "--top"}, 2, "option '--top' needs a number"},
+        {{"spell", "--keep", "16", "228"}, 2, "--keep takes a number from 0 to 15"},
+        {{"spell", "--max-words", "0", "228"}, 2, "--max-words takes a number from 1 to 15"},
+        {{"spell", "--keep", "3", "--spell-all", "228"}, 2, "exclude each other"},
+        {{"spell", "--region", "ZZ", "228"}, 2, "unknown region 'ZZ'"},
+        {{"spell", "--raw", "228"}, 2, "unknown option '--raw'"},
+        {{"read", "--top", "3", "228"}, 2, "unknown option '--top'"},
+        {{"spell", "-", "228"}, 2, "'-' reads standard input, alone"},
+        {{"spell", "1-800-FLOWERS!"}, 2, "'!' has no place in one"},
+        {{"read", "12345678901234567"}, 2, "it has 17 digits"},
+        {{"-C", "/nonexistent", "spell", "228"}, 2, "cannot work in"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = Program(c.args);
+        std::string label = c.args[0] + " " + c.args.back();
+        EXPECT_EQ(run.status, c.status) << label;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << label << ": " << run.err;
+        if (c.status == 2 && c.err.find("phone") == std::string::npos &&
+            c.err.find("digits") == std::string::npos && c.err.find("place") == std::string::npos &&
+            c.err.find("work in") == std::string::npos) {
+            EXPECT_NE(run.err.find("usage: lurovan-cli"), std::string::npos) << label;
+        }
+    }
+    // No entry and standard input not a terminal: a batch of none.
+    CliRun none = Program({"spell"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out + none.err, "");
+    // Missing dictionaries fail the way a decode does.
+    std::remove("dict4.dat");
+    CliRun missing = Program({"spell", "228"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Missing Dictionary Files\n");
+    // read needs no dictionary.
+    EXPECT_EQ(Program({"read", "228"}).status, 0);
+    // No module where it is named: a failure with a message.
+    CliRun noModule = Program({"read", "228"}, "", "LUROVAN_PHONEWORD_MODULE=/nonexistent.so");
+    EXPECT_EQ(noModule.status, 1);
+    EXPECT_NE(noModule.err.find("cannot load the phoneword commands"), std::string::npos);
+    CliRun help = Program({"spell", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);
+}
+
+// The dynamic loader's own account of the libraries it loads.
+std::string LoadedLibraries(const std::vector<std::string>& args) {
+    CliRun run = Program(args, "", "LD_DEBUG=libs");
+    return run.err;
+}
+
+TEST_F(PhonewordCommandsTest, OnlySpellAndReadLoadThePhoneNumberLibrary) {
+    std::string decode = LoadedLibraries({"decode", "228"});
+    EXPECT_EQ(decode.find("libphonenumber"), std::string::npos) << decode;
+    EXPECT_EQ(decode.find("lurovan-cli-phonewords"), std::string::npos);
+    EXPECT_EQ(decode.find("libicu"), std::string::npos);
+    EXPECT_EQ(decode.find("libprotobuf"), std::string::npos);
+    std::string read = LoadedLibraries({"read", "228"});
+    EXPECT_NE(read.find("lurovan-cli-phonewords"), std::string::npos) << read;
+    EXPECT_NE(read.find("libphonenumber"), std::string::npos);
+}
+
+}  // namespace

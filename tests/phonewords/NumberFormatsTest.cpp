@@ -1,0 +1,136 @@
+// How numbers written in the ways people write them are read: their digits,
+// the kept prefix the phone-number library places, and the text of the
+// best spelling, which keeps the input's own separators outside words.
+
+#include <gtest/gtest.h>
+
+#include "tests/phonewords/PhonewordFixtures.h"
+
+namespace {
+
+using phoneword_testing::ShippedWords;
+using phonewords::KeepMode;
+using phonewords::PhonewordSearch;
+using phonewords::SearchOptions;
+
+TEST(NumberFormats, KeptPartsAndTexts) {
+    struct Case {
+        const char* input;
+        const char* region;
+        KeepMode keep;
+        std::size_t keepDigits;
+        const char* digits;
+        std::size_t keptDigits;
+        const char* kept;
+        bool note;          // the library could not place the number
+        const char* first;  // the best spelling's text
+    };
+    const Case cases[] = {
+        {"1-800-356-9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1-800-FLOWERS"},
+        {"+1 800 356 9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "+1 800 FLOWERS"},
+        {"+1 800-356-9377", "DE", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "+1 800-FLOWERS"},
+        {"001 800 356 9377", "DE", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "001 800 FLOWERS"},
+        {"(800) 356-9377", "US", KeepMode::kPrefix, 0, "8003569377", 3, "+1 800", false,
+         "(800) FLOWERS"},
+        {"1.800.356.9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1.800.FLOWERS"},
+        {"1/800/356/9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1/800/FLOWERS"},
+        {"18003569377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1800-FLOWERS"},
+        {"  1-800-FLOWERS ", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1-800-FLOWERS"},
+        {"1-800-flowers", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1-800-FLOWERS"},
+        {"1-800-468-5865", "GB", KeepMode::kPrefix, 0, "18004685865", 0, "", true,
+         "1-800-GOT-JUNK"},
+        {"0800 356 9377", "DE", KeepMode::kPrefix, 0, "08003569377", 4, "+49 800", false,
+         "0800 FLOWERS"},
+        {"+49 800 3569377", "US", KeepMode::kPrefix, 0, "498003569377", 5, "+49 800", false,
+         "+49 800 FLOWERS"},
+        {"+61 1300 356 937", "US", KeepMode::kPrefix, 0, "611300356937", 6, "+61 1300", false,
+         "+61 1300 FLOWER"},
+        {"+44 20 7946 0958", "US", KeepMode::kPrefix, 0, "442079460958", 4, "+44 20", false,
+         "+44 20 SWIM 0958"},
+        {"356-9377", "US", KeepMode::kPrefix, 0, "3569377", 0, "", true, "FLOWERS"},
+        {"1-800-356-9377", "US", KeepMode::kDigits, 1, "18003569377", 1, "1", false,
+         "1-800-FLOWERS"},
+        {"1-800-356-9377", "US", KeepMode::kNone, 0, "18003569377", 0, "", false, "1-800-FLOWERS"},
+    };
+    for (const Case& c : cases) {
+        SearchOptions options;
+        options.region = c.region;
+        options.keep = c.keep;
+        options.keepDigits = c.keepDigits;
+        options.top = 1;
+        phonewords::SpellResult result = PhonewordSearch(ShippedWords(), options).Spell(c.input);
+        EXPECT_EQ(result.error, "") << c.input;
+        EXPECT_EQ(result.digits, c.digits) << c.input;
+        EXPECT_EQ(result.keptDigits, c.keptDigits) << c.input;
+        EXPECT_EQ(result.kept, c.kept) << c.input;
+        EXPECT_EQ(!result.note.empty(), c.note) << c.input;
+        ASSERT_FALSE(result.spellings.empty()) << c.input;
+        EXPECT_EQ(result.spellings[0].text, c.first) << c.input;
+    }
+}
+
+TEST(NumberFormats, WhatCannotBeAPhoneNumber) {
+    struct Case {
+        const char* input;
+        const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"", "an empty entry"},
+        {"   ", "an empty entry"},
+        {"1-800-FLOWERS!", "'!' has no place in one"},
+        {"1-800_356", "'_' has no place in one"},
+        {"+", "it has no digits"},
+        {"(-)", "it has no digits"},
+        {"1234567890123456", "it has 16 digits, and at most 15 fit"},
+        {"+1 800 FLOWERS 12345", "it has 16 digits"},
+        {"1+800", "'+' has no place in one"},
+        {"caf\xc3\xa9", "has no place in one"},
+    };
+    SearchOptions options;
+    options.region = "US";
+    PhonewordSearch search(ShippedWords(), options);
+    for (const Case& c : cases) {
+        phonewords::SpellResult result = search.Spell(c.input);
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << "'" << c.input << "': " << result.error;
+        EXPECT_TRUE(result.spellings.empty());
+    }
+    // Fifteen digits fit, with or without the international prefix.
+    EXPECT_EQ(search.Spell("123456789012345").error, "");
+    EXPECT_EQ(search.Spell("00 123456789012345").error, "");
+}
+
+TEST(NumberFormats, RegionFromTheLocale) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* region;
+    };
+    const Case cases[] = {
+        {"", "en_GB.UTF-8", "GB"}, {"de_DE.UTF-8", "en_GB.UTF-8", "DE"},
+        {"", "C.UTF-8", "US"},     {"", "", "US"},
+        {"", "xx_QQ", "US"},       {"", "fr_ca", "CA"},
+    };
+    for (const Case& c : cases) {
+        ::setenv("LC_ALL", c.lcAll, 1);
+        ::setenv("LANG", c.lang, 1);
+        ::unsetenv("LC_TELEPHONE");
+        EXPECT_EQ(phonewords::DefaultRegion(), c.region) << c.lcAll << " " << c.lang;
+    }
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LANG");
+    EXPECT_TRUE(phonewords::KnownRegion("AU"));
+    EXPECT_FALSE(phonewords::KnownRegion("ZZ"));
+    EXPECT_FALSE(phonewords::KnownRegion("USA"));
+}
+
+}  // namespace

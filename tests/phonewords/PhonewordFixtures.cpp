@@ -1,0 +1,59 @@
+#include "tests/phonewords/PhonewordFixtures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "tests/support/WorkDir.h"
+
+namespace phoneword_testing {
+
+using testing_support::WriteFile;
+
+std::shared_ptr<const phonewords::WordData> ShippedWords() {
+    static std::shared_ptr<const phonewords::WordData> words = [] {
+        std::string dir = LUROVAN_DICTIONARY_DIR;
+        char previous[4096];
+        EXPECT_NE(::getcwd(previous, sizeof previous), nullptr);
+        EXPECT_EQ(::chdir(dir.c_str()), 0);
+        std::shared_ptr<const phonewords::WordData> loaded;
+        Status status = phonewords::WordData::Load(
+            {dir + "/commonness.dat", dir + "/offensive-words.txt"}, loaded);
+        EXPECT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(::chdir(previous), 0);
+        return loaded;
+    }();
+    return words;
+}
+
+std::shared_ptr<const phonewords::WordData> LoadSmall(const SmallData& data) {
+    std::vector<std::string> files(11);
+    for (const std::string& word : data.words) {
+        std::string& file = files[std::min<std::size_t>(word.size(), 10)];
+        if (!file.empty()) file += '\n';
+        file += word;
+    }
+    for (int n = 1; n <= 10; ++n) WriteFile("dict" + std::to_string(n) + ".dat", files[n]);
+    phonewords::CommonnessWriter writer;
+    for (const auto& [word, commonness] : data.listed) EXPECT_TRUE(writer.Add(word, commonness));
+    WriteFile("commonness.dat", writer.text());
+    std::string offensive = "# test list\n";
+    for (const std::string& word : data.offensive) offensive += word + "\n";
+    WriteFile("offensive.txt", offensive);
+    std::shared_ptr<const phonewords::WordData> loaded;
+    Status status = phonewords::WordData::Load({"commonness.dat", "offensive.txt"}, loaded);
+    EXPECT_TRUE(status.ok()) << status.message();
+    return loaded;
+}
+
+std::string Digits(const std::string& phoneword) {
+    std::string digits;
+    for (char c : phoneword) {
+        if (c >= '0' && c <= '9') digits += c;
+        if (char d = phonewords::LetterDigit(c)) digits += d;
+    }
+    return digits;
+}
+
+}  // namespace phoneword_testing
