@@ -9,6 +9,7 @@
 
 #include "cli/CommandTable.h"
 #include "cli/LineEndWriter.h"
+#include "cli/LocaleText.h"
 #include "cli/PhonewordModule.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
@@ -31,12 +32,11 @@ using cli::Option;
 using cli::OptionAction;
 using cli::Request;
 
-// The word prompts turn typed letters into lower case.
-std::string LowerCaseLetters(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
+// A byte below 0x20, or 0x7F: in a dictionary a line feed would split the
+// word in two, a 0x1A end the file's text.
+bool IsControlCharacter(char c) {
+    auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
 }
 
 int Fail(std::FILE* err, const Status& status) {
@@ -79,13 +79,22 @@ int RunDecode(const Request& request, std::FILE* out, std::FILE* err) {
 }
 
 int RunEncode(const Request& request, std::FILE* out, std::FILE* err) {
-    EncodeResult result = EncodeEntry(CString(LowerCaseLetters(request.entries[0])));
+    EncodeResult result = EncodeEntry(CString(cli::LowerCaseAsTyped(request.entries[0])));
     if (!result.status.ok()) return Fail(err, result.status);
     return Print(out, err, request.Has("--raw"), result.text);
 }
 
 int RunAdd(const Request& request, std::FILE* out, std::FILE* err) {
-    AddWordResult result = AddWordEntry(CString(LowerCaseLetters(request.entries[0])));
+    const std::string word = cli::LowerCaseAsTyped(request.entries[0]);
+    for (char c : word) {
+        if (!IsControlCharacter(c)) continue;
+        std::fprintf(err,
+                     "lurovan-cli: the word holds the control character 0x%02X, which a "
+                     "dictionary cannot hold\n",
+                     static_cast<unsigned>(static_cast<unsigned char>(c)));
+        return kUsage;
+    }
+    AddWordResult result = AddWordEntry(CString(word));
     if (!result.status.ok()) return Fail(err, result.status);
     return Print(out, err, request.Has("--raw"), result.text);
 }
@@ -212,7 +221,21 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         }
         return exit->status;
     }
-    const Request& request = std::get<Request>(parsed);
+    Request& request = std::get<Request>(parsed);
+    // The window's commands take what its fields would hand them: one byte
+    // per character, in the program's character set.
+    const bool windowCommand = request.command->run == RunDecode ||
+                               request.command->run == RunEncode || request.command->run == RunAdd;
+    for (std::string& entry : request.entries) {
+        if (!windowCommand) break;
+        cli::ProgramText converted = cli::FromLocale(entry);
+        if (!converted.bytes) {
+            std::fprintf(err, "lurovan-cli: the entry cannot be taken: %s\n",
+                         converted.problem.c_str());
+            return kUsage;
+        }
+        entry = std::move(*converted.bytes);
+    }
     const std::string* directory = request.Value("-C");
     if (directory != nullptr && !directory->empty() && ::chdir(directory->c_str()) != 0) {
         std::fprintf(err, "lurovan-cli: cannot work in '%s'\n", directory->c_str());

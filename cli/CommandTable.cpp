@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/LocaleText.h"
+
 namespace cli {
 
 namespace {
@@ -127,11 +129,11 @@ ParseResult Parser::Run() {
         return Ended();
     }
     for (const std::string& entry : entries) {
-        if (command.longest != 0 && entry.size() > command.longest) {
+        const std::size_t length = LocaleCharacterCount(entry);
+        if (command.longest != 0 && length > command.longest) {
             exit_ = {kUsage, "",
-                     std::string(table_.program) + ": the entry is " +
-                         std::to_string(entry.size()) + " characters long; at most " +
-                         std::to_string(command.longest) + " fit\n"};
+                     std::string(table_.program) + ": the entry is " + std::to_string(length) +
+                         " characters long; at most " + std::to_string(command.longest) + " fit\n"};
             return Ended();
         }
     }

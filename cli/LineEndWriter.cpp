@@ -1,16 +1,22 @@
 #include "cli/LineEndWriter.h"
 
+#include <string>
+
+#include "cli/LocaleText.h"
+
 void LineEndWriter::Put(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
         failed_ = true;
     }
 }
 
-void LineEndWriter::Write(std::string_view piece) {
+void LineEndWriter::Write(std::string_view bytes) {
     if (raw_) {
-        Put(piece);
+        Put(bytes);
         return;
     }
+    const std::string text = cli::ToLocale(bytes);
+    std::string_view piece = text;
     std::size_t start = 0;
     if (pendingCr_ && !piece.empty()) {
         pendingCr_ = false;

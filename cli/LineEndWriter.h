@@ -5,7 +5,7 @@
 
 // Writes status text to a stream, either byte for byte or with each CR LF
 // pair turned into a plain line end, also when the pair is split between
-// two pieces.
+// two pieces, and the text in the locale's character set (LocaleText.h).
 class LineEndWriter {
   public:
     LineEndWriter(std::FILE* out, bool raw) : out_(out), raw_(raw) {}

@@ -16,20 +16,60 @@ namespace {
 
 constexpr char kLimitProperty[] = "lurovanTextLimit";
 
+bool IsControl(QChar c) { return c < u'\x20' || c == u'\x7F'; }
+
+// What is put into a field that holds no control characters: up to its
+// first line break, without the control characters left.
+QString WithoutControls(const QString& inserted) {
+    QString kept;
+    for (QChar c : inserted) {
+        if (c == u'\n' || c == u'\r') break;
+        if (!IsControl(c)) kept += c;
+    }
+    return kept;
+}
+
 // Refuses text with a character outside Latin-1; with `lowercase`, turns
-// letters into lower case (Latin-1 letters stay Latin-1).
+// letters into lower case (Latin-1 letters stay Latin-1); with
+// `noControls`, keeps control characters out: of what is typed or pasted
+// (the part that differs from the text before) it keeps the first line,
+// without its control characters.
 class Latin1Validator : public QValidator {
   public:
-    Latin1Validator(bool lowercase, QObject* parent) : QValidator(parent), lowercase_(lowercase) {}
+    Latin1Validator(bool lowercase, bool noControls, QObject* parent)
+        : QValidator(parent), lowercase_(lowercase), noControls_(noControls) {}
 
-    State validate(QString& input, int& /*pos*/) const override {
+    State validate(QString& input, int& pos) const override {
         if (!IsLatin1(input)) return Invalid;
+        if (noControls_ && std::any_of(input.begin(), input.end(), IsControl)) {
+            const QString& before = last_;
+            qsizetype prefix = 0;
+            while (prefix < input.size() && prefix < before.size() &&
+                   input[prefix] == before[prefix]) {
+                ++prefix;
+            }
+            qsizetype suffix = 0;
+            while (suffix < input.size() - prefix && suffix < before.size() - prefix &&
+                   input[input.size() - 1 - suffix] == before[before.size() - 1 - suffix]) {
+                ++suffix;
+            }
+            QString kept = WithoutControls(input.mid(prefix, input.size() - prefix - suffix));
+            QString head = input.left(prefix);
+            QString tail = input.right(suffix);
+            head.removeIf(IsControl);
+            tail.removeIf(IsControl);
+            input = head + kept + tail;
+            pos = static_cast<int>(head.size() + kept.size());
+        }
         if (lowercase_) input = input.toLower();
+        last_ = input;
         return Acceptable;
     }
 
   private:
     bool lowercase_;
+    bool noControls_;
+    mutable QString last_;  // the text as last accepted
 };
 
 // Drops typed characters the control does not take: any character outside
@@ -66,7 +106,9 @@ void UpdateMaxLength(QLineEdit* edit) {
     bool limited = false;
     int limit = edit->property(kLimitProperty).toInt(&limited);
     if (!limited) return;
-    edit->setMaxLength(std::max(limit, static_cast<int>(edit->text().size())));
+    // Only on a change: setting it puts the cursor at the end of the text.
+    const int wanted = std::max(limit, static_cast<int>(edit->text().size()));
+    if (edit->maxLength() != wanted) edit->setMaxLength(wanted);
 }
 
 }  // namespace
@@ -95,7 +137,10 @@ HWND CreateEditControl(const DialogItemTemplate& item, HWND parent) {
     edit->setReadOnly(readOnly);
     edit->setFrame((style & WS_BORDER) != 0);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    edit->setValidator(new Latin1Validator((style & ES_LOWERCASE) != 0, edit));
+    // A single-line field holds no control character; the number field
+    // keeps its pasted text as it is.
+    edit->setValidator(
+        new Latin1Validator((style & ES_LOWERCASE) != 0, (style & ES_NUMBER) == 0, edit));
     edit->installEventFilter(new KeyFilter((style & ES_NUMBER) != 0, edit));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { UpdateMaxLength(edit); });
     return edit;

@@ -10,7 +10,10 @@
 //   ES_MULTILINE  lines wrap at the control's width unless ES_AUTOHSCROLL;
 //                 Tab leaves the control; WS_VSCROLL and WS_HSCROLL show
 //                 their scroll bars at all times.
-// A typed or pasted character with no Latin-1 form is refused.
+// A typed or pasted character with no Latin-1 form is refused. A
+// single-line edit without ES_NUMBER holds no control character (below
+// 0x20, or 0x7F): typed ones are dropped, and of a paste it keeps the first
+// line without them.
 
 #include <string>
 #include <string_view>

@@ -177,6 +177,51 @@ TEST_F(PromptTest, PastingIsNotLimitedToDigitsButIsToTenCharacters) {
     EXPECT_EQ(dlg.m_strEntry, CString("12ab345678"));
 }
 
+TEST_F(PromptTest, WordFieldsNeverHoldAControlCharacter) {
+    // Pasted: the first line, without control characters; typed (or put in
+    // by an input method): dropped. The number field's paste is unchecked.
+    struct Step {
+        QString paste;   // pasted at the cursor, or
+        QString insert;  // typed
+        QString field;   // the field afterwards
+    };
+    const Step steps[] = {
+        {"ab\ncd", "", "ab"},   {"\tx\x01y\r\nz", "", "abxy"}, {"", "\x1A", "abxy"},
+        {"", "Q\x7F", "abxyq"}, {"\nmore", "", "abxyq"},
+    };
+    for (const Prompt* p : {&kAddWord, &kEncode}) {
+        auto dlg = p->make();
+        RunModal(*dlg, p->caption, [&](QDialog* w) {
+            QLineEdit* edit = Control<QLineEdit>(w, p->editId);
+            edit->setFocus();
+            for (const Step& step : steps) {
+                if (!step.paste.isEmpty()) {
+                    QApplication::clipboard()->setText(step.paste);
+                    edit->paste();
+                } else {
+                    edit->insert(step.insert);
+                }
+                EXPECT_EQ(edit->text(), step.field) << p->caption;
+            }
+            // Pasted in the middle: the text on both sides stays.
+            edit->setCursorPosition(2);
+            QApplication::clipboard()->setText("1\n2");
+            edit->paste();
+            EXPECT_EQ(edit->text(), "ab1xyq");
+            EXPECT_EQ(edit->cursorPosition(), 3) << "the cursor after what was kept";
+            PressKey(w, Qt::Key_Return);
+        });
+        EXPECT_EQ(p->entry(*dlg), CString("ab1xyq")) << p->caption;
+    }
+    CNumberPromptDlg number;
+    RunModal(number, kNumber.caption, [&](QDialog* w) {
+        QLineEdit* edit = Control<QLineEdit>(w, IDC_NUMBER);
+        QApplication::clipboard()->setText("2\n8");
+        edit->paste();
+        EXPECT_EQ(edit->text(), "2\n8");
+    });
+}
+
 TEST_F(PromptTest, AnOverlongEntryIsRefusedAndThePromptStaysOpen) {
     CAddWordDlg dlg;
     dlg.m_strEntry = "abcdefghijkl";  // 12 characters, put there by code

@@ -82,6 +82,8 @@ TEST_F(BadEntryTest, ZeroBytesEndTheStagedNumber) {
     }
 }
 
+// A word with a control character, CR among them, is refused by the add
+// command: CharacterSetTest.ControlCharactersInAWordToAdd.
 TEST_F(BadEntryTest, AwkwardBytesInWordsToEncodeAndAdd) {
     struct Case {
         std::vector<std::string> args;
@@ -105,10 +107,6 @@ TEST_F(BadEntryTest, AwkwardBytesInWordsToEncodeAndAdd) {
          "\xC3\xA9t\xFF\x80z = 89",
          "dict4.dat",
          "batt\nbatu"},
-        {{"add", "--raw", "ab\rc"},
-         "The Word 'ab\rc' Was Successfully Added",
-         "dict4.dat",
-         "batt\nbatu\nab\rc"},
         {{"add", "--raw", "\xC3\xA9t"},
          "The Word '\xC3\xA9t' Was Successfully Added",
          "dict3.dat",
