@@ -3,7 +3,9 @@
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace phonewords {
@@ -59,14 +61,18 @@ NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
     std::size_t ndc = static_cast<std::size_t>(Util().GetLengthOfNationalDestinationCode(number));
     place.placed = true;
     place.keptDigits = before + ndc;
-    place.kept = "+" + std::to_string(number.country_code());
-    if (ndc > 0) place.kept += " " + national.substr(0, ndc);
+    // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping copies
+    // in the string operations that would say it more shortly.
+    char code[16];
+    std::snprintf(code, sizeof code, "+%d", static_cast<int>(number.country_code()));
+    place.kept = code;
+    if (ndc > 0) place.kept.append(" ").append(national, 0, ndc);
 
     // The groups of the international format ("+1 800-356-9377"), after
     // the country code, as digit positions of the input.
     std::string formatted;
     Util().Format(number, PhoneNumberUtil::INTERNATIONAL, &formatted);
-    std::size_t skip = std::to_string(number.country_code()).size();
+    std::size_t skip = std::strlen(code) - 1;
     place.groupBreak.assign(digits.size(), false);
     std::size_t at = before;
     bool separated = false;
