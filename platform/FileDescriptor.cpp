@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+
+#include "platform/WorkFiles.h"
 
 namespace platform {
 
@@ -24,6 +27,11 @@ int OpenRegularFile(const std::string& path, int flags) {
     // set, as reads and writes of a regular file ignore it.
     bool empties = (flags & O_TRUNC) != 0;
     int openFlags = (flags & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC | (empties ? O_NOFOLLOW : 0);
+    // A file made or emptied here is a work file until it is removed: an
+    // interrupt in between removes it (WorkFiles.h).
+    const bool makes = (flags & (O_CREAT | O_TRUNC)) != 0;
+    std::optional<SignalsHeld> held;
+    if (makes) held.emplace();
     int fd = ::open(path.c_str(), openFlags, 0666);
     if (fd < 0) return -1;
     struct stat info {};
@@ -42,6 +50,7 @@ int OpenRegularFile(const std::string& path, int flags) {
         errno = refused;
         return -1;
     }
+    if (makes) NoteWorkFile(path);
     if (fileFaults) fileFaults->Opened(fd, path);
     return fd;
 }

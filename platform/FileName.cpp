@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/FileDescriptor.h"
+#include "platform/WorkFiles.h"
 
 namespace platform {
 namespace {
@@ -72,10 +73,16 @@ int OpenNamedFile(std::string_view name, int flags) {
 // unlink, not remove(3): a directory of that name is never removed.
 bool RemoveFile(std::string_view name) {
     std::string exact(name);
-    if (::unlink(exact.c_str()) == 0) return true;
+    SignalsHeld held;  // the file and its record as a work file go together
+    if (::unlink(exact.c_str()) == 0) {
+        ForgetWorkFile(exact);
+        return true;
+    }
     if (errno != ENOENT || !IsPlainName(name)) return false;
     std::string found = FindInDirectory(name);
-    return !found.empty() && ::unlink(found.c_str()) == 0;
+    if (found.empty() || ::unlink(found.c_str()) != 0) return false;
+    ForgetWorkFile(found);
+    return true;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/WorkFiles.h"
 #include "platform/ui/ResourceModule.h"
 
 namespace {
@@ -115,6 +116,8 @@ LPCTSTR AfxGetAppName() {
 int AfxWinMain(int& argc, char** argv, HINSTANCE hInstance) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return -1;
+    // An interrupted command removes its work files before the program ends.
+    platform::RemoveWorkFilesOnSignals(false);
     std::unique_ptr<QApplication> application = StartToolkit(argc, argv);
     AfxSetResourceHandle(hInstance);
     if (app->m_pszAppName == nullptr) {

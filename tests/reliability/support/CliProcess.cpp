@@ -73,7 +73,6 @@ int Wait(pid_t pid, int limitSeconds, bool* timedOut) {
 
 int StdoutFor(const CliOptions& options) {
     if (options.closedStdout) return -1;
-    if (options.stdoutFd >= 0) return ::fcntl(options.stdoutFd, F_DUPFD_CLOEXEC, 10);
     return options.stdoutPath.empty() ? ::memfd_create("lurovan-out", MFD_CLOEXEC)
                                       : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
 }
@@ -83,7 +82,8 @@ int StdoutFor(const CliOptions& options) {
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options) {
     CliRun run;
-    int out = StdoutFor(options);
+    int out =
+        options.stdoutFd >= 0 ? ::fcntl(options.stdoutFd, F_DUPFD_CLOEXEC, 10) : StdoutFor(options);
     int err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
     int peak = ::memfd_create("lurovan-peak", MFD_CLOEXEC);
     int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -111,12 +111,14 @@ CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
                   const CliOptions& options) {
     CliChild child;
     child.captureOut = options.stdoutPath.empty() && options.stdoutFd < 0 && !options.closedStdout;
-    child.out = StdoutFor(options);
+    // A descriptor the test gave stays the test's: the child gets a copy.
+    child.out = options.stdoutFd >= 0 ? -1 : StdoutFor(options);
     child.err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
     int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::vector<std::string> words = {LUROVAN_CLI_PATH};
     words.insert(words.end(), args.begin(), args.end());
-    child.pid = Spawn(dir, words, in, child.out, child.err, -1, options);
+    child.pid = Spawn(dir, words, in, options.stdoutFd >= 0 ? options.stdoutFd : child.out,
+                      child.err, -1, options);
     ::close(in);
     return child;
 }

@@ -22,7 +22,9 @@ struct CliOptions {
     // The child's LC_ALL: each byte is one character unless a test asks for
     // another locale.
     std::string locale = "C";
-    int stdoutFd = -1;  // write standard output to this descriptor instead
+    // Write standard output to this descriptor instead (StartCli leaves the
+    // test's own copy to the test).
+    int stdoutFd = -1;
 };
 
 // Runs lurovan-cli with `args` in the directory `dir`, standard input from
