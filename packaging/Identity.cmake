@@ -11,6 +11,9 @@ set(LUROVAN_PACKAGE_NAME "lurovan")
 # The licence, as an SPDX identifier, and its text.
 set(LUROVAN_LICENSE_SPDX "MIT")
 set(LUROVAN_LICENSE_FILE "${CMAKE_CURRENT_LIST_DIR}/../LICENSE")
+# The same for the phoneword window, lurovan-phonewords.
+set(LUROVAN_PHONEWORDS_APP_ID "org.lurovan.phonewords")
+set(LUROVAN_PHONEWORDS_ICON_NAME "lurovan-phonewords")
 
 # Build folders configured while these had placeholder addresses at
 # example.org drop them.

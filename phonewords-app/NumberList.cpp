@@ -1,0 +1,95 @@
+#include "phonewords-app/NumberList.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "phonewords-app/CsvText.h"
+
+namespace phonewords_app {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string lower(s);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool NamesNumberColumn(std::string_view header) {
+    static constexpr std::array<std::string_view, 5> kNames = {"phone", "number", "tel", "did",
+                                                               "msisdn"};
+    std::string lower = Lower(Trim(header));
+    return std::any_of(kNames.begin(), kNames.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
+
+// The column the header row names, when the first row is a header.
+std::optional<std::size_t> HeaderColumn(const std::vector<std::string>& first) {
+    if (std::any_of(first.begin(), first.end(), [](const std::string& f) {
+            return LooksLikePhoneNumber(Trim(f));
+        })) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (NamesNumberColumn(first[i])) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool LooksLikePhoneNumber(std::string_view field) {
+    std::size_t digits = 0;
+    for (char c : field) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (std::string_view(" +-./()").find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return digits >= 3;
+}
+
+NumberList ReadNumberList(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
+    std::vector<std::vector<std::string>> rows = ParseCsv(text);
+    NumberList list;
+    std::size_t first = 0;
+    std::optional<std::size_t> column;
+    if (!rows.empty()) {
+        column = HeaderColumn(rows.front());
+        if (column) first = 1;
+    }
+    for (std::size_t r = first; r < rows.size(); ++r) {
+        const std::vector<std::string>& row = rows[r];
+        std::optional<std::string_view> number;
+        if (column) {
+            if (*column < row.size() && LooksLikePhoneNumber(Trim(row[*column]))) {
+                number = Trim(row[*column]);
+            }
+        } else {
+            for (const std::string& field : row) {
+                if (LooksLikePhoneNumber(Trim(field))) {
+                    number = Trim(field);
+                    break;
+                }
+            }
+        }
+        if (number) {
+            list.numbers.emplace_back(*number);
+        } else if (!(row.size() == 1 && Trim(row.front()).empty())) {
+            ++list.skippedRows;
+        }
+    }
+    return list;
+}
+
+}  // namespace phonewords_app

@@ -1,0 +1,42 @@
+#pragma once
+
+// The search options beside the tabs: the region numbers without a country
+// code belong to, what stays digits, the most words, offensive words.
+
+#include <QGroupBox>
+
+#include "phonewords-app/SpellChoices.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace phonewords_app {
+
+class OptionsPanel : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit OptionsPanel(QWidget* parent = nullptr);
+
+    SpellChoices choices() const;
+    void setChoices(const SpellChoices& choices);
+
+  signals:
+    void changed();
+
+  private:
+    QComboBox* region_;
+    QRadioButton* keepPrefix_;
+    QRadioButton* spellAll_;
+    QRadioButton* keepDigits_;
+    QSpinBox* keepCount_;
+    QSpinBox* maxWords_;
+    QCheckBox* offensive_;
+    void setLocaleHint(const QString& code);
+
+    bool setting_ = false;  // setChoices is filling the controls
+};
+
+}  // namespace phonewords_app

@@ -1,0 +1,147 @@
+#include "phonewords-app/PhonewordEngine.h"
+
+#include <QCoreApplication>
+#include <cctype>
+
+#include "phonewords/Phonewords.h"
+
+namespace phonewords_app {
+
+struct PhonewordEngine::Data {
+    std::shared_ptr<const phonewords::WordData> words;
+};
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+phonewords::SearchOptions SearchOptionsOf(const SpellChoices& choices, std::size_t top) {
+    phonewords::SearchOptions options;
+    options.region = choices.region.toStdString();
+    switch (choices.keep) {
+        case KeepMode::Prefix:
+            options.keep = phonewords::KeepMode::kPrefix;
+            break;
+        case KeepMode::SpellAll:
+            options.keep = phonewords::KeepMode::kNone;
+            break;
+        case KeepMode::Digits:
+            options.keep = phonewords::KeepMode::kDigits;
+            break;
+    }
+    options.keepDigits = static_cast<std::size_t>(std::max(0, choices.keepDigits));
+    options.maxWords = static_cast<std::size_t>(std::max(1, choices.maxWords));
+    options.top = top;
+    options.allowOffensive = choices.allowOffensive;
+    return options;
+}
+
+// Digits after the kept part that have letters: what a spelling can cover.
+int SpellableDigits(const phonewords::SpellResult& result) {
+    int count = 0;
+    for (std::size_t i = result.keptDigits; i < result.digits.size(); ++i) {
+        if (result.digits[i] >= '2' && result.digits[i] <= '9') ++count;
+    }
+    return count;
+}
+
+SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling& spelling,
+               bool withJson) {
+    SpellRow row;
+    row.text = Text(spelling.text);
+    row.keptDigits = static_cast<int>(result.keptDigits);
+    for (const phonewords::PlacedWord& word : spelling.words) {
+        row.words.append({Text(word.word).toUpper(), QString::number(word.commonness)});
+        row.coveredDigits += Text(result.digits.substr(word.position, word.length));
+    }
+    row.spelledDigits = SpellableDigits(result);
+    if (withJson) row.json = QByteArray::fromStdString(phonewords::SpellingJson(spelling));
+    return row;
+}
+
+}  // namespace
+
+PhonewordEngine::PhonewordEngine(std::unique_ptr<Data> data) : data_(std::move(data)) {}
+
+PhonewordEngine::~PhonewordEngine() = default;
+
+std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
+    std::optional<phonewords::WordDataFiles> files =
+        phonewords::FindWordDataFiles(phonewords::ProgramDir());
+    if (!files) {
+        *error = QCoreApplication::translate("PhonewordEngine",
+                                            "The word data of the phoneword search is not installed beside "
+                             "the program.");
+        return nullptr;
+    }
+    auto data = std::make_unique<Data>();
+    Status loaded = phonewords::WordData::Load(*files, data->words);
+    if (!loaded.ok()) {
+        *error = Text(loaded.message());
+        return nullptr;
+    }
+    error->clear();
+    return std::shared_ptr<const PhonewordEngine>(new PhonewordEngine(std::move(data)));
+}
+
+SpellOutcome PhonewordEngine::Spell(const QString& number, const SpellChoices& choices,
+                                    int top) const {
+    phonewords::PhonewordSearch search(
+        data_->words, SearchOptionsOf(choices, static_cast<std::size_t>(std::max(0, top))));
+    phonewords::SpellResult result = search.Spell(number.toStdString());
+    SpellOutcome outcome;
+    outcome.error = Text(result.error);
+    if (!result.error.empty()) return outcome;
+    outcome.note = Text(result.note);
+    outcome.digits = Text(result.digits);
+    outcome.kept = Text(result.kept);
+    outcome.total = result.total;
+    outcome.rows.reserve(static_cast<qsizetype>(result.spellings.size()));
+    for (const phonewords::Spelling& spelling : result.spellings) {
+        outcome.rows.append(RowOf(result, spelling, true));
+    }
+    return outcome;
+}
+
+ReadOutcome PhonewordEngine::Read(const QString& phoneword, const SpellChoices& choices) const {
+    phonewords::ReadResult result =
+        phonewords::ReadPhoneword(phoneword.toStdString(), choices.region.toStdString());
+    ReadOutcome outcome;
+    outcome.error = Text(result.error);
+    if (!result.error.empty()) return outcome;
+    outcome.dial = Text(result.text);
+    outcome.notDialled = Text(result.notDialled);
+    // The input as written, the letters from where dialling stops struck out.
+    QString marked;
+    for (std::size_t i = 0; i < result.input.size(); ++i) {
+        QString c = QString(QChar(result.input[i])).toHtmlEscaped();
+        bool dropped = i >= result.notDialledAt && std::isalpha(static_cast<unsigned char>(result.input[i]));
+        marked += dropped ? QString("<s style=\"color:#c00000\">%1</s>").arg(c) : c;
+    }
+    outcome.marked = marked;
+    return outcome;
+}
+
+RankRow PhonewordEngine::Best(const QString& number, const SpellChoices& choices) const {
+    phonewords::PhonewordSearch search(data_->words, SearchOptionsOf(choices, 1));
+    phonewords::SpellResult result = search.Spell(number.toStdString());
+    RankRow row;
+    row.number = number;
+    if (!result.error.empty()) {
+        row.failed = true;
+        row.phoneword = Text(result.error);
+        return row;
+    }
+    row.spellings = result.total;
+    row.spelledDigits = SpellableDigits(result);
+    if (result.spellings.empty()) return row;
+    const phonewords::Spelling& best = result.spellings.front();
+    SpellRow shown = RowOf(result, best, false);
+    row.phoneword = shown.text;
+    row.words = WordsText(shown.words);
+    row.coveredDigits = static_cast<int>(best.spelled);
+    row.score = best.score;
+    return row;
+}
+
+}  // namespace phonewords_app

@@ -1,0 +1,144 @@
+#include "phonewords-app/PhonewordsWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "commands/AddWordCommand.h"
+#include "phonewords-app/AddWordDialog.h"
+#include "phonewords-app/OptionsPanel.h"
+#include "phonewords-app/RankTab.h"
+#include "phonewords-app/ReadTab.h"
+#include "phonewords-app/SpellTab.h"
+#include "res/VersionRecord.h"
+
+namespace phonewords_app {
+
+PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings) {
+    setWindowTitle(tr("Lurovan Phonewords"));
+    setWindowIcon(QIcon::fromTheme("lurovan-phonewords", QIcon(":/phonewords/icon.png")));
+
+    spell_ = new SpellTab;
+    read_ = new ReadTab;
+    rank_ = new RankTab;
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName("tabs");
+    tabs_->setAccessibleName(tr("Spell, read or rank"));
+    tabs_->addTab(spell_, tr("&Spell"));
+    tabs_->addTab(read_, tr("R&ead"));
+    tabs_->addTab(rank_, tr("Ran&k a list"));
+    options_ = new OptionsPanel;
+    options_->setChoices(LoadSpellChoices(settings_));
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(options_, 0, Qt::AlignTop);
+    setCentralWidget(central);
+    buildMenus();
+    statusBar()->setAccessibleName(tr("Status"));
+    statusBar()->showMessage(tr("Words of %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+
+    // Keyboard order: each tab's own controls, then the options.
+    QWidget::setTabOrder(spell_->numberField(), spell_->resultsView());
+    connect(options_, &OptionsPanel::changed, this, &PhonewordsWindow::optionsChanged);
+    connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
+
+    SpellChoices choices = options_->choices();
+    spell_->setChoices(choices);
+    read_->setChoices(choices);
+    rank_->setChoices(choices);
+    reload();
+
+    restoreGeometry(settings_.value("window/geometry").toByteArray());
+    if (!settings_.contains("window/geometry")) resize(860, 600);
+    spell_->numberField()->setFocus();
+}
+
+PhonewordsWindow::~PhonewordsWindow() = default;
+
+void PhonewordsWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open List…"), this, [this] {
+        tabs_->setCurrentWidget(rank_);
+        rank_->chooseList();
+    });
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = file->addAction(tr("&Export CSV…"), this, [this] {
+        tabs_->setCurrentWidget(rank_);
+        rank_->chooseExport();
+    });
+    save->setShortcut(QKeySequence::Save);
+    QAction* add = file->addAction(tr("&Add Word…"), this, &PhonewordsWindow::askForWord);
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About Lurovan Phonewords"), this, &PhonewordsWindow::showAbout);
+}
+
+void PhonewordsWindow::reload() {
+    QString error;
+    std::shared_ptr<const PhonewordEngine> engine = PhonewordEngine::Load(&error);
+    if (engine == nullptr) statusBar()->showMessage(error);
+    spell_->setEngine(engine, error);
+    read_->setEngine(engine, error);
+    rank_->setEngine(engine, error);
+}
+
+void PhonewordsWindow::optionsChanged() {
+    SpellChoices choices = options_->choices();
+    SaveSpellChoices(settings_, choices);
+    spell_->setChoices(choices);
+    read_->setChoices(choices);
+    rank_->setChoices(choices);
+}
+
+void PhonewordsWindow::askForWord() {
+    AddWordDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    addWord(dialog.word());
+    activateWindow();
+}
+
+bool PhonewordsWindow::addWord(const QString& word) {
+    AddWordResult result = AddWordEntry(CString(word.toStdString()));
+    if (!result.status.ok()) {
+        QString message = QString::fromStdString(result.status.message());
+        statusBar()->showMessage(message);
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The word '%1' was not added: %2").arg(word, message));
+        return false;
+    }
+    statusBar()->showMessage(QString::fromStdString(std::string(result.text.view())));
+    reload();
+    return true;
+}
+
+void PhonewordsWindow::showAbout() {
+    QMessageBox::about(
+        this, tr("About Lurovan Phonewords"),
+        tr("<p><b>Lurovan Phonewords</b> %1</p>"
+           "<p>Finds the best ways to write a phone number with words, reads phonewords back "
+           "into the digits to dial, and ranks lists of numbers by their best phoneword.</p>")
+            .arg(QString::fromLatin1(res::kFileVersionString.data(),
+                                     res::kFileVersionString.size())));
+}
+
+void PhonewordsWindow::closeEvent(QCloseEvent* event) {
+    settings_.setValue("window/geometry", saveGeometry());
+    rank_->cancel();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace phonewords_app

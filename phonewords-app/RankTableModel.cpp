@@ -1,0 +1,101 @@
+#include "phonewords-app/RankTableModel.h"
+
+#include <QLocale>
+#include <limits>
+
+namespace phonewords_app {
+
+void RankTableModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void RankTableModel::append(const QList<RankRow>& rows) {
+    if (rows.isEmpty()) return;
+    int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    rows_.append(rows);
+    endInsertRows();
+}
+
+int RankTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RankTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QString RankTableModel::CoveredText(const RankRow& row) {
+    if (row.failed) return {};
+    return tr("%1 of %2").arg(row.coveredDigits).arg(row.spelledDigits);
+}
+
+QVariant RankTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const RankRow& row = rows_[index.row()];
+    if (role == kSortRole) {
+        switch (index.column()) {
+            // Numbers without a phoneword sort after every ranked one.
+            case kRank:
+                return row.rank > 0 ? row.rank : std::numeric_limits<int>::max();
+            case kCovered:
+                return row.coveredDigits;
+            case kSpellings:
+                return row.spellings;
+            default:
+                break;
+        }
+        role = Qt::DisplayRole;
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        switch (index.column()) {
+            case kRank:
+                return row.rank > 0 ? QVariant(row.rank) : QVariant();
+            case kNumber:
+                return row.number;
+            case kPhoneword:
+                return row.phoneword;
+            case kWords:
+                return row.words;
+            case kCovered:
+                return CoveredText(row);
+            case kSpellings:
+                return row.failed ? QVariant() : QVariant(QLocale().toString(row.spellings));
+            default:
+                return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole) {
+        bool numeric =
+            index.column() == kRank || index.column() == kCovered || index.column() == kSpellings;
+        return QVariant::fromValue(Qt::Alignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
+                                                         : Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+        case kRank:
+            return tr("Rank");
+        case kNumber:
+            return tr("Number");
+        case kPhoneword:
+            return tr("Best phoneword");
+        case kWords:
+            return tr("Words");
+        case kCovered:
+            return tr("Digits spelled");
+        case kSpellings:
+            return tr("Spellings");
+        default:
+            return {};
+    }
+}
+
+}  // namespace phonewords_app

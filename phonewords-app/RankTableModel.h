@@ -1,0 +1,38 @@
+#pragma once
+
+// The ranked numbers of a list, one row each, filled in batches as the
+// ranking goes.
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include "phonewords-app/RankRow.h"
+
+namespace phonewords_app {
+
+class RankTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { kRank, kNumber, kPhoneword, kWords, kCovered, kSpellings, kColumnCount };
+    // What a column sorts by: numbers as numbers.
+    static constexpr int kSortRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void clear();
+    void append(const QList<RankRow>& rows);
+    const QList<RankRow>& rows() const { return rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // "7 of 7"
+    static QString CoveredText(const RankRow& row);
+
+  private:
+    QList<RankRow> rows_;
+};
+
+}  // namespace phonewords_app

@@ -1,0 +1,136 @@
+#include "phonewords-app/ReadTab.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "phonewords-app/SpellResultDelegate.h"
+#include "phonewords-app/SpellResultsModel.h"
+#include "phonewords-app/SpellTab.h"
+
+namespace phonewords_app {
+
+ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
+    phoneword_ = new QLineEdit;
+    phoneword_->setObjectName("phoneword");
+    phoneword_->setAccessibleName(tr("Phoneword to read"));
+    phoneword_->setPlaceholderText(tr("A phoneword, e.g. 1-800-GOT-JUNK"));
+    phoneword_->setClearButtonEnabled(true);
+    QFont big = phoneword_->font();
+    if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.4);
+    phoneword_->setFont(big);
+    auto* phonewordLabel = new QLabel(tr("Pho&neword:"));
+    phonewordLabel->setBuddy(phoneword_);
+
+    dial_ = new QLabel;
+    dial_->setObjectName("dial");
+    dial_->setAccessibleName(tr("Digits to dial"));
+    dial_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    dial_->setFocusPolicy(Qt::StrongFocus);
+    dial_->setFont(SpellResultDelegate::PhonewordFont(font()));
+    auto* dialLabel = new QLabel(tr("Dial:"));
+    dialLabel->setBuddy(dial_);
+
+    marked_ = new QLabel;
+    marked_->setObjectName("marked");
+    marked_->setAccessibleName(tr("Phoneword with the letters not dialled marked"));
+    marked_->setTextFormat(Qt::RichText);
+    marked_->setFont(SpellResultDelegate::PhonewordFont(font()));
+
+    notice_ = new QLabel;
+    notice_->setObjectName("readNotice");
+    notice_->setAccessibleName(tr("Letters not dialled"));
+    notice_->setWordWrap(true);
+
+    model_ = new SpellResultsModel(this);
+    others_ = new QListView;
+    others_->setObjectName("otherWords");
+    others_->setAccessibleName(tr("Other words on the same digits"));
+    others_->setModel(model_);
+    others_->setItemDelegate(new SpellResultDelegate(others_));
+    others_->setUniformItemSizes(true);
+    auto* othersLabel = new QLabel(tr("O&ther words on the same digits:"));
+    othersLabel->setBuddy(others_);
+
+    auto* inputRow = new QHBoxLayout;
+    inputRow->addWidget(phonewordLabel);
+    inputRow->addWidget(phoneword_, 1);
+    auto* dialRow = new QHBoxLayout;
+    dialRow->addWidget(dialLabel);
+    dialRow->addWidget(dial_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputRow);
+    layout->addLayout(dialRow);
+    layout->addWidget(marked_);
+    layout->addWidget(notice_);
+    layout->addWidget(othersLabel);
+    layout->addWidget(others_, 1);
+
+    debounce_ = new QTimer(this);
+    debounce_->setSingleShot(true);
+    debounce_->setInterval(SpellTab::kDebounceMs);
+    connect(debounce_, &QTimer::timeout, this, &ReadTab::read);
+    connect(phoneword_, &QLineEdit::textChanged, this, [this] {
+        ++generation_;
+        debounce_->start();
+    });
+    connect(phoneword_, &QLineEdit::returnPressed, this, &ReadTab::read);
+    setFocusProxy(phoneword_);
+}
+
+void ReadTab::setEngine(std::shared_ptr<const PhonewordEngine> engine, const QString& loadError) {
+    engine_ = std::move(engine);
+    loadError_ = loadError;
+    read();
+}
+
+void ReadTab::setChoices(const SpellChoices& choices) {
+    choices_ = choices;
+    read();
+}
+
+QString ReadTab::dial() const { return dial_->text(); }
+QString ReadTab::marked() const { return marked_->text(); }
+QString ReadTab::notice() const { return notice_->text(); }
+
+void ReadTab::read() {
+    debounce_->stop();
+    quint64 generation = ++generation_;
+    QString text = phoneword_->text().trimmed();
+    if (text.isEmpty() || engine_ == nullptr) {
+        Shown none;
+        none.read.error = engine_ == nullptr ? loadError_ : QString();
+        showOutcome(generation, none);
+        return;
+    }
+    runner_.post([this, generation, text, engine = engine_, choices = choices_] {
+        Shown shown;
+        shown.read = engine->Read(text, choices);
+        if (shown.read.error.isEmpty()) {
+            shown.others = engine->Spell(shown.read.dial, choices, SpellTab::kListed);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, generation, shown] { showOutcome(generation, shown); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
+    if (generation != generation_) return;
+    dial_->setText(shown.read.dial);
+    marked_->setText(shown.read.marked);
+    if (!shown.read.error.isEmpty()) {
+        notice_->setText(shown.read.error);
+    } else if (!shown.read.notDialled.isEmpty()) {
+        notice_->setText(tr("Not dialled: %1").arg(shown.read.notDialled));
+    } else {
+        notice_->clear();
+    }
+    model_->setRows(shown.others.rows);
+    emit readShown();
+}
+
+}  // namespace phonewords_app

@@ -1,0 +1,43 @@
+#include "phonewords-app/SpellResultsModel.h"
+
+namespace phonewords_app {
+
+void SpellResultsModel::setRows(QList<SpellRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int SpellResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QString SpellResultsModel::WordsText(const SpellRow& row) {
+    return row.words.isEmpty() ? tr("no words") : phonewords_app::WordsText(row.words);
+}
+
+QString SpellResultsModel::CoverText(const SpellRow& row) {
+    QString count = tr("covers %1 of %2 digits")
+                        .arg(row.coveredDigits.size())
+                        .arg(row.spelledDigits);
+    return row.coveredDigits.isEmpty() ? count : QString("%1 · %2").arg(row.coveredDigits, count);
+}
+
+QVariant SpellResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const SpellRow& row = rows_[index.row()];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return row.text;
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QString("%1: %2; %3").arg(row.text, WordsText(row), CoverText(row));
+        case kRowRole:
+            return QVariant::fromValue(row);
+        default:
+            return {};
+    }
+}
+
+}  // namespace phonewords_app

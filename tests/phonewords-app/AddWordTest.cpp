@@ -1,0 +1,87 @@
+// Adding a word from the window: it goes into the dictionary of its length
+// as the add command writes it, the results show it at once, and a word that
+// cannot be added says why in the window, which stays open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+
+#include "phonewords-app/AddWordDialog.h"
+#include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/SpellResultsModel.h"
+#include "phonewords-app/SpellTab.h"
+#include "tests/phonewords-app/WindowFixture.h"
+
+namespace {
+
+using phonewords_app::AddWordDialog;
+using phonewords_app::SpellTab;
+using phonewords_test::WaitUntil;
+using phonewords_test::WhenModal;
+using testing_support::Exists;
+using testing_support::ReadFile;
+
+class AddWordTest : public phonewords_test::WindowTest {
+  protected:
+    SpellTab& spell() { return *window().spellTab(); }
+    QString First() {
+        const auto& rows = spell().model()->rows();
+        return rows.isEmpty() ? QString("<none>") : rows.front().text;
+    }
+    void Search(const QString& number) {
+        spell().numberField()->setText(number);
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        spell().search();
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); }));
+    }
+    // Clicks "Add word" and types `word` into its dialog.
+    void AddThroughTheDialog(const QString& word) {
+        WhenModal([word](QDialog* dialog) {
+            auto* add = qobject_cast<AddWordDialog*>(dialog);
+            ASSERT_NE(add, nullptr) << dialog->windowTitle().toStdString();
+            QTest::keyClicks(add->wordField(), word);
+            QTest::keyClick(add->wordField(), Qt::Key_Return);
+        });
+        QTest::mouseClick(window().findChild<QPushButton*>("addWord"), Qt::LeftButton);
+    }
+};
+
+TEST_F(AddWordTest, TheAddedWordIsInItsDictionaryAndInTheResults) {
+    const std::string before = ReadFile("dict7.dat");
+    Search("1-800-587-6826");
+    EXPECT_NE(First(), "1-800-LUROVAN");
+
+    AddThroughTheDialog("Lurovan");
+    ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-LUROVAN"; })) << First().toStdString();
+    // The add command's append: a line end, then the word, nothing else changed.
+    EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
+    EXPECT_EQ(window().statusBar()->currentMessage(), "The Word 'lurovan' Was Successfully Added");
+    // The next start finds it too.
+    Reopen();
+    Search("1-800-587-6826");
+    EXPECT_EQ(First(), "1-800-LUROVAN");
+}
+
+TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
+    std::filesystem::remove("dict9.dat");
+    QString shown;
+    WhenModal([&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+        dialog->reject();
+    });
+    EXPECT_FALSE(window().addWord("telephone"));
+    EXPECT_TRUE(shown.contains("Missing Dictionary Files")) << shown.toStdString();
+    EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";
+    EXPECT_FALSE(Exists("Dict9.dat"));
+    EXPECT_TRUE(window().isVisible());
+}
+
+}  // namespace

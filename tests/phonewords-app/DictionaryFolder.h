@@ -1,0 +1,19 @@
+#pragma once
+
+// A working folder holding copies of the shipped dictionaries, for one test.
+
+#include <functional>
+
+#include "tests/support/WorkDir.h"
+
+namespace phonewords_test {
+
+// Processes events until `done` is true or `timeoutMs` passes; returns done.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+class DictionaryFolderTest : public testing_support::WorkDirTest {
+  protected:
+    void SetUp() override;
+};
+
+}  // namespace phonewords_test

@@ -1,0 +1,82 @@
+// The window from the keyboard and through accessibility: every control has
+// a name a screen reader speaks, mnemonics reach the tabs and the fields,
+// and Tab moves through a tab's controls in reading order.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/ReadTab.h"
+#include "phonewords-app/SpellTab.h"
+#include "tests/phonewords-app/WindowFixture.h"
+
+namespace {
+
+using phonewords_test::WaitUntil;
+
+class KeyboardTest : public phonewords_test::WindowTest {};
+
+TEST_F(KeyboardTest, EveryControlHasAnAccessibleName) {
+    QTabWidget* tabs = window().tabs();
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QApplication::processEvents();
+        for (QWidget* widget : window().findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus) continue;
+            // The parts of composite controls (a spin box's line edit, a
+            // view's viewport) are named through their control.
+            if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+                qobject_cast<QComboBox*>(widget->parentWidget())) {
+                continue;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr) << widget->metaObject()->className();
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << "tab " << t << ": " << widget->metaObject()->className() << " '"
+                << widget->objectName().toStdString() << "' has no accessible name";
+        }
+    }
+}
+
+TEST_F(KeyboardTest, MnemonicsReachTheTabsAndFields) {
+    QTabWidget* tabs = window().tabs();
+    QTest::keyClick(&window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return tabs->currentWidget() == window().readTab(); }));
+    QTest::keyClick(&window(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return QApplication::focusWidget() == window().readTab()->phonewordField(); }));
+    QTest::keyClick(&window(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return tabs->currentWidget() == window().spellTab(); }));
+    QTest::keyClick(&window(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] {
+        return QApplication::focusWidget() == window().findChild<QComboBox*>("region");
+    }));
+    QTest::keyClick(&window(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return QApplication::focusWidget() == window().spellTab()->numberField(); }));
+}
+
+TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
+    QWidget* number = window().spellTab()->numberField();
+    number->setFocus();
+    std::vector<QWidget*> expected = {window().spellTab()->resultsView(),
+                                      window().findChild<QPushButton*>("addWord"),
+                                      window().findChild<QComboBox*>("region")};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == next; }))
+            << "Tab reached " << QApplication::focusWidget()->objectName().toStdString()
+            << " instead of " << next->objectName().toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The Read tab: phonewords turned back into the digits to dial, in their own
+// format, the letters that are not dialled marked, and the other words on
+// the same digits.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/ReadTab.h"
+#include "phonewords-app/SpellResultsModel.h"
+#include "tests/phonewords-app/WindowFixture.h"
+
+namespace {
+
+using phonewords_app::ReadTab;
+using phonewords_test::WaitUntil;
+
+class ReadTabTest : public phonewords_test::WindowTest {
+  protected:
+    ReadTab& read() { return *window().readTab(); }
+    void Type(const QString& text) {
+        window().tabs()->setCurrentWidget(&read());
+        QLineEdit* field = read().phonewordField();
+        field->clear();
+        QSignalSpy shown(&read(), &ReadTab::readShown);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty() && !read().dial().isEmpty(); }))
+            << text.toStdString();
+    }
+};
+
+TEST_F(ReadTabTest, ShowsTheDigitsToDialInTheSameFormat) {
+    struct Case {
+        const char* phoneword;
+        const char* dial;
+    } cases[] = {
+        {"1-800-GOT-JUNK", "1-800-468-5865"},
+        {"+1 800 FLOWERS", "+1 800 3569377"},
+        {"1-800-flowers", "1-800-3569377"},
+    };
+    for (const Case& c : cases) {
+        Type(c.phoneword);
+        EXPECT_EQ(read().dial(), c.dial) << c.phoneword;
+        EXPECT_TRUE(read().notice().isEmpty()) << c.phoneword;
+        EXPECT_FALSE(read().marked().contains("<s")) << c.phoneword;
+    }
+    // The other spellings of 1-800-468-5865 are listed; GOT-JUNK is one of them.
+    bool found = false;
+    for (const auto& row : read().otherWords()->rows()) found |= row.text == "1-800-GOT-JUNK";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ReadTabTest, MarksTheLettersThatAreNotDialled) {
+    Type("1-800-MATTRESS");
+    EXPECT_EQ(read().dial(), "1-800-628-8737");
+    EXPECT_EQ(read().notice(), "Not dialled: S");
+    // Only the last S is struck out; the rest of the phoneword is as typed.
+    EXPECT_EQ(read().marked(), "1-800-MATTRES<s style=\"color:#c00000\">S</s>");
+
+    window().readTab()->phonewordField()->setText("@@@");
+    read().read();
+    ASSERT_TRUE(WaitUntil([&] { return read().dial().isEmpty() && !read().notice().isEmpty(); }));
+}
+
+}  // namespace

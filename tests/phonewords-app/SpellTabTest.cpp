@@ -1,0 +1,208 @@
+// The Spell tab driven from the keyboard: the results of a typed number, the
+// options changing them and kept between runs, copying, and searches that
+// never hold up typing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <sstream>
+#include <string>
+
+#include "phonewords-app/OptionsPanel.h"
+#include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/SpellResultsModel.h"
+#include "phonewords-app/SpellTab.h"
+#include "phonewords/PhoneInput.h"
+#include "tests/phonewords-app/WindowFixture.h"
+
+namespace {
+
+using phonewords_app::SpellTab;
+using phonewords_test::WaitUntil;
+
+class SpellTabTest : public phonewords_test::WindowTest {
+  protected:
+    SpellTab& spell() { return *window().spellTab(); }
+    QString First() {
+        const auto& rows = spell().model()->rows();
+        return rows.isEmpty() ? QString("<none>") : rows.front().text;
+    }
+    // Types `number` into the field as a person would and waits for its results.
+    void Type(const QString& number) {
+        QLineEdit* field = spell().numberField();
+        field->clear();
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        QTest::keyClicks(field, number);
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty() && !spell().model()->rows().isEmpty(); }))
+            << "no results for " << number.toStdString();
+    }
+    // Waits for the results after the options changed.
+    void Settle() {
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        ASSERT_TRUE(shown.wait(5000));
+    }
+    template <typename T>
+    T* Find(const char* name) {
+        T* widget = window().findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
+    EXPECT_EQ(QApplication::focusWidget(), spell().numberField()) << "the field has the focus";
+    struct Case {
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"1-800-356-9377", "1-800-FLOWERS"},
+        {"1-800-468-5865", "1-800-GOT-JUNK"},
+        {"+1 (800) 356.9377", "+1 (800) FLOWERS"},
+    };
+    for (const Case& c : cases) {
+        Type(c.typed);
+        EXPECT_EQ(First(), c.first) << c.typed;
+        EXPECT_EQ(spell().resultsView()->currentIndex().row(), 0) << "the first row is selected";
+    }
+    Type("1-800-356-9377");
+    EXPECT_TRUE(spell().summary().contains("+1 800 kept")) << spell().summary().toStdString();
+    EXPECT_TRUE(spell().summary().contains("spellings")) << spell().summary().toStdString();
+    const auto& row = spell().model()->rows().front();
+    EXPECT_EQ(row.keptDigits, 4);
+    EXPECT_EQ(row.coveredDigits, "3569377");
+    ASSERT_EQ(row.words.size(), 1);
+    EXPECT_EQ(row.words.front().word, "FLOWERS");
+
+    // Letters in the number, and a number that cannot be one.
+    Type("1-800-FLOWERS");
+    EXPECT_EQ(First(), "1-800-FLOWERS");
+    spell().numberField()->clear();
+    QTest::keyClicks(spell().numberField(), "call me");
+    ASSERT_TRUE(WaitUntil([&] { return spell().model()->rows().isEmpty() && !spell().summary().isEmpty(); }));
+    EXPECT_FALSE(spell().summary().contains("spellings"));
+}
+
+TEST_F(SpellTabTest, OptionsChangeTheResultsAndAreKeptForTheNextStart) {
+    Type("1-800-468-5865");
+    EXPECT_EQ(First(), "1-800-GOT-JUNK");
+
+    Find<QSpinBox>("maxWords")->setValue(1);
+    Settle();
+    for (const auto& row : spell().model()->rows()) {
+        EXPECT_LE(row.words.size(), 1) << row.text.toStdString();
+    }
+    EXPECT_NE(First(), "1-800-GOT-JUNK");
+
+    Find<QRadioButton>("spellAll")->click();
+    Settle();
+    EXPECT_EQ(spell().model()->rows().front().keptDigits, 0);
+    EXPECT_FALSE(spell().summary().contains("kept"));
+
+    Find<QRadioButton>("keepDigits")->click();
+    Settle();
+    Find<QSpinBox>("keepCount")->setValue(7);
+    Settle();
+    EXPECT_TRUE(First().startsWith("1-800-468-")) << First().toStdString();
+
+    Reopen();
+    EXPECT_EQ(Find<QSpinBox>("maxWords")->value(), 1);
+    EXPECT_TRUE(Find<QRadioButton>("keepDigits")->isChecked());
+    EXPECT_EQ(Find<QSpinBox>("keepCount")->value(), 7);
+    Type("1-800-468-5865");
+    EXPECT_TRUE(First().startsWith("1-800-468-")) << First().toStdString();
+}
+
+TEST_F(SpellTabTest, OffensiveWordsOnlyWhenAllowed) {
+    // An offensive word of the shipped list that a dictionary holds, spelled
+    // whole by the digits of its letters.
+    std::string word;
+    std::istringstream offensive(
+        testing_support::ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/offensive-words.txt"));
+    for (std::string line; word.empty() && std::getline(offensive, line);) {
+        if (line.size() < 4 || line.size() > 7 ||
+            line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+            continue;
+        }
+        std::string dictionary = testing_support::ReadFile("dict" + std::to_string(line.size()) + ".dat");
+        if (("\n" + dictionary + "\n").find("\n" + line + "\n") != std::string::npos) word = line;
+    }
+    ASSERT_FALSE(word.empty()) << "no offensive word of 4 to 7 letters in the dictionaries";
+    QString digits;
+    for (char c : word) digits += QChar(phonewords::LetterDigit(c));
+    QString upper = QString::fromStdString(word).toUpper();
+    auto listed = [&] {
+        for (const auto& row : spell().model()->rows()) {
+            for (const auto& shown : row.words) {
+                if (shown.word == upper) return true;
+            }
+        }
+        return false;
+    };
+
+    Find<QRadioButton>("spellAll")->click();
+    Type(digits);
+    EXPECT_FALSE(listed()) << word << " is left out by default";
+    Find<QCheckBox>("allowOffensive")->setChecked(true);
+    Settle();
+    EXPECT_TRUE(listed()) << word << " is listed once allowed";
+}
+
+TEST_F(SpellTabTest, CopyPutsThePhonewordOnTheClipboard) {
+    Type("1-800-356-9377");
+    QListView* list = spell().resultsView();
+    QTest::keyClick(spell().numberField(), Qt::Key_Down);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == list; }))
+        << "Down moves into the list";
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1-800-FLOWERS");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QString second = list->currentIndex().data().toString();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), second);
+
+    spell().copyDigits();
+    EXPECT_EQ(QApplication::clipboard()->text(), "18003569377");
+    spell().copyJson();
+    QJsonParseError error;
+    QJsonDocument json = QJsonDocument::fromJson(QApplication::clipboard()->text().toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(json.object().value("text").toString(), second);
+}
+
+TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
+    QLineEdit* field = spell().numberField();
+    QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+    QElapsedTimer clock;
+    clock.start();
+    // Ten keystrokes without waiting: each returns at once, searching nothing yet.
+    QTest::keyClicks(field, "1800468586");
+    EXPECT_LT(clock.elapsed(), SpellTab::kDebounceMs * 5);
+    QTest::keyClick(field, Qt::Key_5);
+    ASSERT_TRUE(WaitUntil([&] { return !spell().model()->rows().isEmpty(); }));
+    EXPECT_EQ(First(), "1-800-GOT-JUNK");
+    // Only the last text's results were shown, not one set per keystroke.
+    EXPECT_LE(shown.size(), 2);
+
+    // A search asked for, then overtaken by an edit, never shows its results.
+    spell().search();
+    field->setText("1-800-356-9377");
+    ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-FLOWERS"; }));
+    QTest::qWait(100);
+    EXPECT_EQ(First(), "1-800-FLOWERS");
+}
+
+}  // namespace

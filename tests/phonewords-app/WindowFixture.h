@@ -1,0 +1,40 @@
+#pragma once
+
+// The window on a folder of the shipped dictionaries, with a settings file
+// of the test's own, shown and active under Qt's offscreen platform.
+
+#include <QSettings>
+#include <functional>
+#include <memory>
+
+#include "tests/phonewords-app/DictionaryFolder.h"
+
+class QDialog;
+
+namespace phonewords_app {
+class PhonewordsWindow;
+}
+
+namespace phonewords_test {
+
+// Runs `action` on the first modal dialog that comes up, from a timer, so
+// that a test can arm it before the call that opens the dialog; fails the
+// test and rejects whatever is up when none comes within `timeoutMs`.
+void WhenModal(std::function<void(QDialog*)> action, int timeoutMs = 5000);
+
+class WindowTest : public DictionaryFolderTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new window on the same settings, as the next start would make.
+    void Reopen();
+    phonewords_app::PhonewordsWindow& window() { return *window_; }
+    QSettings& settings() { return *settings_; }
+
+  private:
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<phonewords_app::PhonewordsWindow> window_;
+};
+
+}  // namespace phonewords_test
