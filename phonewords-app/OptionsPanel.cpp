@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "phonewords/PhoneInput.h"
+
 namespace phonewords_app {
 namespace {
 
@@ -34,6 +36,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     region_ = new QComboBox;
     region_->setObjectName("region");
     region_->setAccessibleName(tr("Region"));
+    region_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    region_->setMinimumContentsLength(16);
     region_->setToolTip(tr("The country of numbers written without a country code"));
     QString localeRegion = QLocale::territoryToCode(QLocale().territory());
     region_->addItem(tr("From the locale"), QString());
@@ -54,13 +58,13 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     keepCount_ = new QSpinBox;
     keepCount_->setObjectName("keepCount");
     keepCount_->setAccessibleName(tr("How many first digits to keep"));
-    keepCount_->setRange(0, 15);
-    keepCount_->setSuffix(tr(" digits"));
+    keepCount_->setRange(0, static_cast<int>(phonewords::kMaxNumberDigits));
+    auto* keepCountUnit = new QLabel(tr("digits"));
 
     maxWords_ = new QSpinBox;
     maxWords_->setObjectName("maxWords");
     maxWords_->setAccessibleName(tr("Most words"));
-    maxWords_->setRange(1, 7);
+    maxWords_->setRange(1, static_cast<int>(phonewords::kMaxNumberDigits));
     auto* maxWordsLabel = new QLabel(tr("Most &words:"));
     maxWordsLabel->setBuddy(maxWords_);
 
@@ -71,6 +75,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     auto* keepDigitsRow = new QHBoxLayout;
     keepDigitsRow->addWidget(keepDigits_);
     keepDigitsRow->addWidget(keepCount_);
+    keepDigitsRow->addWidget(keepCountUnit);
     keepDigitsRow->addStretch();
 
     auto* layout = new QFormLayout(this);

@@ -42,6 +42,7 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(tabs_, 1);
+    options_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     layout->addWidget(options_, 0, Qt::AlignTop);
     setCentralWidget(central);
     buildMenus();

@@ -129,7 +129,13 @@ void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
     } else {
         notice_->clear();
     }
-    model_->setRows(shown.others.rows);
+    QList<SpellRow> others;
+    for (const SpellRow& row : shown.others.rows) {
+        if (row.text.compare(phoneword_->text().trimmed(), Qt::CaseInsensitive) != 0) {
+            others.append(row);
+        }
+    }
+    model_->setRows(others);
     emit readShown();
 }
 

@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "phonewords/PhoneInput.h"
+
 namespace phonewords_app {
 namespace {
 
-constexpr int kMaxKeepDigits = 15;
-constexpr int kMaxWordsLimit = 7;
+constexpr int kMaxKeepDigits = static_cast<int>(phonewords::kMaxNumberDigits);
+constexpr int kMaxWordsLimit = static_cast<int>(phonewords::kMaxNumberDigits);
 
 const char* KeepName(KeepMode mode) {
     switch (mode) {

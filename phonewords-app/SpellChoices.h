@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "phonewords/PhonewordSearch.h"
+
 class QSettings;
 
 namespace phonewords_app {
@@ -15,7 +17,7 @@ struct SpellChoices {
     QString region;                  // two letters, or empty for the one of the locale
     KeepMode keep = KeepMode::Prefix;
     int keepDigits = 1;              // with KeepMode::Digits
-    int maxWords = 3;
+    int maxWords = static_cast<int>(phonewords::SearchOptions{}.maxWords);
     bool allowOffensive = false;
 
     bool operator==(const SpellChoices&) const = default;

@@ -66,6 +66,15 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     int x = area.left();
     int baseline = area.top() + bigMetrics.ascent();
     const QList<Piece> pieces = SplitPhoneword(row.text, row.keptDigits);
+    // The gap goes after the kept part and the separator that ends it.
+    int gapAfter = -1;
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind == PieceKind::Kept) gapAfter = i;
+    }
+    if (gapAfter >= 0 && gapAfter + 1 < pieces.size() &&
+        pieces[gapAfter + 1].kind == PieceKind::Separator) {
+        ++gapAfter;
+    }
     for (int i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         bool isWord = piece.kind == PieceKind::Word;
@@ -75,9 +84,7 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                             : ink);
         painter->drawText(x, baseline, piece.text);
         x += QFontMetrics(painter->font()).horizontalAdvance(piece.text);
-        bool keptEnds = piece.kind == PieceKind::Kept &&
-                        (i + 1 == pieces.size() || pieces[i + 1].kind != PieceKind::Kept);
-        if (keptEnds) x += bigMetrics.averageCharWidth();
+        if (i == gapAfter) x += bigMetrics.averageCharWidth() / 2;
     }
 
     // The words and the digits they cover.

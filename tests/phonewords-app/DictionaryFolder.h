@@ -2,9 +2,16 @@
 
 // A working folder holding copies of the shipped dictionaries, for one test.
 
+#include <QString>
 #include <functional>
+#include <ostream>
 
 #include "tests/support/WorkDir.h"
+
+// QString in test messages as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace phonewords_test {
 

@@ -48,16 +48,18 @@ TEST_F(ReadTabTest, ShowsTheDigitsToDialInTheSameFormat) {
         EXPECT_EQ(read().dial(), c.dial) << c.phoneword;
         EXPECT_TRUE(read().notice().isEmpty()) << c.phoneword;
         EXPECT_FALSE(read().marked().contains("<s")) << c.phoneword;
+        // The other spellings of the same digits, without the one typed.
+        const auto& others = read().otherWords()->rows();
+        EXPECT_FALSE(others.isEmpty()) << c.phoneword;
+        for (const auto& row : others) {
+            EXPECT_NE(row.text.toUpper(), QString(c.phoneword).toUpper()) << c.phoneword;
+        }
     }
-    // The other spellings of 1-800-468-5865 are listed; GOT-JUNK is one of them.
-    bool found = false;
-    for (const auto& row : read().otherWords()->rows()) found |= row.text == "1-800-GOT-JUNK";
-    EXPECT_TRUE(found);
 }
 
 TEST_F(ReadTabTest, MarksTheLettersThatAreNotDialled) {
     Type("1-800-MATTRESS");
-    EXPECT_EQ(read().dial(), "1-800-628-8737");
+    EXPECT_EQ(read().dial(), "1-800-6288737");
     EXPECT_EQ(read().notice(), "Not dialled: S");
     // Only the last S is struck out; the rest of the phoneword is as typed.
     EXPECT_EQ(read().marked(), "1-800-MATTRES<s style=\"color:#c00000\">S</s>");

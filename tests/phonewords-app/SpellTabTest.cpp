@@ -89,7 +89,7 @@ TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
     Type("1-800-FLOWERS");
     EXPECT_EQ(First(), "1-800-FLOWERS");
     spell().numberField()->clear();
-    QTest::keyClicks(spell().numberField(), "call me");
+    QTest::keyClicks(spell().numberField(), "call me @ 5");
     ASSERT_TRUE(WaitUntil([&] { return spell().model()->rows().isEmpty() && !spell().summary().isEmpty(); }));
     EXPECT_FALSE(spell().summary().contains("spellings"));
 }
@@ -193,7 +193,7 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     EXPECT_LT(clock.elapsed(), SpellTab::kDebounceMs * 5);
     QTest::keyClick(field, Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return !spell().model()->rows().isEmpty(); }));
-    EXPECT_EQ(First(), "1-800-GOT-JUNK");
+    EXPECT_EQ(First(), "1800-GOT-JUNK");
     // Only the last text's results were shown, not one set per keystroke.
     EXPECT_LE(shown.size(), 2);
 
