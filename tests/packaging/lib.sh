@@ -55,11 +55,12 @@ finish() {
 }
 
 # check_file_list WHAT ROOT: ROOT holds exactly the files of the expected
-# lists ($EXPECTED_FILES, and $EXPECTED_WINDOW_FILES when the window is
-# built), with their modes.
+# lists ($EXPECTED_FILES, $EXPECTED_WINDOW_FILES when the window is built,
+# $EXPECTED_PHONEWORDS_FILES when the phoneword window is), with their modes.
 check_file_list() {
     local lists=("$EXPECTED_FILES")
     [[ $WINDOW == 1 ]] && lists+=("$EXPECTED_WINDOW_FILES")
+    [[ ${PHONEWORDS_WINDOW:-0} == 1 ]] && lists+=("$EXPECTED_PHONEWORDS_FILES")
     local difference
     difference=$(diff <(expected_files "${lists[@]}") <(list_files "$2"))
     if [[ -z $difference ]]; then
