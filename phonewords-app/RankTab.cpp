@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,6 +76,15 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     table_->horizontalHeader()->setSectionResizeMode(RankTableModel::kWords,
                                                      QHeaderView::Stretch);
     table_->setWordWrap(false);
+    // Widths for what the columns hold, from the font: measuring the rows
+    // themselves would cost a pass over a list of any length.
+    QFontMetrics metrics(table_->font());
+    auto width = [&](const char* sample) { return metrics.horizontalAdvance(sample) + 16; };
+    table_->setColumnWidth(RankTableModel::kRank, width("100,000"));
+    table_->setColumnWidth(RankTableModel::kNumber, width("+1 (800) 356-9377"));
+    table_->setColumnWidth(RankTableModel::kPhoneword, width("+1 (800) FLOWERS-00"));
+    table_->setColumnWidth(RankTableModel::kCovered, width("Digits spelled"));
+    table_->setColumnWidth(RankTableModel::kSpellings, width("Spellings 00"));
     status_ = new QLabel(tr("Open a text or CSV file of phone numbers to rank them by their best "
                             "phoneword."));
     status_->setObjectName("rankStatus");

@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
                    qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                    qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!early.start && !display) return Print(stderr, early.text, early.exitStatus);
+    // Without a display Qt would abort; say so in one line instead.
+    if (!display) {
+        return Print(stderr, "lurovan-phonewords: no display to open the window on "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n", 1);
+    }
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Lurovan");

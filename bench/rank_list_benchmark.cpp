@@ -1,0 +1,116 @@
+// Ranking a list of phone numbers as the phoneword window does it: the list
+// file read, then every number ranked by its best phoneword through the same
+// ranker and search, on one worker thread and on the window's default
+// number. Prints a Markdown table of wall times, medians of the repetitions.
+//
+//   rank-list-benchmark [--numbers N] [--repeat R]
+
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchDir.h"
+#include "phonewords-app/ListRanker.h"
+#include "phonewords-app/NumberList.h"
+#include "phonewords-app/PhonewordEngine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using phonewords_app::ListRanker;
+using phonewords_app::PhonewordEngine;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A carrier's list of toll-free numbers: a header, then one number a row with
+// its rate, the numbers drawn with a fixed seed.
+std::string CarrierList(int count) {
+    static const char* kPrefixes[] = {"800", "888", "877", "866", "855", "844", "833"};
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> prefix(0, 6);
+    std::uniform_int_distribution<int> exchange(200, 999);
+    std::uniform_int_distribution<int> line(0, 9999);
+    std::string text = "Rate center,Phone Number,Monthly\n";
+    char row[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(row, sizeof row, "Toll-free,1-%s-%03d-%04d,9.00\n", kPrefixes[prefix(random)],
+                      exchange(random), line(random));
+        text += row;
+    }
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int count = 100000;
+    int repeat = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string option = argv[i];
+        if (option == "--numbers") count = std::atoi(argv[i + 1]);
+        if (option == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
+    }
+
+    BenchDir dir;
+    for (int length = 1; length <= 10; ++length) {
+        BenchDir::CopyShippedDictionary("dict" + std::to_string(length) + ".dat");
+    }
+    auto start = Clock::now();
+    QString error;
+    std::shared_ptr<const PhonewordEngine> engine = PhonewordEngine::Load(&error);
+    double load = Seconds(Clock::now() - start);
+    if (engine == nullptr) {
+        std::fprintf(stderr, "rank-list-benchmark: %s\n", error.toStdString().c_str());
+        return 1;
+    }
+
+    std::string file = CarrierList(count);
+    std::vector<double> reads;
+    phonewords_app::NumberList list;
+    for (int r = 0; r < repeat; ++r) {
+        start = Clock::now();
+        list = phonewords_app::ReadNumberList(file);
+        reads.push_back(Seconds(Clock::now() - start));
+    }
+    QStringList numbers;
+    for (const std::string& number : list.numbers) numbers << QString::fromStdString(number);
+
+    std::printf("| step | threads | wall time (median of %d) | per number |\n", repeat);
+    std::printf("|---|---|---|---|\n");
+    std::printf("| load the word data | - | %.0f ms | - |\n", load * 1e3);
+    std::printf("| read the CSV list of %d numbers | - | %.0f ms | %.2f µs |\n", count,
+                Median(reads) * 1e3, Median(reads) / count * 1e6);
+    unsigned defaults = ListRanker::DefaultThreads();
+    std::vector<unsigned> threadCounts = {1};
+    if (defaults > 1) threadCounts.push_back(defaults);
+    double best = 0;
+    std::size_t ranked = 0;
+    for (unsigned threads : threadCounts) {
+        std::vector<double> times;
+        for (int r = 0; r < repeat; ++r) {
+            start = Clock::now();
+            ListRanker ranker(engine, phonewords_app::SpellChoices{}, numbers, threads);
+            std::vector<phonewords_app::RankRow> rows = ranker.take();
+            times.push_back(Seconds(Clock::now() - start));
+            ranked = static_cast<std::size_t>(
+                std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.rank > 0; }));
+        }
+        best = Median(times);
+        std::printf("| rank %d numbers by their best phoneword | %u | %.2f s | %.1f µs |\n", count,
+                    threads, best, best / count * 1e6);
+    }
+    std::printf("\n%zu of %d numbers have a phoneword. Goal: the whole list ranked in at most "
+                "10 s with the window's threads: %s (%.2f s).\n",
+                ranked, count, best <= 10.0 ? "met" : "MISSED", best);
+    return best <= 10.0 ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot-phonewords-spell.png, -read.png and -rank.png: each tab
+# of Lurovan Phonewords from a real run of the program under a virtual X
+# server, driven with the keyboard the way a person would: a number typed
+# into the Spell tab, Alt+E and a phoneword typed into the Read tab, Alt+K
+# and Ctrl+O to open a small list of numbers in the Rank a list tab.
+# Usage: scripts/screenshot-phonewords.sh   (LUROVAN_BUILD_DIR: build dir)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
+mkdir -p "$root/docs"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/words" "$work/config"
+cp "$build_dir"/dictionaries/dict*.dat "$work/words/"
+cat >"$work/available-numbers.csv" <<'LIST'
+Rate center,Phone Number,Monthly
+Toll-free,1-800-356-9377,12.00
+Toll-free,1-800-468-5865,12.00
+Toll-free,1-800-222-0199,9.00
+Toll-free,1-888-742-4357,9.00
+Toll-free,1-877-528-5464,9.00
+Toll-free,1-866-363-7243,9.00
+Toll-free,1-800-843-3278,9.00
+Toll-free,1-855-946-2273,9.00
+Toll-free,1-844-226-3273,9.00
+Toll-free,1-800-737-4236,9.00
+LIST
+
+export LUROVAN_BIN="$build_dir/phonewords-app/lurovan-phonewords" LUROVAN_DOCS="$root/docs"
+export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/config"
+xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+  set -euo pipefail
+  "$LUROVAN_BIN" -C "$LUROVAN_WORK/words" & pid=$!
+  main=$(xdotool search --sync --name "^Lurovan Phonewords$" | head -n1)
+  xdotool windowsize --sync "$main" 900 620
+  xdotool windowfocus --sync "$main"
+  xdotool type --delay 40 "1-800-356-9377"
+  sleep 1
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-spell.png"
+
+  xdotool key alt+e
+  sleep 0.3
+  xdotool type --delay 40 "1-800-MATTRESS"
+  sleep 1
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-read.png"
+
+  xdotool key alt+k ctrl+o
+  dialog=$(xdotool search --sync --name "^Open a List of Numbers$" | head -n1)
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 20 "$LUROVAN_WORK/available-numbers.csv"
+  xdotool key Return
+  while xdotool search --name "^Open a List of Numbers$" >/dev/null 2>&1; do sleep 0.2; done
+  sleep 1.5
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-rank.png"
+  kill "$pid"
+'
+echo "wrote docs/screenshot-phonewords-spell.png, -read.png and -rank.png"
