@@ -102,15 +102,16 @@ int main(int argc, char** argv) {
             ListRanker ranker(engine, phonewords_app::SpellChoices{}, numbers, threads);
             std::vector<phonewords_app::RankRow> rows = ranker.take();
             times.push_back(Seconds(Clock::now() - start));
-            ranked = static_cast<std::size_t>(
-                std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.rank > 0; }));
+            ranked = static_cast<std::size_t>(std::count_if(
+                rows.begin(), rows.end(), [](const auto& row) { return row.rank > 0; }));
         }
         best = Median(times);
         std::printf("| rank %d numbers by their best phoneword | %u | %.2f s | %.1f µs |\n", count,
                     threads, best, best / count * 1e6);
     }
-    std::printf("\n%zu of %d numbers have a phoneword. Goal: the whole list ranked in at most "
-                "10 s with the window's threads: %s (%.2f s).\n",
-                ranked, count, best <= 10.0 ? "met" : "MISSED", best);
+    std::printf(
+        "\n%zu of %d numbers have a phoneword. Goal: the whole list ranked in at most "
+        "10 s with the window's threads: %s (%.2f s).\n",
+        ranked, count, best <= 10.0 ? "met" : "MISSED", best);
     return best <= 10.0 ? 0 : 1;
 }

@@ -6,7 +6,7 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> row;
     std::string field;
-    bool quoted = false;     // inside a quoted field
+    bool quoted = false;      // inside a quoted field
     bool rowStarted = false;  // the current line has something in it
     auto endField = [&] {
         row.push_back(std::move(field));

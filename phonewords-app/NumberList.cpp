@@ -27,15 +27,15 @@ bool NamesNumberColumn(std::string_view header) {
     static constexpr std::array<std::string_view, 5> kNames = {"phone", "number", "tel", "did",
                                                                "msisdn"};
     std::string lower = Lower(Trim(header));
-    return std::any_of(kNames.begin(), kNames.end(),
-                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view name) {
+        return lower.find(name) != std::string::npos;
+    });
 }
 
 // The column the header row names, when the first row is a header.
 std::optional<std::size_t> HeaderColumn(const std::vector<std::string>& first) {
-    if (std::any_of(first.begin(), first.end(), [](const std::string& f) {
-            return LooksLikePhoneNumber(Trim(f));
-        })) {
+    if (std::any_of(first.begin(), first.end(),
+                    [](const std::string& f) { return LooksLikePhoneNumber(Trim(f)); })) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < first.size(); ++i) {

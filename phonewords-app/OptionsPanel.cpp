@@ -42,7 +42,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     QString localeRegion = QLocale::territoryToCode(QLocale().territory());
     region_->addItem(tr("From the locale"), QString());
     const QMap<QString, QString> regions = RegionsByName();
-    for (auto it = regions.begin(); it != regions.end(); ++it) region_->addItem(it.key(), it.value());
+    for (auto it = regions.begin(); it != regions.end(); ++it)
+        region_->addItem(it.key(), it.value());
     auto* regionLabel = new QLabel(tr("Re&gion:"));
     regionLabel->setBuddy(region_);
 

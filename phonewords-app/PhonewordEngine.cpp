@@ -69,9 +69,10 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     std::optional<phonewords::WordDataFiles> files =
         phonewords::FindWordDataFiles(phonewords::ProgramDir());
     if (!files) {
-        *error = QCoreApplication::translate("PhonewordEngine",
-                                            "The word data of the phoneword search is not installed beside "
-                             "the program.");
+        *error = QCoreApplication::translate(
+            "PhonewordEngine",
+            "The word data of the phoneword search is not installed beside "
+            "the program.");
         return nullptr;
     }
     auto data = std::make_unique<Data>();
@@ -115,7 +116,8 @@ ReadOutcome PhonewordEngine::Read(const QString& phoneword, const SpellChoices& 
     QString marked;
     for (std::size_t i = 0; i < result.input.size(); ++i) {
         QString c = QString(QChar(result.input[i])).toHtmlEscaped();
-        bool dropped = i >= result.notDialledAt && std::isalpha(static_cast<unsigned char>(result.input[i]));
+        bool dropped =
+            i >= result.notDialledAt && std::isalpha(static_cast<unsigned char>(result.input[i]));
         marked += dropped ? QString("<s style=\"color:#c00000\">%1</s>").arg(c) : c;
     }
     outcome.marked = marked;

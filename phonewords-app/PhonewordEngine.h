@@ -17,19 +17,19 @@
 namespace phonewords_app {
 
 struct SpellOutcome {
-    QString error;          // why the number cannot be spelled; empty when it can
-    QString note;           // a remark on the number, e.g. that it could not be placed
-    QString digits;         // the number's digits
-    QString kept;           // the kept part as written, e.g. "+1 800"; empty when none
-    quint64 total = 0;      // how many spellings there are
-    QList<SpellRow> rows;   // the first of them, best first
+    QString error;         // why the number cannot be spelled; empty when it can
+    QString note;          // a remark on the number, e.g. that it could not be placed
+    QString digits;        // the number's digits
+    QString kept;          // the kept part as written, e.g. "+1 800"; empty when none
+    quint64 total = 0;     // how many spellings there are
+    QList<SpellRow> rows;  // the first of them, best first
 };
 
 struct ReadOutcome {
-    QString error;              // why the text cannot be read; empty when it can
-    QString dial;               // the digits to dial, in the phoneword's format
-    QString marked;             // the phoneword as HTML, the letters not dialled marked
-    QString notDialled;         // those letters, empty when every letter is dialled
+    QString error;       // why the text cannot be read; empty when it can
+    QString dial;        // the digits to dial, in the phoneword's format
+    QString marked;      // the phoneword as HTML, the letters not dialled marked
+    QString notDialled;  // those letters, empty when every letter is dialled
 };
 
 class PhonewordEngine {

@@ -25,7 +25,8 @@ namespace phonewords_app {
 PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
     setWindowTitle(tr("Lurovan Phonewords"));
-    setWindowIcon(QIcon::fromTheme("lurovan-phonewords", QIcon(":/phonewords/lurovan-phonewords.png")));
+    setWindowIcon(
+        QIcon::fromTheme("lurovan-phonewords", QIcon(":/phonewords/lurovan-phonewords.png")));
 
     spell_ = new SpellTab;
     read_ = new ReadTab;

@@ -23,8 +23,8 @@ bool RankFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
     auto* table = qobject_cast<const RankTableModel*>(sourceModel());
     if (table == nullptr || sourceParent.isValid()) return true;
     const RankRow& row = table->rows()[sourceRow];
-    if (fullOnly_ && (row.failed || row.coveredDigits == 0 ||
-                      row.coveredDigits < row.spelledDigits)) {
+    if (fullOnly_ &&
+        (row.failed || row.coveredDigits == 0 || row.coveredDigits < row.spelledDigits)) {
         return false;
     }
     if (text_.isEmpty()) return true;

@@ -33,9 +33,9 @@ void RankJob::poll() {
     bool cancelled = ranker_->cancelled() && ranker_->done() < ranker_->total();
     std::vector<RankRow> rows = ranker_->take();
     ranker_.reset();
-    emit finished(QList<RankRow>(std::make_move_iterator(rows.begin()),
-                                 std::make_move_iterator(rows.end())),
-                  cancelled);
+    emit finished(
+        QList<RankRow>(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())),
+        cancelled);
 }
 
 }  // namespace phonewords_app

@@ -73,8 +73,7 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(false);
-    table_->horizontalHeader()->setSectionResizeMode(RankTableModel::kWords,
-                                                     QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(RankTableModel::kWords, QHeaderView::Stretch);
     table_->setWordWrap(false);
     // Widths for what the columns hold, from the font: measuring the rows
     // themselves would cost a pass over a list of any length.
@@ -85,8 +84,9 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     table_->setColumnWidth(RankTableModel::kPhoneword, width("+1 (800) FLOWERS-00"));
     table_->setColumnWidth(RankTableModel::kCovered, width("Digits spelled"));
     table_->setColumnWidth(RankTableModel::kSpellings, width("Spellings 00"));
-    status_ = new QLabel(tr("Open a text or CSV file of phone numbers to rank them by their best "
-                            "phoneword."));
+    status_ =
+        new QLabel(tr("Open a text or CSV file of phone numbers to rank them by their best "
+                      "phoneword."));
     status_->setObjectName("rankStatus");
     status_->setAccessibleName(tr("Ranking status"));
     status_->setWordWrap(true);
@@ -140,9 +140,9 @@ void RankTab::updateButtons() {
 }
 
 void RankTab::chooseList() {
-    QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a List of Numbers"), {},
-        tr("Lists of numbers (*.txt *.csv);;All files (*)"));
+    QString path =
+        QFileDialog::getOpenFileName(this, tr("Open a List of Numbers"), {},
+                                     tr("Lists of numbers (*.txt *.csv);;All files (*)"));
     if (!path.isEmpty()) openList(path);
 }
 
@@ -184,8 +184,8 @@ void RankTab::rank(const QStringList& numbers, const QString& listName) {
     skipped_ = 0;
     model_->clear();
     if (!job_->start(numbers, choices_, engine_, threads_)) return;
-    status_->setText(tr("Ranking %1 numbers of %2…")
-                         .arg(QLocale().toString(numbers.size()), listName_));
+    status_->setText(
+        tr("Ranking %1 numbers of %2…").arg(QLocale().toString(numbers.size()), listName_));
     updateButtons();
 }
 
@@ -193,12 +193,12 @@ void RankTab::cancel() { job_->cancel(); }
 
 void RankTab::ended(const QList<RankRow>& rows, bool cancelled) {
     model_->append(rows);
-    qsizetype ranked = std::count_if(rows.begin(), rows.end(),
-                                     [](const RankRow& row) { return row.rank > 0; });
-    QString text = cancelled ? tr("Cancelled: %1 numbers of %2 ranked before it stopped.")
-                                   .arg(QLocale().toString(rows.size()), listName_)
-                             : tr("%1 numbers of %2 ranked.")
-                                   .arg(QLocale().toString(rows.size()), listName_);
+    qsizetype ranked =
+        std::count_if(rows.begin(), rows.end(), [](const RankRow& row) { return row.rank > 0; });
+    QString text =
+        cancelled ? tr("Cancelled: %1 numbers of %2 ranked before it stopped.")
+                        .arg(QLocale().toString(rows.size()), listName_)
+                  : tr("%1 numbers of %2 ranked.").arg(QLocale().toString(rows.size()), listName_);
     if (ranked < rows.size()) {
         text += tr(" %1 have no phoneword.").arg(QLocale().toString(rows.size() - ranked));
     }
@@ -225,9 +225,8 @@ bool RankTab::exportCsv(const QString& path) {
     }
     std::vector<std::string> header;
     for (int c = 0; c < RankTableModel::kColumnCount; ++c) {
-        header.push_back(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole)
-                             .toString()
-                             .toStdString());
+        header.push_back(
+            model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     }
     std::string text = CsvLine(header);
     for (int r = 0; r < filter_->rowCount(); ++r) {
@@ -243,8 +242,8 @@ bool RankTab::exportCsv(const QString& path) {
         showError(tr("Cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
-    status_->setText(tr("%1 rows written to %2.")
-                         .arg(QLocale().toString(filter_->rowCount()), path));
+    status_->setText(
+        tr("%1 rows written to %2.").arg(QLocale().toString(filter_->rowCount()), path));
     return true;
 }
 

@@ -14,9 +14,9 @@ namespace phonewords_app {
 enum class KeepMode { Prefix, SpellAll, Digits };
 
 struct SpellChoices {
-    QString region;                  // two letters, or empty for the one of the locale
+    QString region;  // two letters, or empty for the one of the locale
     KeepMode keep = KeepMode::Prefix;
-    int keepDigits = 1;              // with KeepMode::Digits
+    int keepDigits = 1;  // with KeepMode::Digits
     int maxWords = static_cast<int>(phonewords::SearchOptions{}.maxWords);
     bool allowOffensive = false;
 

@@ -79,9 +79,8 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const Piece& piece = pieces[i];
         bool isWord = piece.kind == PieceKind::Word;
         painter->setFont(isWord ? bold : big);
-        painter->setPen(piece.kind == PieceKind::Kept || piece.kind == PieceKind::Separator
-                            ? quiet
-                            : ink);
+        painter->setPen(piece.kind == PieceKind::Kept || piece.kind == PieceKind::Separator ? quiet
+                                                                                            : ink);
         painter->drawText(x, baseline, piece.text);
         x += QFontMetrics(painter->font()).horizontalAdvance(piece.text);
         if (i == gapAfter) x += bigMetrics.averageCharWidth() / 2;

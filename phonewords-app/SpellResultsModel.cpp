@@ -17,9 +17,8 @@ QString SpellResultsModel::WordsText(const SpellRow& row) {
 }
 
 QString SpellResultsModel::CoverText(const SpellRow& row) {
-    QString count = tr("covers %1 of %2 digits")
-                        .arg(row.coveredDigits.size())
-                        .arg(row.spelledDigits);
+    QString count =
+        tr("covers %1 of %2 digits").arg(row.coveredDigits.size()).arg(row.spelledDigits);
     return row.coveredDigits.isEmpty() ? count : QString("%1 · %2").arg(row.coveredDigits, count);
 }
 

@@ -16,12 +16,12 @@ struct ShownWord {
 };
 
 struct SpellRow {
-    QString text;                 // the phoneword, e.g. "1-800-FLOWERS"
-    int keptDigits = 0;           // leading digits of the number that are kept as digits
+    QString text;        // the phoneword, e.g. "1-800-FLOWERS"
+    int keptDigits = 0;  // leading digits of the number that are kept as digits
     QList<ShownWord> words;
-    QString coveredDigits;        // the digits the words spell, e.g. "3569377"
-    int spelledDigits = 0;        // digits that could be spelled (after the kept part)
-    QByteArray json;              // the result as one JSON object
+    QString coveredDigits;  // the digits the words spell, e.g. "3569377"
+    int spelledDigits = 0;  // digits that could be spelled (after the kept part)
+    QByteArray json;        // the result as one JSON object
 };
 
 // The words with their commonness, as one line: "GOT (9), JUNK (7)".

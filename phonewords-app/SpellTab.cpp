@@ -113,7 +113,8 @@ void SpellTab::search() {
     runner_.post([this, generation, number, engine = engine_, choices = choices_] {
         SpellOutcome outcome = engine->Spell(number, choices, kListed);
         QMetaObject::invokeMethod(
-            this, [this, generation, outcome] { showOutcome(generation, outcome); }, Qt::QueuedConnection);
+            this, [this, generation, outcome] { showOutcome(generation, outcome); },
+            Qt::QueuedConnection);
     });
 }
 

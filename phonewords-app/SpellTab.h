@@ -71,8 +71,8 @@ class SpellTab : public QWidget {
     std::shared_ptr<const PhonewordEngine> engine_;
     QString loadError_;
     SpellChoices choices_;
-    QString digits_;          // of the results shown
-    quint64 generation_ = 0;  // of the latest search asked for
+    QString digits_;           // of the results shown
+    quint64 generation_ = 0;   // of the latest search asked for
     LatestTaskRunner runner_;  // last: stops before the rest goes
 };
 

@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     if (!early.start && !display) return Print(stderr, early.text, early.exitStatus);
     // Without a display Qt would abort; say so in one line instead.
     if (!display) {
-        return Print(stderr, "lurovan-phonewords: no display to open the window on "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n", 1);
+        return Print(stderr,
+                     "lurovan-phonewords: no display to open the window on "
+                     "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                     1);
     }
 
     QApplication app(argc, argv);
@@ -44,8 +46,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("lurovan-phonewords");
     QApplication::setDesktopFileName(LUROVAN_PHONEWORDS_APP_ID);
     StartOptions options = ParseStartOptions(QApplication::arguments());
-    if (!options.start) return Print(options.exitStatus == 0 ? stdout : stderr, options.text,
-                                     options.exitStatus);
+    if (!options.start)
+        return Print(options.exitStatus == 0 ? stdout : stderr, options.text, options.exitStatus);
 
     QString error;
     if (!EnterWorkFolder(options.directory, &error)) {

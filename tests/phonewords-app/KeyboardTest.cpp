@@ -57,9 +57,8 @@ TEST_F(KeyboardTest, MnemonicsReachTheTabsAndFields) {
     QTest::keyClick(&window(), Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return tabs->currentWidget() == window().spellTab(); }));
     QTest::keyClick(&window(), Qt::Key_G, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] {
-        return QApplication::focusWidget() == window().findChild<QComboBox*>("region");
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return QApplication::focusWidget() == window().findChild<QComboBox*>("region"); }));
     QTest::keyClick(&window(), Qt::Key_N, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil(
         [&] { return QApplication::focusWidget() == window().spellTab()->numberField(); }));

@@ -40,8 +40,8 @@ TEST(CsvText, WritesWhatItReadsBack) {
     EXPECT_EQ(CsvField("plain"), "plain");
     EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
     EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
-    std::vector<std::string> fields = {"1", "+1 800-FLOWERS", "GOT (9), JUNK (7)", "a\"b", "x\ny",
-                                       ""};
+    std::vector<std::string> fields = {"1",    "+1 800-FLOWERS", "GOT (9), JUNK (7)",
+                                       "a\"b", "x\ny",           ""};
     std::string line = CsvLine(fields);
     EXPECT_TRUE(line.ends_with("\r\n"));
     EXPECT_EQ(ParseCsv(line), Rows{fields});
@@ -64,15 +64,22 @@ TEST(NumberList, ReadsTheNumbersOfEachKindOfFile) {
         std::size_t skipped;
     } cases[] = {
         {"one a line", "1-800-356-9377\n  555 0100  \n\n", {"1-800-356-9377", "555 0100"}, 0},
-        {"CRLF and a byte order mark", "\xEF\xBB\xBF+1 212 555 0100\r\n212-555-0101\r\n",
-         {"+1 212 555 0100", "212-555-0101"}, 0},
+        {"CRLF and a byte order mark",
+         "\xEF\xBB\xBF+1 212 555 0100\r\n212-555-0101\r\n",
+         {"+1 212 555 0100", "212-555-0101"},
+         0},
         {"a carrier's CSV with a header naming the column",
          "Rate center,Price,Phone Number\nNew York,12.50,212-555-0100\nAlbany,9,518-555-0199\n",
-         {"212-555-0100", "518-555-0199"}, 0},
+         {"212-555-0100", "518-555-0199"},
+         0},
         {"the named column only, even when another looks like a number",
-         "id,number\n1001,800 356 9377\n1002,\n", {"800 356 9377"}, 1},
-        {"no header: the first field that is a number", "note,212 555 0100\nx,y\n",
-         {"212 555 0100"}, 1},
+         "id,number\n1001,800 356 9377\n1002,\n",
+         {"800 356 9377"},
+         1},
+        {"no header: the first field that is a number",
+         "note,212 555 0100\nx,y\n",
+         {"212 555 0100"},
+         1},
     };
     for (const Case& c : cases) {
         phonewords_app::NumberList list = ReadNumberList(c.text);

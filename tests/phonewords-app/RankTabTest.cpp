@@ -35,7 +35,8 @@ class RankTabTest : public phonewords_test::WindowTest {
         return rank().filter()->index(row, column).data().toString();
     }
     void WaitForEnd(QSignalSpy& ended) {
-        ASSERT_TRUE(WaitUntil([&] { return !ended.isEmpty(); }, 20000)) << "the ranking never ended";
+        ASSERT_TRUE(WaitUntil([&] { return !ended.isEmpty(); }, 20000))
+            << "the ranking never ended";
     }
 };
 

@@ -45,8 +45,10 @@ class SpellTabTest : public phonewords_test::WindowTest {
         field->clear();
         QSignalSpy shown(&spell(), &SpellTab::resultsShown);
         QTest::keyClicks(field, number);
-        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty() && !spell().model()->rows().isEmpty(); }))
-            << "no results for " << number.toStdString();
+        ASSERT_TRUE(WaitUntil([&] {
+            return !shown.isEmpty() && !spell().model()->rows().isEmpty();
+        })) << "no results for "
+            << number.toStdString();
     }
     // Waits for the results after the options changed.
     void Settle() {
@@ -90,7 +92,8 @@ TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
     EXPECT_EQ(First(), "1-800-FLOWERS");
     spell().numberField()->clear();
     QTest::keyClicks(spell().numberField(), "call me @ 5");
-    ASSERT_TRUE(WaitUntil([&] { return spell().model()->rows().isEmpty() && !spell().summary().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return spell().model()->rows().isEmpty() && !spell().summary().isEmpty(); }));
     EXPECT_FALSE(spell().summary().contains("spellings"));
 }
 
@@ -135,7 +138,8 @@ TEST_F(SpellTabTest, OffensiveWordsOnlyWhenAllowed) {
             line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
             continue;
         }
-        std::string dictionary = testing_support::ReadFile("dict" + std::to_string(line.size()) + ".dat");
+        std::string dictionary =
+            testing_support::ReadFile("dict" + std::to_string(line.size()) + ".dat");
         if (("\n" + dictionary + "\n").find("\n" + line + "\n") != std::string::npos) word = line;
     }
     ASSERT_FALSE(word.empty()) << "no offensive word of 4 to 7 letters in the dictionaries";
@@ -178,8 +182,10 @@ TEST_F(SpellTabTest, CopyPutsThePhonewordOnTheClipboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), "18003569377");
     spell().copyJson();
     QJsonParseError error;
-    QJsonDocument json = QJsonDocument::fromJson(QApplication::clipboard()->text().toUtf8(), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << QApplication::clipboard()->text().toStdString();
+    QJsonDocument json =
+        QJsonDocument::fromJson(QApplication::clipboard()->text().toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError)
+        << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(json.object().value("text").toString(), second);
 }
 
