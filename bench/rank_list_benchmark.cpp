@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     for (int length = 1; length <= 10; ++length) {
         BenchDir::CopyShippedDictionary("dict" + std::to_string(length) + ".dat");
     }
+    // The word data beside the built dictionaries, as the tests find it.
+    ::setenv("LUROVAN_DATA_DIR", LUROVAN_DICTIONARY_DIR, 0);
     auto start = Clock::now();
     QString error;
     std::shared_ptr<const PhonewordEngine> engine = PhonewordEngine::Load(&error);

@@ -49,7 +49,7 @@ class ListRanker {
 
     std::shared_ptr<const PhonewordEngine> engine_;
     SpellChoices choices_;
-    QStringList numbers_;
+    const QStringList numbers_;  // only read, never detached, by the workers
     std::vector<RankRow> rows_;
     std::vector<char> searched_;  // per number: its row is filled in
     std::atomic<std::size_t> next_{0};

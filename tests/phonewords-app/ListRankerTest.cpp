@@ -61,6 +61,25 @@ TEST_F(ListRankerTest, RanksByTheBestPhonewordOfEachNumber) {
     }
 }
 
+TEST_F(ListRankerTest, ManyWorkersShareTheCallersList) {
+    // The workers only read the list the caller still holds: none of them
+    // may copy it on the side (a detach of the shared list from several
+    // threads at once corrupts it).
+    QStringList numbers;
+    for (int i = 0; i < 20000; ++i) numbers << QString("1-800-%1").arg(2000000 + i * 397);
+    for (int round = 0; round < 2; ++round) {
+        ListRanker ranker(engine_, SpellChoices{}, numbers, 4);
+        std::vector<RankRow> rows = ranker.take();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(numbers.size()));
+        QStringList seen;
+        for (const RankRow& row : rows) seen << row.number;
+        seen.sort();
+        QStringList expected = numbers;
+        expected.sort();
+        EXPECT_EQ(seen, expected) << "every number once";
+    }
+}
+
 TEST_F(ListRankerTest, CancelStopsTheWorkersEarly) {
     QStringList numbers;
     for (int i = 0; i < 200000; ++i) numbers << QString("212-%1").arg(5550000 + i % 4000000);
