@@ -1,0 +1,112 @@
+// The folder the program works in: -C DIR as given, and otherwise the user's
+// own folder, made ready as the classic window's launcher makes it: created
+// for the user alone, the missing shipped dictionaries copied in, a
+// dictionary already there (in any case of A-Z) never replaced.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "phonewords-app/WorkFolder.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using phonewords_app::EnterWorkFolder;
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class WorkFolderTest : public testing_support::WorkDirTest {
+  protected:
+    void SetUp() override {
+        WorkDirTest::SetUp();
+        Save("HOME", home_);
+        Save("XDG_DATA_HOME", xdg_);
+    }
+    void TearDown() override {
+        Restore("HOME", home_);
+        Restore("XDG_DATA_HOME", xdg_);
+        WorkDirTest::TearDown();
+    }
+    // Enters the user's folder; the error when that fails.
+    std::string Enter() {
+        QString error;
+        bool entered = EnterWorkFolder({}, &error);
+        std::filesystem::current_path(dir());
+        return entered ? std::string() : error.toStdString();
+    }
+
+  private:
+    static void Save(const char* name, std::optional<std::string>& saved) {
+        if (const char* value = std::getenv(name)) saved = value;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& saved) {
+        if (saved) {
+            ::setenv(name, saved->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::optional<std::string> home_, xdg_;
+};
+
+TEST_F(WorkFolderTest, TheUsersFolderIsMadeAndFilledOnce) {
+    ::setenv("XDG_DATA_HOME", (dir() + "/data").c_str(), 1);
+    ASSERT_EQ(Enter(), "");
+    const std::string work = dir() + "/data/lurovan";
+    struct stat info {};
+    ASSERT_EQ(::stat(work.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "made for the user alone";
+    const std::string shipped = std::string(LUROVAN_DICTIONARY_DIR);
+    for (int length = 1; length <= 10; ++length) {
+        std::string name = "/dict" + std::to_string(length) + ".dat";
+        EXPECT_EQ(ReadFile(work + name), ReadFile(shipped + name)) << name;
+    }
+    // Words added since, and a dictionary of another spelling, are kept.
+    WriteFile(work + "/dict3.dat", "cat\nzzz");
+    std::filesystem::remove(work + "/dict5.dat");
+    WriteFile(work + "/Dict5.dat", "hello");
+    std::filesystem::remove(work + "/dict7.dat");
+    ASSERT_EQ(Enter(), "");
+    EXPECT_EQ(ReadFile(work + "/dict3.dat"), "cat\nzzz");
+    EXPECT_EQ(ReadFile(work + "/Dict5.dat"), "hello");
+    EXPECT_FALSE(Exists(work + "/dict5.dat"));
+    EXPECT_EQ(ReadFile(work + "/dict7.dat"), ReadFile(shipped + "/dict7.dat")) << "copied again";
+    // Nothing but the dictionaries is left there.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(work)) ++entries;
+    EXPECT_EQ(entries, 10u) << "the ten dictionaries, Dict5.dat among them";
+}
+
+TEST_F(WorkFolderTest, ARelativeDataHomeIsIgnoredAndAMissingOneSaysSo) {
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    ::setenv("HOME", dir().c_str(), 1);
+    ASSERT_EQ(Enter(), "");
+    EXPECT_TRUE(Exists(dir() + "/.local/share/lurovan/dict1.dat"));
+    EXPECT_FALSE(Exists(dir() + "/relative"));
+
+    ::unsetenv("HOME");
+    EXPECT_EQ(Enter(),
+              "HOME is not set, and XDG_DATA_HOME (relative/data) is not an absolute path");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Enter(), "neither XDG_DATA_HOME nor HOME is set");
+}
+
+TEST_F(WorkFolderTest, DashCWorksInTheFolderGiven) {
+    std::filesystem::create_directory("elsewhere");
+    QString error;
+    ASSERT_TRUE(EnterWorkFolder(QString::fromStdString(dir() + "/elsewhere"), &error));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir() + "/elsewhere"));
+    EXPECT_FALSE(Exists(dir() + "/elsewhere/dict1.dat")) << "-C copies nothing in";
+    std::filesystem::current_path(dir());
+    EXPECT_FALSE(EnterWorkFolder("absent", &error));
+    EXPECT_EQ(error, "'absent' is not a directory");
+}
+
+}  // namespace
