@@ -80,10 +80,10 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     QFontMetrics metrics(table_->font());
     auto width = [&](const char* sample) { return metrics.horizontalAdvance(sample) + 16; };
     table_->setColumnWidth(RankTableModel::kRank, width("100,000"));
-    table_->setColumnWidth(RankTableModel::kNumber, width("+1 (800) 356-9377"));
-    table_->setColumnWidth(RankTableModel::kPhoneword, width("+1 (800) FLOWERS-00"));
-    table_->setColumnWidth(RankTableModel::kCovered, width("Digits spelled"));
-    table_->setColumnWidth(RankTableModel::kSpellings, width("Spellings 00"));
+    table_->setColumnWidth(RankTableModel::kNumber, width("+1 800-356-9377"));
+    table_->setColumnWidth(RankTableModel::kPhoneword, width("+1 800-FLOWERS-00"));
+    table_->setColumnWidth(RankTableModel::kCovered, width("15 of 15"));
+    table_->setColumnWidth(RankTableModel::kSpellings, width("Spellings"));
     status_ =
         new QLabel(tr("Open a text or CSV file of phone numbers to rank them by their best "
                       "phoneword."));

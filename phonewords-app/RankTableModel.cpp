@@ -90,7 +90,7 @@ QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, in
         case kWords:
             return tr("Words");
         case kCovered:
-            return tr("Digits spelled");
+            return tr("Spelled");
         case kSpellings:
             return tr("Spellings");
         default:

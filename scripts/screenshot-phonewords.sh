@@ -35,7 +35,7 @@ xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -euo pipefail
   "$LUROVAN_BIN" -C "$LUROVAN_WORK/words" & pid=$!
   main=$(xdotool search --sync --name "^Lurovan Phonewords$" | head -n1)
-  xdotool windowsize --sync "$main" 900 620
+  xdotool windowsize --sync "$main" 1000 640
   xdotool windowfocus --sync "$main"
   xdotool type --delay 40 "1-800-356-9377"
   sleep 1
