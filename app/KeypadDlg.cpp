@@ -7,6 +7,7 @@
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
 #include "dialogs/AboutDlg.h"
+#include "platform/FolderLock.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/ResourceModule.h"
@@ -109,6 +110,9 @@ void CKeypadDlg::RunCommand(CEntryPromptDlg& prompt, Result (*command)(const CSt
     OpenWindowMark mark(m_bPromptOpen);
     if (!mark.First()) return;
     if (prompt.DoModal() == IDOK) {
+        // Held for the command's work (and a failure's message), never while
+        // the prompt is open.
+        platform::FolderLock lock;
         m_strOutput = "";
         Result result = command(prompt.m_strEntry);
         if (!result.status.ok()) FailCommand(result.status, cleanUp);

@@ -14,6 +14,7 @@
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
+#include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
 
@@ -241,5 +242,10 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         std::fprintf(err, "lurovan-cli: cannot work in '%s'\n", directory->c_str());
         return kUsage;
     }
+    if (!windowCommand) return request.command->run(request, out, err);
+    platform::FolderLock lock([err] {
+        std::fputs("lurovan-cli: waiting for another command in this folder to finish\n", err);
+        std::fflush(err);
+    });
     return request.command->run(request, out, err);
 }

@@ -26,12 +26,14 @@ Status AppendDictionaryWord(std::string_view word) {
     if (!name) return MissingDictionaryFiles();
 
     CFile file;
-    if (!file.Open(name->c_str(), CFile::modeWrite)) {
+    if (!file.Open(name->c_str(), CFile::modeWrite | CFile::modeAppend)) {
         return MissingDictionaryFiles();
     }
     std::int64_t before = file.Seek(0, CFile::end);
-    // One write of LF and the word; on any failure the file gets its old
-    // length back, so it never holds half a word.
+    // One write of LF and the word, appended (O_APPEND) so that another
+    // writer, even one that takes no folder lock, cannot land on the same
+    // offset; on any failure the file gets its old length back, so it never
+    // holds half a word.
     std::string bytes = "\n";
     bytes += word;
     bool ok = before >= 0 && file.Write(bytes.data(), bytes.size()) && file.Sync();

@@ -14,6 +14,7 @@ int CFile::Open(const char* fileName, unsigned openFlags, void* /*error*/) {
     readFailed_ = false;
     int flags = (openFlags & modeWrite) ? O_WRONLY : O_RDONLY;
     if (openFlags & modeCreate) flags |= O_CREAT | O_TRUNC;
+    if (openFlags & modeAppend) flags |= O_APPEND;
     fd_ = platform::OpenNamedFile(fileName, flags);
     return fd_ >= 0 ? 1 : 0;
 }

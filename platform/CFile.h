@@ -15,6 +15,10 @@ class CFile {
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeCreate = 0x1000,
+        // This layer's own: every write goes to the end of the file as it
+        // is at that moment (O_APPEND), so that writers never overwrite
+        // each other.
+        modeAppend = 0x10000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 

@@ -1,19 +1,27 @@
 // Shortcuts followed at once by other keys, as a hurried person types them:
 // the keys typed right after a shortcut belong to the prompt it opens, the
 // main window never sees them, and no second prompt opens over the first.
+// And a command that has to wait for another one in the same folder.
 // "Right after" is modelled by a key event that is already queued when the
 // shortcut is handled.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/KeypadDlg.h"
@@ -22,6 +30,7 @@
 
 namespace {
 
+using gui_test::Control;
 using gui_test::DialogTitled;
 using gui_test::PressKey;
 using gui_test::RunModal;
@@ -158,6 +167,38 @@ TEST_F(HurriedKeysTest, NoSecondPromptOpensOverTheFirst) {
                   (std::vector<std::string>{"Lurovan v1.0", "Enter Word To Encode :"}));
     }
     EXPECT_EQ(ReadFile("dict3.dat"), "bat");
+}
+
+}  // namespace
+
+namespace {
+
+// A second window (or a terminal) at work in the same folder: the window's
+// command waits for it; the window's open prompt holds nothing.
+TEST_F(HurriedKeysTest, ACommandWaitsForTheFoldersLockAndAnOpenPromptHoldsNone) {
+    WriteFile("dict3.dat", "bat\ncat");
+    RunModal(*dlg, kMain, [&](QDialog* main) {
+        WhenModal(DialogTitled("Enter Number To Decode :"), [](QDialog* prompt) {
+            int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            EXPECT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0) << "the prompt holds the folder";
+            // Another command starts while the prompt is still open, and
+            // runs on after it was accepted.
+            std::thread([folder] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+                ::close(folder);
+            }).detach();
+            QLineEdit* edit = Control<QLineEdit>(prompt, IDC_NUMBER);
+            QTest::keyClicks(edit, "228");
+            edit->setFocus();
+            PressKey(prompt, Qt::Key_Return);
+        });
+        auto start = std::chrono::steady_clock::now();
+        QTest::mouseClick(Control<QPushButton>(main, IDC_DECODE), Qt::LeftButton);
+        auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(1000)) << "the decode did not wait";
+        EXPECT_EQ(StatusBytes(main),
+                  "Matche(s) for 228...\r\n" + std::string(51, '-') + "\r\nbat\r\ncat\r\n");
+    });
 }
 
 }  // namespace
