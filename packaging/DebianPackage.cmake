@@ -19,7 +19,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "its dictionaries, one for each word length from one to ten letters."
   ""
   "It comes as a desktop window, lurovan, which keeps the user's dictionaries"
-  "in ~/.local/share/lurovan, and as a terminal front end, lurovan-cli.")
+  "in ~/.local/share/lurovan, and as a terminal front end, lurovan-cli."
+  ""
+  "A second window, lurovan-phonewords, finds the best ways to write a phone"
+  "number with words (1-800-FLOWERS), reads phonewords back into the digits"
+  "to dial, and ranks lists of numbers by their best phoneword.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

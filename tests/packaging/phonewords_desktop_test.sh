@@ -36,4 +36,10 @@ expect_eq "--version" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
     "lurovan-phonewords $(record_version)"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --bogus 2>/dev/null
 expect_eq "wrong usage exits with 2" "$?" "2"
+
+# Without a display the window says so in one line, and fails.
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -C "$STAGE" 2>&1)
+expect_eq "no display: exit status 1" "$?" "1"
+expect_eq "no display: one line" "$(wc -l <<<"$message")" "1"
+expect "no display: says so: $message" grep -q "no display" <<<"$message"
 finish
