@@ -18,6 +18,7 @@
 #include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
 #include "phonewords-app/SpellTab.h"
+#include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
 namespace phonewords_app {
@@ -114,7 +115,12 @@ void PhonewordsWindow::askForWord() {
 }
 
 bool PhonewordsWindow::addWord(const QString& word) {
-    AddWordResult result = AddWordEntry(CString(word.toStdString()));
+    AddWordResult result;
+    {
+        // As for the classic window's commands: held for the append alone.
+        platform::FolderLock lock;
+        result = AddWordEntry(CString(word.toStdString()));
+    }
     if (!result.status.ok()) {
         QString message = QString::fromStdString(result.status.message());
         statusBar()->showMessage(message);

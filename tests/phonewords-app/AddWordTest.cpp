@@ -2,17 +2,23 @@
 // as the add command writes it, the results show it at once, and a word that
 // cannot be added says why in the window, which stays open.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "phonewords-app/AddWordDialog.h"
 #include "phonewords-app/PhonewordsWindow.h"
@@ -68,6 +74,27 @@ TEST_F(AddWordTest, TheAddedWordIsInItsDictionaryAndInTheResults) {
     Reopen();
     Search("1-800-587-6826");
     EXPECT_EQ(First(), "1-800-LUROVAN");
+}
+
+TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolder) {
+    // Another command holds the folder's lock, as the classic commands take it.
+    int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    std::thread release([folder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::flock(folder, LOCK_UN);
+    });
+    const std::string before = ReadFile("dict7.dat");
+    QElapsedTimer clock;
+    clock.start();
+    bool added = window().addWord("lurovan");
+    qint64 waited = clock.elapsed();
+    release.join();
+    ::close(folder);
+    EXPECT_TRUE(added);
+    EXPECT_GE(waited, 250) << "the append waited for the lock";
+    EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
 }
 
 TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
