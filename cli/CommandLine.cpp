@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
+#include "platform/FileName.h"
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
@@ -205,6 +207,27 @@ constexpr CommandTable kTable = {
     .commands = kCommands,
 };
 
+// Where spellings of one name are told about, and which were told already.
+std::FILE* g_spellingsTo = nullptr;
+
+// Names the file a command uses when the folder has the name in more than
+// one letter case (old dictionaries copied in beside the shipped ones), once
+// for each name.
+void ReportSpellings(const std::string& chosen, const std::vector<std::string>& spellings) {
+    static std::vector<std::string> told;
+    if (g_spellingsTo == nullptr || std::find(told.begin(), told.end(), chosen) != told.end()) {
+        return;
+    }
+    told.push_back(chosen);
+    std::string list;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        if (i > 0) list += i + 1 == spellings.size() ? " and " : ", ";
+        list += "'" + spellings[i] + "'";
+    }
+    std::fprintf(g_spellingsTo, "lurovan-cli: %s differ only in letter case; using '%s'\n",
+                 list.c_str(), chosen.c_str());
+}
+
 void Write(std::FILE* stream, const std::string& text) {
     if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
 }
@@ -243,6 +266,8 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         return kUsage;
     }
     if (!windowCommand) return request.command->run(request, out, err);
+    g_spellingsTo = err;
+    platform::SetSpellingReporter(ReportSpellings);
     platform::FolderLock lock([err] {
         std::fputs("lurovan-cli: waiting for another command in this folder to finish\n", err);
         std::fflush(err);

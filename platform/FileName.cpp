@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -14,14 +15,14 @@
 namespace platform {
 namespace {
 
+SpellingReporter g_reporter = nullptr;
+
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
+std::string LowerCase(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+    return lower;
 }
 
 // Names that are looked up in the working directory, not as paths.
@@ -29,60 +30,52 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos;
 }
 
-// The directory entry that matches `name` ignoring case: its exact spelling
-// when listed, else the first match in byte order; empty when none matches.
-std::string FindInDirectory(std::string_view name) {
+// The directory's entries that equal `lower` once A-Z are lowered, in byte
+// order.
+std::vector<std::string> Spellings(const std::string& lower) {
+    std::vector<std::string> found;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), &::closedir);
-    if (!dir) return {};
-    std::string best;
+    if (!dir) return found;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view candidate(entry->d_name);
-        if (!EqualIgnoringAsciiCase(candidate, name)) continue;
-        if (candidate == name) return best.assign(candidate);
-        if (best.empty() || candidate < best) best.assign(candidate);
+        if (candidate.size() == lower.size() && LowerCase(candidate) == lower) {
+            found.emplace_back(candidate);
+        }
     }
-    return best;
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace
 
 std::string ResolveFileName(std::string_view name) {
-    std::string exact(name);
-    if (!IsPlainName(name)) return exact;
+    if (!IsPlainName(name)) return std::string(name);
+    const std::string lower = LowerCase(name);
+    // Without anyone to tell about other spellings, the lower-case one wins
+    // at once when it is there, and the directory need not be read.
     struct stat info {};
-    if (::lstat(exact.c_str(), &info) == 0) return exact;
-    std::string found = FindInDirectory(name);
-    return found.empty() ? exact : found;
+    if (g_reporter == nullptr && ::lstat(lower.c_str(), &info) == 0) return lower;
+    std::vector<std::string> spellings = Spellings(lower);
+    if (spellings.empty()) return std::string(name);
+    const bool hasLower = std::binary_search(spellings.begin(), spellings.end(), lower);
+    std::string chosen = hasLower ? lower : spellings.front();
+    if (spellings.size() > 1 && g_reporter != nullptr) g_reporter(chosen, spellings);
+    return chosen;
 }
 
 int OpenNamedFile(std::string_view name, int flags) {
-    std::string exact(name);
-    if (!IsPlainName(name)) return OpenRegularFile(exact, flags);
-    // Without O_CREAT, so that a file spelt otherwise is not shadowed by a
-    // new one of the exact spelling.
-    int fd = OpenRegularFile(exact, flags & ~O_CREAT);
-    if (fd >= 0 || errno != ENOENT) return fd;
-    std::string found = FindInDirectory(name);
-    if (found.empty()) {
-        if ((flags & O_CREAT) == 0) return -1;
-        found = exact;
-    }
-    return OpenRegularFile(found, flags);
+    return OpenRegularFile(ResolveFileName(name), flags);
 }
 
 // unlink, not remove(3): a directory of that name is never removed.
 bool RemoveFile(std::string_view name) {
-    std::string exact(name);
+    const std::string resolved = ResolveFileName(name);
     SignalsHeld held;  // the file and its record as a work file go together
-    if (::unlink(exact.c_str()) == 0) {
-        ForgetWorkFile(exact);
-        return true;
-    }
-    if (errno != ENOENT || !IsPlainName(name)) return false;
-    std::string found = FindInDirectory(name);
-    if (found.empty() || ::unlink(found.c_str()) != 0) return false;
-    ForgetWorkFile(found);
+    if (::unlink(resolved.c_str()) != 0) return false;
+    ForgetWorkFile(resolved);
     return true;
 }
+
+void SetSpellingReporter(SpellingReporter reporter) { g_reporter = reporter; }
 
 }  // namespace platform

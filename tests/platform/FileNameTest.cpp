@@ -23,9 +23,11 @@ TEST_F(FileNameTest, ResolvesWithoutRegardToCase) {
     const Case cases[] = {
         {{"dict4.dat"}, "Dict4.dat", "dict4.dat"},
         {{"DICT4.DAT"}, "dict4.dat", "DICT4.DAT"},
-        {{"Dict4.dat", "dict4.dat"}, "dict4.dat", "dict4.dat"},  // exact spelling wins
-        {{"dIct4.dat", "DICT4.dat"}, "dict4.dat", "DICT4.dat"},  // then byte order
-        {{}, "Dict4.dat", "Dict4.dat"},                          // new files keep the spelling
+        {{"Dict4.dat", "dict4.dat"}, "dict4.dat", "dict4.dat"},  // the lower-case one wins
+        {{"Dict4.dat", "dict4.dat"}, "Dict4.dat", "dict4.dat"},  // whatever is asked
+        {{"DICT4.DAT", "Dict4.dat"}, "Dict4.dat", "DICT4.DAT"},  // else byte order
+        {{"dIct4.dat", "DICT4.dat"}, "dict4.dat", "DICT4.dat"},
+        {{}, "Dict4.dat", "Dict4.dat"},  // new files keep the spelling
         {{"temp.$$$"}, "TEMP.$$$", "temp.$$$"},
         {{"dict4.datx", "xdict4.dat"}, "dict4.dat", "dict4.dat"},  // only whole names match
     };
