@@ -14,7 +14,7 @@ namespace res {
 namespace {
 
 constexpr IconResource kIcons[] = {
-    {IDR_MAINFRAME, kMainIconPath},
+    {IDR_MAINFRAME, kMainIconPath, "Lurovan"},
 };
 
 const ResourceModule kModule = {

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
+#include <vector>
+
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/EditControl.h"
 #include "platform/ui/EditText.h"
@@ -85,10 +88,13 @@ DialogWindow::DialogWindow(CWnd* wnd, const DialogTemplate& t, HINSTANCE module,
     if (t.style & WS_SYSMENU) {
         if (HICON icon = LoadProgramIcon(module)) setWindowIcon(*icon);
     }
-    for (const DialogItemTemplate& item : t.items) CreateControl(item, module);
+    std::vector<QWidget*> controls;
+    controls.reserve(t.items.size());
+    for (const DialogItemTemplate& item : t.items) controls.push_back(CreateControl(item, module));
+    NameControls(controls, t, module);
 }
 
-void DialogWindow::CreateControl(const DialogItemTemplate& item, HINSTANCE module) {
+QWidget* DialogWindow::CreateControl(const DialogItemTemplate& item, HINSTANCE module) {
     QWidget* control = nullptr;
     const WORD kind = item.windowClass.IsOrdinal() ? item.windowClass.ordinal : 0;
     if (kind == kButtonClass) {
@@ -133,6 +139,7 @@ void DialogWindow::CreateControl(const DialogItemTemplate& item, HINSTANCE modul
     control->setGeometry(MapDialogRect(units_, item.x, item.y, item.cx, item.cy));
     control->setEnabled(!(item.style & WS_DISABLED));
     control->setVisible((item.style & WS_VISIBLE) != 0);
+    return control;
 }
 
 void DialogWindow::End(int result) {

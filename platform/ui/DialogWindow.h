@@ -42,7 +42,7 @@ class DialogWindow : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateControl(const DialogItemTemplate& item, HINSTANCE module);
+    QWidget* CreateControl(const DialogItemTemplate& item, HINSTANCE module);
 
     CWnd* wnd_;
     DialogBaseUnits units_;

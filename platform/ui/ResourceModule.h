@@ -15,6 +15,8 @@ struct IconResource {
     WORD id = 0;
     // Path of the .ico file in the toolkit's compiled-in resources.
     std::string_view qtResourcePath;
+    // What a screen reader calls the picture where a dialog shows it.
+    std::string_view name;
 };
 
 struct StringResource {
