@@ -37,6 +37,11 @@ if(LUROVAN_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUROVAN_HOMEPAGE}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform, so that the window runs natively in a Wayland
+# session instead of through XWayland.
+if(TARGET lurovan)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 

@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican scowl libphonenumber-dev nlohmann-json3-dev
   qt6-base-dev fonts-dejavu-core
-  xvfb xauth xdotool imagemagick librsvg2-bin
+  xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
+  openbox icewm dbus at-spi2-core python3-pyatspi weston qt6-wayland
   desktop-file-utils appstream lintian dpkg-dev man-db
   clang libclang-rt-14-dev llvm clang-format
 )

@@ -1,8 +1,11 @@
 #include "platform/ui/CWnd.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSpacerItem>
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogWindow.h"
@@ -102,6 +105,25 @@ LRESULT CWnd::Default() {
     return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
 }
 
+namespace {
+
+// A window manager cuts a caption that does not fit between the frame's
+// buttons. The box is made wide enough for its caption in the bold title
+// font and six squares a line and a half high: the icon, minimise, maximise
+// and close of the usual frame layouts, and the frame's padding.
+void WidenForCaption(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * (metrics.height() * 3 / 2);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+}  // namespace
+
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT /*nType*/) {
     // MB_OK is the only type this layer offers: one OK button, no icon.
     QMessageBox box(m_hWnd);
@@ -111,6 +133,11 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT /*nType*/) {
     box.setText(QString::fromLatin1(lpszText ? lpszText : ""));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    // A close box and no minimise or maximise box, at a fixed size.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    WidenForCaption(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (m_hWnd) m_hWnd->activateWindow();

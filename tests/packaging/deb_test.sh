@@ -16,6 +16,7 @@ expect "Depends names the C library: $(field Depends)" grep -q 'libc6' <<<"$(fie
 if [[ $WINDOW == 1 ]]; then
     expect "Depends names the C++ library: $(field Depends)" \
         grep -q 'libstdc++6' <<<"$(field Depends)"
+    expect_eq "Recommends Qt's Wayland platform" "$(field Recommends)" "qt6-wayland"
 fi
 expect_eq "the file name" "${deb##*/}" "lurovan_$(field Version)_$(field Architecture).deb"
 

@@ -1,0 +1,79 @@
+# Helpers for the tests that run the real window on a display server: a
+# virtual X server, a window manager, a session bus. Each test is a bash
+# script; a check that fails is reported and counted, `finish` ends it.
+set -uo pipefail
+
+failures=0
+pids=()
+work=$(mktemp -d)
+
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    failures=$((failures + 1))
+}
+
+ok() { printf 'ok: %s\n' "$*"; }
+
+# expect WHAT COMMAND...: the command succeeds.
+expect() {
+    local what=$1
+    shift
+    if "$@"; then ok "$what"; else fail "$what: '$*' failed"; fi
+}
+
+finish() {
+    if ((failures)); then
+        printf '%d check(s) failed\n' "$failures" >&2
+        exit 1
+    fi
+    exit 0
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# fails when SECONDS pass first.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_x: a virtual X server on a display number it picks itself, so that
+# tests running at once never race for one; sets DISPLAY.
+start_x() {
+    local fifo=$work/displayfd
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$work/xvfb.log" &
+    pids+=($!)
+    local display
+    read -r -t 20 display <"$fifo" || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; finish; }
+    export DISPLAY=:$display
+    unset WAYLAND_DISPLAY
+}
+
+# start_session_bus: a private session bus for this test; sets
+# DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus.pid") ||
+        { fail "no session bus"; finish; }
+    pids+=("$(cat "$work/bus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+# dictionaries: the work folder with dict3.dat holding "bat" and "cat", and
+# no other dictionary.
+dictionaries() {
+    printf 'bat\ncat' >"$work/dict3.dat"
+}
