@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcutEvent>
-
 #include <vector>
 
 #include "platform/ui/AccessibleNames.h"

@@ -122,9 +122,11 @@ for prompt in "Return:Enter Number To Decode :" "alt+n:Enter Word To Encode :" \
     [[ -n $id ]] && dismiss "$id"
 done
 
-# Decoding 2 needs dict1.dat, which is missing: the message box.
-open Return "Enter Number To Decode :"
-[[ -n $found ]] && xdo windowactivate --sync "$found" type 2 && xdo key Return
+# Decoding 2 needs dict1.dat, which is missing: the message box. (Alt+E:
+# Enter would press the About button, which Alt+B left with the focus.)
+open alt+e "Enter Number To Decode :"
+# The prompt starts on its OK button; Shift+Tab goes back to the field.
+[[ -n $found ]] && xdo windowactivate --sync "$found" key shift+Tab type 2 && xdo key Return
 wait_until 10 find_window "Lurovan v1.0" "$main"
 box=$found
 check "the message box" "$box" "1 0 0" "${box_allowed[@]}"
