@@ -272,5 +272,8 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         std::fputs("lurovan-cli: waiting for another command in this folder to finish\n", err);
         std::fflush(err);
     });
-    return request.command->run(request, out, err);
+    int status = request.command->run(request, out, err);
+    platform::SetSpellingReporter(nullptr);
+    g_spellingsTo = nullptr;
+    return status;
 }

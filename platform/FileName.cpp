@@ -53,8 +53,15 @@ std::string ResolveFileName(std::string_view name) {
     const std::string lower = LowerCase(name);
     // Without anyone to tell about other spellings, the lower-case one wins
     // at once when it is there, and the directory need not be read.
+    // Once the other spellings of a name were looked for, a command asking
+    // again (a work file is made, read back and removed) need not look again.
+    static std::vector<std::string> looked;
+    const bool lookedBefore = std::find(looked.begin(), looked.end(), lower) != looked.end();
     struct stat info {};
-    if (g_reporter == nullptr && ::lstat(lower.c_str(), &info) == 0) return lower;
+    if ((g_reporter == nullptr || lookedBefore) && ::lstat(lower.c_str(), &info) == 0) {
+        return lower;
+    }
+    if (g_reporter != nullptr && !lookedBefore) looked.push_back(lower);
     std::vector<std::string> spellings = Spellings(lower);
     if (spellings.empty()) return std::string(name);
     const bool hasLower = std::binary_search(spellings.begin(), spellings.end(), lower);
