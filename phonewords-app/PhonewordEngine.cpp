@@ -85,6 +85,8 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     return std::shared_ptr<const PhonewordEngine>(new PhonewordEngine(std::move(data)));
 }
 
+void PhonewordEngine::LoadNumberPlan() { phonewords::LoadNumberPlan(); }
+
 SpellOutcome PhonewordEngine::Spell(const QString& number, const SpellChoices& choices,
                                     int top) const {
     phonewords::PhonewordSearch search(

@@ -39,6 +39,10 @@ class PhonewordEngine {
     static std::shared_ptr<const PhonewordEngine> Load(QString* error);
     ~PhonewordEngine();
 
+    // Loads the phone-number library's data, which the first search would
+    // otherwise load; for a thread that is not the user interface's.
+    static void LoadNumberPlan();
+
     SpellOutcome Spell(const QString& number, const SpellChoices& choices, int top) const;
     ReadOutcome Read(const QString& phoneword, const SpellChoices& choices) const;
     // The number ranked by its best phoneword (rank left 0 for the caller).

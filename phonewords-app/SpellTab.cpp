@@ -85,6 +85,8 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     });
     connect(number_, &QLineEdit::returnPressed, this, &SpellTab::search);
     setFocusProxy(number_);
+    // The phone-number library's data loads while the user starts typing.
+    runner_.post([] { PhonewordEngine::LoadNumberPlan(); });
 }
 
 void SpellTab::setEngine(std::shared_ptr<const PhonewordEngine> engine, const QString& loadError) {
