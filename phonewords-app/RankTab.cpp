@@ -88,7 +88,7 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
         new QLabel(tr("Open a text or CSV file of phone numbers to rank them by their best "
                       "phoneword."));
     status_->setObjectName("rankStatus");
-    status_->setAccessibleName(tr("Ranking status"));
+    status_->setAccessibleDescription(tr("Ranking status"));
     status_->setWordWrap(true);
 
     auto* top = new QHBoxLayout;

@@ -25,24 +25,29 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     auto* phonewordLabel = new QLabel(tr("Pho&neword:"));
     phonewordLabel->setBuddy(phoneword_);
 
-    dial_ = new QLabel;
+    // Read-only text rather than a label, so that a screen reader gives
+    // both its name and the digits, and the digits can be selected and copied.
+    dial_ = new QLineEdit;
     dial_->setObjectName("dial");
     dial_->setAccessibleName(tr("Digits to dial"));
-    dial_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    dial_->setFocusPolicy(Qt::StrongFocus);
+    dial_->setReadOnly(true);
+    dial_->setFrame(false);
+    QPalette plain = dial_->palette();
+    plain.setColor(QPalette::Base, plain.color(QPalette::Window));
+    dial_->setPalette(plain);
     dial_->setFont(SpellResultDelegate::PhonewordFont(font()));
     auto* dialLabel = new QLabel(tr("Dial:"));
     dialLabel->setBuddy(dial_);
 
     marked_ = new QLabel;
     marked_->setObjectName("marked");
-    marked_->setAccessibleName(tr("Phoneword with the letters not dialled marked"));
+    marked_->setAccessibleDescription(tr("Phoneword with the letters not dialled marked"));
     marked_->setTextFormat(Qt::RichText);
     marked_->setFont(SpellResultDelegate::PhonewordFont(font()));
 
     notice_ = new QLabel;
     notice_->setObjectName("readNotice");
-    notice_->setAccessibleName(tr("Letters not dialled"));
+    notice_->setAccessibleDescription(tr("Letters not dialled"));
     notice_->setWordWrap(true);
 
     model_ = new SpellResultsModel(this);

@@ -49,7 +49,7 @@ class ReadTab : public QWidget {
     void showOutcome(quint64 generation, const Shown& shown);
 
     QLineEdit* phoneword_;
-    QLabel* dial_;
+    QLineEdit* dial_;
     QLabel* marked_;
     QLabel* notice_;
     QListView* others_;

@@ -34,7 +34,8 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
 
     summary_ = new QLabel;
     summary_->setObjectName("summary");
-    summary_->setAccessibleName(tr("Count of spellings and kept digits"));
+    summary_->setAccessibleDescription(
+        tr("How many spellings there are, and the part kept as digits"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 

@@ -31,7 +31,8 @@ TEST_F(KeyboardTest, EveryControlHasAnAccessibleName) {
         tabs->setCurrentIndex(t);
         QApplication::processEvents();
         for (QWidget* widget : window().findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus) continue;
+            // Controls are what Tab reaches; a label selectable by mouse is none.
+            if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus)) continue;
             // The parts of composite controls (a spin box's line edit, a
             // view's viewport) are named through their control.
             if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Lurovan Phonewords read over AT-SPI, as a screen reader reads it, on a
+# virtual X server with a session bus of its own:
+# atspi_test.sh PROGRAM PYTHON DICTIONARY_DIR.
+source "$(dirname "$0")/../desktop/lib.sh"
+program=$(readlink -f "$1") python=$2
+start_x
+start_session_bus
+cp "$3"/dict*.dat "$work/"
+"$python" "$(dirname "$0")/atspi_check.py" "$program" "$work" || fail "the AT-SPI checks"
+finish
