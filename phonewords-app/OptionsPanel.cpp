@@ -39,7 +39,6 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     region_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     region_->setMinimumContentsLength(16);
     region_->setToolTip(tr("The country of numbers written without a country code"));
-    QString localeRegion = QLocale::territoryToCode(QLocale().territory());
     region_->addItem(tr("From the locale"), QString());
     const QMap<QString, QString> regions = RegionsByName();
     for (auto it = regions.begin(); it != regions.end(); ++it)
@@ -88,7 +87,6 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     layout->addRow(keepBox);
     layout->addRow(maxWordsLabel, maxWords_);
     layout->addRow(offensive_);
-    setLocaleHint(localeRegion);
 
     auto notify = [this] {
         keepCount_->setEnabled(keepDigits_->isChecked());

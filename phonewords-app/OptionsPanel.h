@@ -22,6 +22,8 @@ class OptionsPanel : public QGroupBox {
 
     SpellChoices choices() const;
     void setChoices(const SpellChoices& choices);
+    // Names the region "From the locale" stands for.
+    void setLocaleHint(const QString& code);
 
   signals:
     void changed();
@@ -34,8 +36,6 @@ class OptionsPanel : public QGroupBox {
     QSpinBox* keepCount_;
     QSpinBox* maxWords_;
     QCheckBox* offensive_;
-    void setLocaleHint(const QString& code);
-
     bool setting_ = false;  // setChoices is filling the controls
 };
 

@@ -85,7 +85,10 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     return std::shared_ptr<const PhonewordEngine>(new PhonewordEngine(std::move(data)));
 }
 
-void PhonewordEngine::LoadNumberPlan() { phonewords::LoadNumberPlan(); }
+QString PhonewordEngine::LoadNumberPlan() {
+    phonewords::LoadNumberPlan();
+    return Text(phonewords::DefaultRegion());
+}
 
 SpellOutcome PhonewordEngine::Spell(const QString& number, const SpellChoices& choices,
                                     int top) const {

@@ -40,8 +40,10 @@ class PhonewordEngine {
     ~PhonewordEngine();
 
     // Loads the phone-number library's data, which the first search would
-    // otherwise load; for a thread that is not the user interface's.
-    static void LoadNumberPlan();
+    // otherwise load, and returns the region numbers without a country code
+    // are taken to be in when none is chosen. For a thread that is not the
+    // user interface's.
+    static QString LoadNumberPlan();
 
     SpellOutcome Spell(const QString& number, const SpellChoices& choices, int top) const;
     ReadOutcome Read(const QString& phoneword, const SpellChoices& choices) const;

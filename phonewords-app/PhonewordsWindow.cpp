@@ -55,6 +55,7 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     QWidget::setTabOrder(spell_->numberField(), spell_->resultsView());
     connect(options_, &OptionsPanel::changed, this, &PhonewordsWindow::optionsChanged);
     connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
+    connect(spell_, &SpellTab::defaultRegionKnown, options_, &OptionsPanel::setLocaleHint);
 
     SpellChoices choices = options_->choices();
     spell_->setChoices(choices);

@@ -87,7 +87,11 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     connect(number_, &QLineEdit::returnPressed, this, &SpellTab::search);
     setFocusProxy(number_);
     // The phone-number library's data loads while the user starts typing.
-    runner_.post([] { PhonewordEngine::LoadNumberPlan(); });
+    runner_.post([this] {
+        QString region = PhonewordEngine::LoadNumberPlan();
+        QMetaObject::invokeMethod(
+            this, [this, region] { emit defaultRegionKnown(region); }, Qt::QueuedConnection);
+    });
 }
 
 void SpellTab::setEngine(std::shared_ptr<const PhonewordEngine> engine, const QString& loadError) {

@@ -53,6 +53,8 @@ class SpellTab : public QWidget {
     void resultsShown();
     // The user asked to add a word.
     void addWordRequested();
+    // The region of numbers without a country code when none is chosen.
+    void defaultRegionKnown(const QString& region);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -98,6 +98,11 @@ TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
 }
 
 TEST_F(SpellTabTest, OptionsChangeTheResultsAndAreKeptForTheNextStart) {
+    // The region a number without a country code is in, as the search takes
+    // it from the locale (C.UTF-8 names none: US).
+    auto* region = Find<QComboBox>("region");
+    EXPECT_TRUE(WaitUntil([&] { return region->itemText(0) == "From the locale (US)"; }))
+        << region->itemText(0).toStdString();
     Type("1-800-468-5865");
     EXPECT_EQ(First(), "1-800-GOT-JUNK");
 
