@@ -37,6 +37,21 @@ expect_eq "--version" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --bogus 2>/dev/null
 expect_eq "wrong usage exits with 2" "$?" "2"
 
+# Started without -C, the installed window makes the user's folder ready from
+# the installed dictionaries, keeping one that is there, and stays up.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$data/lurovan"
+printf 'cat\nzzz' >"$data/lurovan/dict3.dat"
+XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$data/config \
+    timeout 5 "$program" >/dev/null 2>&1
+expect_eq "the window stays up until it is ended" "$?" "124"
+expect_eq "the user's dictionary is kept" "$(cat "$data/lurovan/dict3.dat")" $'cat\nzzz'
+for length in 1 2 4 5 6 7 8 9 10; do
+    expect "dict$length.dat is copied in" \
+        cmp -s "$data/lurovan/dict$length.dat" "$STAGE/usr/share/lurovan/dict$length.dat"
+done
+
 # Without a display the window says so in one line, and fails.
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -C "$STAGE" 2>&1)
 expect_eq "no display: exit status 1" "$?" "1"
