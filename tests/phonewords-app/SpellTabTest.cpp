@@ -124,7 +124,20 @@ TEST_F(SpellTabTest, OptionsChangeTheResultsAndAreKeptForTheNextStart) {
     Settle();
     EXPECT_TRUE(First().startsWith("1-800-468-")) << First().toStdString();
 
+    // A London number: placed with the region GB, spelled whole with US.
+    Find<QRadioButton>("keepPrefix")->click();
+    Settle();
+    Type("020 7946 0958");
+    EXPECT_FALSE(spell().summary().contains("kept")) << spell().summary().toStdString();
+    region->setCurrentIndex(region->findData("GB"));
+    Settle();
+    EXPECT_TRUE(spell().summary().contains("+44 20 kept")) << spell().summary().toStdString();
+    EXPECT_EQ(spell().model()->rows().front().keptDigits, 3);
+    Find<QRadioButton>("keepDigits")->click();
+    Settle();
+
     Reopen();
+    EXPECT_EQ(Find<QComboBox>("region")->currentData().toString(), "GB");
     EXPECT_EQ(Find<QSpinBox>("maxWords")->value(), 1);
     EXPECT_TRUE(Find<QRadioButton>("keepDigits")->isChecked());
     EXPECT_EQ(Find<QSpinBox>("keepCount")->value(), 7);
