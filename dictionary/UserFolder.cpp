@@ -1,0 +1,189 @@
+#include "dictionary/UserFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace dictionary {
+
+namespace {
+
+constexpr int kDictionaries = 10;
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string Parent(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Makes `path` and each missing folder above it, for the user alone.
+bool MakeFolders(const std::string& path) {
+    if (path.empty() || IsDirectory(path)) return !path.empty();
+    const std::string parent = Parent(path);
+    if (!parent.empty() && parent != path && !MakeFolders(parent)) return false;
+    return ::mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && IsDirectory(path));
+}
+
+char LowerAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAsciiLetter(a[i]) != LowerAsciiLetter(b[i])) return false;
+    }
+    return true;
+}
+
+// Which of dict1.dat ... dict10.dat `folder` holds under some spelling: any
+// entry, a dangling link included, whose name differs only in case of A-Z.
+std::array<bool, kDictionaries + 1> DictionariesPresent(const std::string& folder) {
+    std::array<bool, kDictionaries + 1> present{};
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return present;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        for (int length = 1; length <= kDictionaries; ++length) {
+            if (SameIgnoringAsciiCase(name, "dict" + std::to_string(length) + ".dat")) {
+                present[length] = true;
+            }
+        }
+    }
+    ::closedir(dir);
+    return present;
+}
+
+// Copies `from` into `to` (a new file), checking every write and the close.
+bool CopyFile(const std::string& from, int out) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    std::array<char, 64 * 1024> buffer{};
+    bool ok = true;
+    while (ok) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+    }
+    ::close(in);
+    return ok && ::fsync(out) == 0;
+}
+
+// Copies `from` to `folder`/`name` without ever replacing a file there.
+bool CopyInWithoutReplacing(const std::string& from, const std::string& folder,
+                            const std::string& name) {
+    std::string partial = folder + "/." + name + ".XXXXXX";
+    const int out = ::mkostemp(partial.data(), O_CLOEXEC);
+    if (out < 0) return false;
+    bool ok = CopyFile(from, out);
+    ok = ::close(out) == 0 && ok;
+    // Neither way of putting it in place replaces a file: a dictionary that
+    // came meanwhile is the user's and stays. A file system that cannot
+    // rename without replacing gets a hard link.
+    const std::string target = folder + "/" + name;
+    if (ok && ::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        ok = errno == EEXIST ||
+             (errno == EINVAL && (::link(partial.c_str(), target.c_str()) == 0 || errno == EEXIST));
+    }
+    ::unlink(partial.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> UserFolderPath(std::string* error) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/lurovan";
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/lurovan";
+    if (xdg != nullptr && xdg[0] != '\0') {
+        *error = "HOME is not set, and XDG_DATA_HOME (" + std::string(xdg) +
+                 ") is not an absolute path";
+    } else {
+        *error = "neither XDG_DATA_HOME nor HOME is set";
+    }
+    return std::nullopt;
+}
+
+std::string ShippedDictionaryDir(const std::string& programDir) {
+    for (const char* relative :
+         {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
+        const std::string dir = programDir + relative;
+        if (IsRegularFile(dir + "/dict1.dat")) return dir;
+    }
+    return {};
+}
+
+std::string RunningProgramDir() {
+    std::array<char, 4096> path{};
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0) return ".";
+    return Parent(std::string(path.data(), static_cast<std::size_t>(length)));
+}
+
+bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
+                       std::string* error) {
+    const std::string dataHome = Parent(folder);
+    if (!MakeFolders(dataHome)) {
+        *error = "cannot create " + dataHome;
+        return false;
+    }
+    if (!MakeFolders(folder)) {
+        *error = "cannot create " + folder;
+        return false;
+    }
+    std::string probe = folder + "/.lurovan.XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot write in " + folder +
+                 ": the program keeps its work files and added words there";
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+
+    const std::array<bool, kDictionaries + 1> present = DictionariesPresent(folder);
+    bool found = false;
+    for (int length = 1; length <= kDictionaries; ++length) {
+        const std::string name = "dict" + std::to_string(length) + ".dat";
+        const std::string from = shippedDir + "/" + name;
+        if (shippedDir.empty() || !IsRegularFile(from)) continue;
+        found = true;
+        if (present[length]) continue;
+        if (!CopyInWithoutReplacing(from, folder, name)) {
+            *error = "cannot copy " + name + " into " + folder;
+            return false;
+        }
+    }
+    if (!found) {
+        *error = "no dictionaries in " + (shippedDir.empty() ? "the installation" : shippedDir);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dictionary

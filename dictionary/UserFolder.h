@@ -1,0 +1,42 @@
+#pragma once
+
+// The user's own folder of dictionaries, which the window's launcher, the
+// phoneword window and `lurovan-cli --home` all work in, and the one set of
+// rules by which it is made ready:
+// - it is $XDG_DATA_HOME/lurovan, or $HOME/.local/share/lurovan when
+//   XDG_DATA_HOME is unset, empty or relative (the XDG base directory rules
+//   say a relative one is to be ignored);
+// - it and any folder above it that is missing are made for the user alone
+//   (mode 0700);
+// - it must be writable, since the commands keep their work files and the
+//   words added there;
+// - each shipped dictionary dict1.dat ... dict10.dat that the folder holds no
+//   file of, in any case of A-Z (as the program reads names), is copied in;
+//   a dictionary already there is never replaced, so the words the user
+//   added are kept. A copy is made under a temporary name and linked into
+//   place, so an interrupted one leaves no short dictionary behind.
+
+#include <optional>
+#include <string>
+
+namespace dictionary {
+
+// The folder's path from the environment, or nullopt with `error` saying
+// what is missing.
+std::optional<std::string> UserFolderPath(std::string* error);
+
+// Where the shipped dictionaries of the program in `programDir` lie:
+// share/lurovan beside the bin/ or libexec/lurovan/ folder it is installed
+// in, or the build tree's dictionaries/ folder. Empty when none has them.
+std::string ShippedDictionaryDir(const std::string& programDir);
+
+// The folder the running program lies in (from /proc/self/exe).
+std::string RunningProgramDir();
+
+// Makes `folder` ready by the rules above from the dictionaries in
+// `shippedDir`. Returns true, or false with `error` saying why, in one
+// line. Does not change the working directory.
+bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
+                       std::string* error);
+
+}  // namespace dictionary
