@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
+#include "dictionary/UserFolder.h"
 #include "platform/FileName.h"
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
@@ -42,8 +44,29 @@ bool IsControlCharacter(char c) {
     return b < 0x20 || b == 0x7F;
 }
 
+// The folder a command works in, as an absolute path.
+std::string WorkingFolder() {
+    std::string path(4096, '\0');
+    if (::getcwd(path.data(), path.size()) == nullptr) return ".";
+    path.resize(std::char_traits<char>::length(path.c_str()));
+    return path;
+}
+
+// After "Missing Dictionary Files", which names no folder: where the
+// dictionaries were looked for, and how to look elsewhere.
+void SayWhereDictionariesWereLookedFor(std::FILE* err) {
+    const std::string here = WorkingFolder();
+    std::string problem;
+    const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
+    std::string elsewhere = "-C DIR looks in DIR";
+    if (own && *own != here) elsewhere += ", --home in your own folder " + *own;
+    std::fprintf(err, "lurovan-cli: looked for the dictionaries in %s; %s\n", here.c_str(),
+                 elsewhere.c_str());
+}
+
 int Fail(std::FILE* err, const Status& status) {
     std::fprintf(err, "%s\n", status.message().c_str());
+    if (status.code() == StatusCode::kMissingDictionary) SayWhereDictionariesWereLookedFor(err);
     return kFailed;
 }
 
@@ -124,6 +147,8 @@ constexpr Option kGlobals[] = {
      .value = "DIR",
      .needs = "a directory",
      .help = "Work in DIR instead of the current directory"},
+    {.name = "home",
+     .help = "Work in your own folder of dictionaries, the window's, made ready as it is"},
     {.letter = 'h',
      .name = "help",
      .help = "Print this help and exit",
@@ -261,9 +286,27 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         entry = std::move(*converted.bytes);
     }
     const std::string* directory = request.Value("-C");
+    if (directory != nullptr && request.Has("--home")) {
+        std::fputs("lurovan-cli: -C and --home name two folders; give one\n", err);
+        return kUsage;
+    }
     if (directory != nullptr && !directory->empty() && ::chdir(directory->c_str()) != 0) {
         std::fprintf(err, "lurovan-cli: cannot work in '%s'\n", directory->c_str());
         return kUsage;
+    }
+    if (request.Has("--home")) {
+        // The window's folder, made ready by the rules its launcher uses.
+        std::string problem;
+        const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
+        if (own && dictionary::PrepareUserFolder(
+                       *own, dictionary::ShippedDictionaryDir(dictionary::RunningProgramDir()),
+                       &problem)) {
+            if (::chdir(own->c_str()) != 0) problem = "cannot work in " + *own;
+        }
+        if (!problem.empty()) {
+            std::fprintf(err, "lurovan-cli: %s\n", problem.c_str());
+            return kFailed;
+        }
     }
     if (!windowCommand) return request.command->run(request, out, err);
     g_spellingsTo = err;

@@ -105,7 +105,8 @@ bool CopyInWithoutReplacing(const std::string& from, const std::string& folder,
     // came meanwhile is the user's and stays. A file system that cannot
     // rename without replacing gets a hard link.
     const std::string target = folder + "/" + name;
-    if (ok && ::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+    if (ok &&
+        ::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
         ok = errno == EEXIST ||
              (errno == EINVAL && (::link(partial.c_str(), target.c_str()) == 0 || errno == EEXIST));
     }
@@ -121,8 +122,8 @@ std::optional<std::string> UserFolderPath(std::string* error) {
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/lurovan";
     if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/lurovan";
     if (xdg != nullptr && xdg[0] != '\0') {
-        *error = "HOME is not set, and XDG_DATA_HOME (" + std::string(xdg) +
-                 ") is not an absolute path";
+        *error =
+            "HOME is not set, and XDG_DATA_HOME (" + std::string(xdg) + ") is not an absolute path";
     } else {
         *error = "neither XDG_DATA_HOME nor HOME is set";
     }

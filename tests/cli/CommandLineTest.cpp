@@ -123,12 +123,13 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
 }
 
 const std::string kUsage =
-    "usage: lurovan-cli [-C DIR] decode [--full] [--raw] [--] NUMBER\n"
-    "       lurovan-cli [-C DIR] encode [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] add [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] spell [--top N] [--count] [--json] [--region CC] [--keep N] "
+    "usage: lurovan-cli [-C DIR] [--home] decode [--full] [--raw] [--] NUMBER\n"
+    "       lurovan-cli [-C DIR] [--home] encode [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR] [--home] add [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR] [--home] spell [--top N] [--count] [--json] [--region CC] [--keep "
+    "N] "
     "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR] read [--json] [--region CC] [--] [PHONEWORD...]\n"
+    "       lurovan-cli [-C DIR] [--home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
     "       lurovan-cli --help | --version\n";
 const std::string kHelp =
     "Translates between telephone keypad numbers and the words they spell.\n"
@@ -144,6 +145,9 @@ const std::string kHelp =
     "\n"
     "Options:\n"
     "  -C DIR               Work in DIR instead of the current directory\n"
+    "  --home               Work in your own folder of dictionaries, the window's, made ready as "
+    "it "
+    "is\n"
     "  --full               With decode, print the whole match report, not its first 500 bytes\n"
     "  --raw                Print the status text's bytes exactly\n"
     "  --top N              With spell, show the best N spellings (default 10)\n"
@@ -235,7 +239,9 @@ TEST_F(CommandLineTest, ArgumentsByteForByte) {
          2,
          "",
          "lurovan-cli: cannot work in 'nonexistent'\n"},
-        {{"--h"}, 0, kHelp, ""},
+        {{"--he"}, 0, kHelp, ""},
+        // --h is the start of both --help and --home.
+        {{"--h"}, 2, "", Usage("unknown option '--h'")},
         {{"--vers"}, 0, "lurovan-cli 1.0\n", ""},
         {{"-C", "sub", "--version"}, 0, "lurovan-cli 1.0\n", ""},
         {{"decode", "--he"}, 0, kHelp, ""},
@@ -312,7 +318,7 @@ TEST(CommandLineInfo, HelpAndVersion) {
     }
     CliRun help = RunCli({"-h"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR] decode"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR] [--home] decode"), std::string::npos);
     EXPECT_NE(help.out.find("--full"), std::string::npos);
     CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

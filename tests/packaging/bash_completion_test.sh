@@ -25,7 +25,8 @@ cases=(
     # line | offers
     "lurovan-cli |add|decode|encode|read|spell"
     "lurovan-cli de|decode"
-    "lurovan-cli -|--help|--version|-C"
+    "lurovan-cli -|--help|--home|--version|-C"
+    "lurovan-cli --home |add|decode|encode|read|spell"
     "lurovan-cli decode --|--|--full|--help|--raw"
     "lurovan-cli encode -|--|--help|--raw"
     "lurovan-cli add --r|--raw"

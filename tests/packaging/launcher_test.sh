@@ -149,6 +149,24 @@ else
 fi
 [[ -n ${mounted:-} ]] && umount "$mounted" && mounted=
 chmod 755 "$readonly_work"
+
+# Right after install, before the window was ever started: lurovan-cli
+# --home makes the same folder ready by the same rules and decodes there;
+# the launcher then finds it ready and replaces nothing.
+cli_home=$tmp/clihome
+mkdir "$cli_home"
+decoded=$(cd "$tmp/cwd" && env -i PATH="$PATH" HOME="$cli_home" "$tmp/usr/bin/lurovan-cli" --home decode 228)
+expect "lurovan-cli --home: decodes in the new folder" grep -qx cat <<<"$decoded"
+expect "lurovan-cli --home: every dictionary is copied" \
+    same_as_shipped "$cli_home/.local/share/lurovan" "${all[@]}"
+expect_eq "lurovan-cli --home: the folder is private" \
+    "$(stat -c %a "$cli_home/.local/share/lurovan")" 700
+env -i PATH="$PATH" HOME="$cli_home" "$tmp/usr/bin/lurovan-cli" --home add qwxyz >/dev/null
+start "$cli_home" --
+expect_eq "after --home: the launcher starts in the same folder" "$(started_in)" \
+    "$cli_home/.local/share/lurovan"
+expect_eq "after --home: the added word is kept" \
+    "$(tail -n 1 "$cli_home/.local/share/lurovan/dict5.dat")" "qwxyz"
 rm -r "$shipped"
 start "$tmp/home3" --
 expect "no shipped dictionaries: the launcher fails" test "$status" -ne 0

@@ -154,7 +154,7 @@ TEST_F(BlockedNamesTest, EachCommandFailsCleanly) {
         reliability::CliRun run = RunCli(work_, c.args, {"", 20});
         EXPECT_FALSE(run.timedOut);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_EQ(run.err, reliability::WithFolderHints(c.message + "\n", work_));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(work_), dictionaries);
         EXPECT_EQ(WorkFilesIn(work_), c.workFilesLeft);

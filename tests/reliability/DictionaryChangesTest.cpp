@@ -161,7 +161,7 @@ TEST_F(DictionaryChangesTest, EachCommandSeesTheFolderAsItIsNow) {
         reliability::CliRun run = RunCli(work, step.args);
         EXPECT_EQ(run.status, step.status);
         EXPECT_EQ(run.out, step.out);
-        EXPECT_EQ(run.err, step.err);
+        EXPECT_EQ(run.err, reliability::WithFolderHints(step.err, work));
         EXPECT_EQ(ReadFile(step.file), step.bytes) << step.file;
         EXPECT_EQ(WorkFilesIn(work), std::set<std::string>{});
     }

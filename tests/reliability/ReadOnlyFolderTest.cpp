@@ -57,7 +57,7 @@ TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
 
         reliability::CliRun run = RunCli(disk->path(), c.args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_EQ(run.err, reliability::WithFolderHints(c.message + "\n", disk->path()));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(disk->path()), dictionaries);
         EXPECT_EQ(WorkFilesIn(disk->path()), workFiles);

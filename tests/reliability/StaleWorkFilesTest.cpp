@@ -105,7 +105,7 @@ TEST_F(StaleWorkFilesTest, AFailedDecodeRemovesOnlyItsOwnCombinations) {
     WriteFile("matches.dat", StaleBytes("matches.dat", 5000));
     reliability::CliRun run = RunCli(dir(), {"decode", "2345"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Missing Dictionary Files\n");
+    EXPECT_EQ(run.err, reliability::WithFolderHints("Missing Dictionary Files\n", dir()));
     EXPECT_FALSE(Exists("combos.dat"));
     EXPECT_EQ(ReadFile("matches.dat"), StaleBytes("matches.dat", 5000));
 }

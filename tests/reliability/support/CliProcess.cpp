@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 #include <thread>
+
+#include "dictionary/UserFolder.h"
 
 namespace reliability {
 namespace {
@@ -78,6 +82,26 @@ int StdoutFor(const CliOptions& options) {
 }
 
 }  // namespace
+
+std::string WithFolderHints(const std::string& err, const std::string& dir) {
+    char resolved[PATH_MAX];
+    const std::string folder = ::realpath(dir.c_str(), resolved) ? resolved : dir;
+    std::string problem;
+    const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
+    std::string hint =
+        "lurovan-cli: looked for the dictionaries in " + folder + "; -C DIR looks in DIR";
+    if (own && *own != folder) hint += ", --home in your own folder " + *own;
+    const std::string missing = "Missing Dictionary Files\n";
+    std::string out;
+    for (std::size_t at = 0; at < err.size();) {
+        std::size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        out += err.substr(at, end - at);
+        if (err.compare(at, end - at, missing) == 0) out += hint + "\n";
+        at = end;
+    }
+    return out;
+}
 
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options) {

@@ -27,6 +27,11 @@ struct CliOptions {
     int stdoutFd = -1;
 };
 
+// `err`, the standard error a run in `dir` is expected to leave, with the
+// line lurovan-cli adds after each "Missing Dictionary Files": where it
+// looked for the dictionaries and how to look elsewhere.
+std::string WithFolderHints(const std::string& err, const std::string& dir);
+
 // Runs lurovan-cli with `args` in the directory `dir`, standard input from
 // /dev/null, and waits for it. A run that outlives the limit is killed.
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
