@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <vector>
 
 #include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
 #include "phonewords-app/SpellTab.h"
 #include "tests/phonewords-app/WindowFixture.h"
@@ -66,16 +68,31 @@ TEST_F(KeyboardTest, MnemonicsReachTheTabsAndFields) {
 }
 
 TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
-    QWidget* number = window().spellTab()->numberField();
-    number->setFocus();
-    std::vector<QWidget*> expected = {window().spellTab()->resultsView(),
-                                      window().findChild<QPushButton*>("addWord"),
-                                      window().findChild<QComboBox*>("region")};
-    for (QWidget* next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == next; }))
-            << "Tab reached " << QApplication::focusWidget()->objectName().toStdString()
-            << " instead of " << next->objectName().toStdString();
+    auto named = [this](const char* name) { return window().findChild<QWidget*>(name); };
+    struct Case {
+        QWidget* tab;
+        std::vector<const char*> order;  // from the tab's first control on
+    } cases[] = {
+        {window().spellTab(), {"number", "results", "addWord", "region"}},
+        {window().readTab(), {"phoneword", "dial", "otherWords", "region"}},
+        {window().rankTab(), {"openList", "exportCsv", "filter", "fullOnly", "rankTable"}},
+    };
+    for (const Case& c : cases) {
+        window().tabs()->setCurrentWidget(c.tab);
+        QWidget* first = named(c.order.front());
+        ASSERT_NE(first, nullptr) << c.order.front();
+        first->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == first; }));
+        for (std::size_t i = 1; i < c.order.size(); ++i) {
+            QWidget* next = named(c.order[i]);
+            // A disabled control (Export with no table yet) is passed over.
+            if (next != nullptr && !next->isEnabled()) continue;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == next; }))
+                << "after " << c.order[i - 1] << " Tab reached '"
+                << QApplication::focusWidget()->objectName().toStdString() << "', not "
+                << c.order[i];
+        }
     }
 }
 
