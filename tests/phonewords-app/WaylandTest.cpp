@@ -35,7 +35,9 @@ TEST_F(WaylandTest, SpellsAndReadsFromTheKeyboard) {
     static int argc = 1;
     static char name[] = "phonewords_wayland_test";
     static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    // Never destroyed, as in the other window tests: the platform plugin's
+    // teardown is not this test's to check.
+    new QApplication(argc, argv);
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QSettings settings(QString::fromStdString(dir() + "/settings.ini"), QSettings::IniFormat);
     phonewords_app::PhonewordsWindow window(settings);
