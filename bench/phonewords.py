@@ -90,7 +90,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--before", help="a lurovan-cli from before spell and read")
+    parser.add_argument("--compare", action="append", default=[], metavar="LABEL=PATH",
+                        help="another lurovan-cli to time decode 228 against")
     parser.add_argument("--quick", action="store_true")
     args = parser.parse_args()
     scale = 0.3 if args.quick else 1.0
@@ -130,9 +131,10 @@ def main():
     goals.append(("one whole-process spell ≤ 40 ms", single <= 0.040, fmt_ms(single)))
 
     decode_rows = []
-    programs = [("this lurovan-cli", cli)]
-    if args.before:
-        programs.append(("before spell and read", os.path.abspath(args.before)))
+    programs = [("this tree", cli)]
+    for pair in args.compare:
+        label, path = pair.split("=", 1)
+        programs.append((label, os.path.abspath(path)))
     times = {name: [] for name, _ in programs}
     for name, program in programs:
         run([program, "decode", "228"], work)
@@ -147,7 +149,9 @@ def main():
               "`lurovan-cli decode 228`, the two programs alternating. The phoneword "
               "commands live in a module that only spell and read load, so a decode "
               "loads neither it nor the phone-number library.", "",
-              "| lurovan-cli | decode 228 | peak resident |", "|---|---|---|"] + decode_rows + [""]
+              "| lurovan-cli | decode 228 | peak resident |", "|---|---|---|"] + decode_rows + [
+              "", "The first two rows differ only by the commit that added spell and read; "
+              "later rows carry whatever else changed since.", ""]
 
     # A batch against the reference, on the same numbers, every digit spelled.
     batch_count = 10000
@@ -215,7 +219,7 @@ def main():
     word_data = sum(os.path.getsize(os.path.join(work, f"dict{n}.dat")) for n in range(1, 11))
     word_data += os.path.getsize(os.path.join(data, "commonness.dat"))
     word_data += os.path.getsize(os.path.join(data, "offensive-words.txt"))
-    rss_read = peak_kib(peak_rss, [cli, "read", "18003569377"], work)
+    rss_read = peak_kib(peak_rss, [cli, "read", "1-800-MATTRESS"], work)
     rss_single = peak_kib(peak_rss, [cli, "spell", "18003569377"], work)
     rss_batch = peak_kib(peak_rss, [cli, "spell", "-"], work, batch_path)
     extra = (rss_single - rss_read) / 1024
@@ -223,13 +227,13 @@ def main():
               f"The word data's files (dictionaries, commonness, offensive words) hold "
               f"{word_data / MB:.2f} MiB.", "",
               "| run | peak resident |", "|---|---|",
-              f"| `read` (module and phone-number library, no word data) | "
+              f"| `read 1-800-MATTRESS` (module, phone-number library and its data, no words) | "
               f"{rss_read / 1024:.1f} MiB |",
               f"| `spell` of one number | {rss_single / 1024:.1f} MiB |",
               f"| `spell -` of {batch_count:,} numbers | {rss_batch / 1024:.1f} MiB |",
               f"| spell − read: the word data and the search | {extra:.1f} MiB |", ""]
     goals.append(("peak memory within a few MiB of the word data",
-                  extra <= word_data / MB + 4, f"{extra:.1f} MiB for {word_data / MB:.2f} MiB"))
+                  extra <= word_data / MB + 3, f"{extra:.1f} MiB for {word_data / MB:.2f} MiB"))
 
     # The well-known phonewords.
     with open(os.path.join(here, "phonewords-known.txt")) as f:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The phoneword benchmark in one command: installs what it needs, builds the
-# program in release mode in build-benchmark/ (bench/CMakeLists.txt) and the
-# lurovan-cli of the commit before spell and read in build-benchmark-before/
-# for the decode start-up, then runs bench/phonewords.py, which writes
+# program in release mode in build-benchmark/ (bench/CMakeLists.txt), and the
+# lurovan-cli of the commits just before and with spell and read in
+# build-benchmark-before/ for the decode start-up, then runs bench/phonewords.py, which writes
 # bench/out/PHONEWORDS.md and bench/out/results/phonewords-per-number.png.
 #
 #   bench/phonewords.sh [--quick] [--publish]
@@ -38,22 +38,29 @@ fi
 cmake -S bench -B build-benchmark -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-benchmark
 
-# The front end as it was before the phoneword commands came.
-before=()
-if added=$(git rev-list -n 1 HEAD -- phonewords/PhonewordSearch.cpp 2>/dev/null) && [ -n "$added" ]; then
-  first=$(git rev-list --reverse HEAD -- phonewords/PhonewordSearch.cpp | head -n 1)
-  source_dir=build-benchmark-before/source
-  rm -rf "$source_dir"
-  mkdir -p "$source_dir"
-  git archive "$first^" | tar -x -C "$source_dir"
-  cmake -S "$source_dir" -B build-benchmark-before/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUROVAN_BUILD_GUI=OFF -DLUROVAN_BUILD_TESTS=OFF
-  cmake --build build-benchmark-before/build --target lurovan-cli
-  before=(--before build-benchmark-before/build/cli/lurovan-cli)
+# The front end just before the phoneword commands came, and with them: the
+# two commits differ by nothing else.
+compare=()
+first=$(git rev-list --reverse HEAD -- phonewords/PhonewordSearch.cpp 2>/dev/null | head -n 1)
+if [ -n "$first" ]; then
+  for pair in "before spell and read=$first^" "with spell and read=$first"; do
+    label=${pair%%=*}
+    commit=${pair#*=}
+    dir=build-benchmark-before/$(git rev-parse --short "$commit")
+    if [ ! -x "$dir/build/cli/lurovan-cli" ]; then
+      rm -rf "$dir"
+      mkdir -p "$dir/source"
+      git archive "$commit" | tar -x -C "$dir/source"
+      cmake -S "$dir/source" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DLUROVAN_BUILD_GUI=OFF -DLUROVAN_BUILD_TESTS=OFF
+      cmake --build "$dir/build" --target lurovan-cli
+    fi
+    compare+=(--compare "$label ($(git rev-parse --short "$commit"))=$dir/build/cli/lurovan-cli")
+  done
 fi
 
 status=0
-/usr/bin/python3 bench/phonewords.py --build build-benchmark --out bench/out "${before[@]}" \
+/usr/bin/python3 bench/phonewords.py --build build-benchmark --out bench/out "${compare[@]}" \
   "${quick[@]}" || status=$?
 ((status == 0 || status == 1)) || exit "$status"
 

@@ -27,14 +27,14 @@ int RunPhonewordModule(int argc, const char* const* argv, std::FILE* out, std::F
     std::string tried;
     void* module = nullptr;
     if (const char* named = std::getenv("LUROVAN_PHONEWORD_MODULE"); named && *named) {
-        module = ::dlopen(named, RTLD_NOW | RTLD_LOCAL);
+        module = ::dlopen(named, RTLD_LAZY | RTLD_LOCAL);
         if (!module) tried = ::dlerror();
     } else {
         std::string folder = ProgramFolder();
         for (std::string candidate :
              {folder + "/" + kModuleName, folder + "/" LUROVAN_MODULE_FROM_BIN "/" + kModuleName}) {
             if (::access(candidate.c_str(), F_OK) != 0) continue;
-            module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+            module = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
             if (module) break;
             tried = ::dlerror();
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <utility>
 
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/LineReader.h"
@@ -29,6 +30,26 @@ std::uint64_t PackedPrefix(std::string_view word) {
         packed = (packed << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
     }
     return packed;
+}
+
+// Sorts packed (key, rarity, id) integers by their bits above the id's 24,
+// keeping ids in order among equals: a least-significant-digit radix sort,
+// 11 bits a pass. The ids go in ascending, so the result is fully sorted.
+void SortAboveIds(std::vector<std::uint64_t>& values) {
+    constexpr unsigned kBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+    std::uint64_t high = 0;
+    for (std::uint64_t v : values) high |= v;
+    std::vector<std::uint64_t> other(values.size());
+    std::vector<std::size_t> count(kBuckets);
+    for (unsigned shift = 24; shift < 64 && (high >> shift) != 0; shift += kBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (std::uint64_t v : values) ++count[(v >> shift) & (kBuckets - 1)];
+        std::size_t total = 0;
+        for (std::size_t& c : count) total += std::exchange(c, total);
+        for (std::uint64_t v : values) other[count[(v >> shift) & (kBuckets - 1)]++] = v;
+        values.swap(other);
+    }
 }
 
 bool IsFile(const std::string& path) {
@@ -78,8 +99,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         std::uint8_t length;
     };
     std::vector<Spot> spots;
-    spots.reserve(1 << 16);
-    data->letters_.reserve(1 << 19);
+    std::vector<std::size_t> runs = {0};  // where each file's words start in spots
     for (std::size_t length = kMinWordLength; length <= kMaxWordLength; ++length) {
         std::unique_ptr<CrtFile> file = CrtFile::Open(*DecodeDictionaryName(length), "rt");
         if (!file) return MissingDictionaryFiles();
@@ -96,6 +116,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (result == LineReader::Result::kError) {
             return Status::FileError(StatusCode::kRead, *DecodeDictionaryName(length));
         }
+        runs.push_back(spots.size());
     }
     const std::string& letters = data->letters_;
     auto text = [&](const Spot& s) { return std::string_view(letters).substr(s.offset, s.length); };
@@ -103,83 +124,91 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
         return text(a) < text(b);
     };
-    std::sort(spots.begin(), spots.end(), less);
+    // Each file is usually in order already (the shipped ones are): each is
+    // sorted only if it is not, and the files are merged, pairs at a time.
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+        auto begin = spots.begin() + static_cast<std::ptrdiff_t>(runs[r]);
+        auto end = spots.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]);
+        if (!std::is_sorted(begin, end, less)) std::sort(begin, end, less);
+    }
+    while (runs.size() > 2) {
+        std::vector<std::size_t> merged = {0};
+        for (std::size_t r = 0; r + 2 < runs.size(); r += 2) {
+            auto at = [&](std::size_t k) { return spots.begin() + static_cast<std::ptrdiff_t>(k); };
+            std::inplace_merge(at(runs[r]), at(runs[r + 1]), at(runs[r + 2]), less);
+            merged.push_back(runs[r + 2]);
+        }
+        if (runs.size() % 2 == 0) merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
     spots.erase(
         std::unique(spots.begin(), spots.end(),
                     [&](const Spot& a, const Spot& b) { return !less(a, b) && !less(b, a); }),
         spots.end());
-    data->words_.reserve(spots.size());
-    for (const Spot& s : spots)
-        data->words_.push_back({s.offset, s.length, kMostCommon, false, false});
+    if (spots.size() > 0xFFFFFF)
+        return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
+    std::vector<Word>& words = data->words_;
+    words.reserve(spots.size());
+    for (const Spot& s : spots) words.push_back({s.offset, s.length, kMostCommon, false, false});
+    // The sort keys are done with: freed before the index is built.
+    std::vector<Spot>().swap(spots);
+    auto word = [&](const Word& w) { return std::string_view(letters).substr(w.offset, w.length); };
 
     // Commonness: both lists are in byte order, so one pass over the file
     // places every word. Words the file does not know were added by the
     // user and rank as common.
     CommonnessReader reader;
-    if (spots.size() > 0xFFFFFF)
-        return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
     if (Status opened = reader.Open(files.commonness); !opened.ok()) return opened;
     std::size_t next = 0;
     std::string_view listed;
     int commonness = 0;
-    while (next < spots.size() && reader.Next(listed, commonness)) {
-        while (next < spots.size() && text(spots[next]) < listed) ++next;
-        if (next < spots.size() && text(spots[next]) == listed) {
-            data->words_[next].commonness = static_cast<std::uint8_t>(commonness);
-            data->words_[next].listed = true;
+    while (next < words.size() && reader.Next(listed, commonness)) {
+        while (next < words.size() && word(words[next]) < listed) ++next;
+        if (next < words.size() && word(words[next]) == listed) {
+            words[next].commonness = static_cast<std::uint8_t>(commonness);
+            words[next].listed = true;
             ++next;
         }
     }
-    if (reader.failed()) {
-        return Status::FileError(StatusCode::kRead, files.commonness);
-    }
+    if (reader.failed()) return Status::FileError(StatusCode::kRead, files.commonness);
 
     // Offensive words: one a line, '#' starts a comment line; entries other
     // than a single word of letters never match a word.
     std::unique_ptr<CrtFile> offensive = CrtFile::Open(files.offensive, "rt");
-    if (!offensive) {
-        return Status::FileError(StatusCode::kOpenForReading, files.offensive);
-    }
+    if (!offensive) return Status::FileError(StatusCode::kOpenForReading, files.offensive);
     LineReader offensiveLines(*offensive);
     LineReader::Result result = offensiveLines.ForEach([&](std::string_view entry, bool held) {
         if (!held || entry.empty() || entry[0] == '#' || !AllLetters(entry)) return true;
-        auto at = std::lower_bound(spots.begin(), spots.end(), entry,
-                                   [&](const Spot& s, std::string_view e) { return text(s) < e; });
-        if (at != spots.end() && text(*at) == entry) {
-            data->words_[static_cast<std::size_t>(at - spots.begin())].offensive = true;
-        }
+        auto at = std::lower_bound(words.begin(), words.end(), entry,
+                                   [&](const Word& w, std::string_view e) { return word(w) < e; });
+        if (at != words.end() && word(*at) == entry) at->offensive = true;
         return true;
     });
-    if (result == LineReader::Result::kError) {
+    if (result == LineReader::Result::kError)
         return Status::FileError(StatusCode::kRead, files.offensive);
-    }
+    offensive.reset();
+    reader = CommonnessReader();
+    data->letters_.shrink_to_fit();
 
     // The index by digits: words of one key most common first, then in
-    // byte order (the order of their ids).
-    // The index key of each word, built as DigitKey builds it.
+    // byte order (the order of their ids). Each word's key (as DigitKey
+    // builds it), rarity and id are packed into one integer, sorted: a key
+    // has at most 34 bits, rarity 4 and an id 24.
     std::uint8_t codeOfLetter[26];
     for (char c = 'a'; c <= 'z'; ++c)
         codeOfLetter[c - 'a'] = static_cast<std::uint8_t>(GetKeyDigit(c)[0] - '2');
-    std::vector<std::uint64_t> keyOf(data->words_.size());
-    for (std::size_t id = 0; id < data->words_.size(); ++id) {
-        std::string_view word = data->letters(static_cast<std::uint32_t>(id));
-        std::uint64_t key = word.size();
-        for (char c : word) key = (key << 3) | codeOfLetter[c - 'a'];
-        keyOf[id] = key;
-    }
-    // Key, then rarity, then id, packed into one integer each: a key has
-    // at most 34 bits, rarity 4 and an id 24.
-    std::vector<std::uint64_t> order(data->words_.size());
+    std::vector<std::uint64_t> order(words.size());
     for (std::size_t id = 0; id < order.size(); ++id) {
-        std::uint64_t rarity = kMostCommon - data->words_[id].commonness;
-        order[id] = (keyOf[id] << 28) | (rarity << 24) | id;
+        std::uint64_t key = words[id].length;
+        for (char c : word(words[id])) key = (key << 3) | codeOfLetter[c - 'a'];
+        std::uint64_t rarity = kMostCommon - words[id].commonness;
+        order[id] = (key << 28) | (rarity << 24) | id;
     }
-    std::sort(order.begin(), order.end());
+    SortAboveIds(order);
     data->entries_.resize(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t i = 0; i < order.size(); ++i) {
         data->entries_[i] = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
-    for (std::size_t i = 0; i < data->entries_.size(); ++i) {
-        std::uint64_t key = keyOf[data->entries_[i]];
+        std::uint64_t key = order[i] >> 28;
         if (data->keys_.empty() || data->keys_.back() != key) {
             data->keys_.push_back(key);
             data->starts_.push_back(static_cast<std::uint32_t>(i));
