@@ -155,7 +155,9 @@ def main():
 
     # A batch against the reference, on the same numbers, every digit spelled.
     batch_count = 10000
-    reference_count = max(50, round(400 * scale))
+    # The reference takes the whole batch too (a fraction with --quick): its
+    # start and word loading are then shared by as many numbers as ours.
+    reference_count = batch_count if not args.quick else 1000
     batch = numbers(batch_count, 11, rng)
     batch_path = write_lines(os.path.join(work, "batch.txt"), batch)
     sample_path = write_lines(os.path.join(work, "sample.txt"), batch[:reference_count])
@@ -163,7 +165,8 @@ def main():
     batch_default = median_time([cli, "spell", "-"], work, reps(5), batch_path)
     ref_seconds, _, ref_out = run(reference, work, sample_path, keep=True)
     # The same results: every number's spellings as position:word lists.
-    _, _, ours = run([cli, "spell", "--spell-all", "--json", "-"], work, sample_path, keep=True)
+    check_path = write_lines(os.path.join(work, "check.txt"), batch[:reference_count])
+    _, _, ours = run([cli, "spell", "--spell-all", "--json", "-"], work, check_path, keep=True)
     mine = []
     for line in ours.splitlines():
         for result in json.loads(line)["results"]:
@@ -175,8 +178,9 @@ def main():
     per_ref = ref_seconds / reference_count
     lines += ["## A batch of random 11-digit numbers", "",
               f"{batch_count:,} numbers on standard input, one process (`spell -`), top 10 of "
-              "each, at most 3 words; the reference is `phoneword_reference.py` on the first "
-              f"{reference_count} of them (its results "
+              "each, at most 3 words; the reference is `phoneword_reference.py` on "
+              f"{'the same' if reference_count == batch_count else f'the first {reference_count}'}"
+              " numbers, also as one process (its results "
               f"{'are' if agree else 'are NOT'} lurovan's, spelling for spelling).", "",
               "| | whole batch | per number |", "|---|---|---|",
               f"| `lurovan-cli spell --spell-all -` | {fmt_ms(batch_all)} | {fmt_us(per_ours)} |",

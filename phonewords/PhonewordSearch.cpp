@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <queue>
+#include <span>
 
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/NumberPlan.h"
@@ -21,34 +21,101 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kMaxCount - b ? kMaxCount : a + b;
 }
 
+// The first three rules in one integer, higher first: digits spelled
+// (8 bits), commonness added up (16 bits), 255 - group crossings (8 bits).
+// A word in front adds to each part, so ranks add.
+constexpr std::uint32_t RankOf(std::uint32_t spelled, std::uint32_t common,
+                               std::uint32_t crossings) {
+    return (spelled << 24) + (common << 8) + (255 - crossings);
+}
+constexpr std::uint32_t Spelled(std::uint32_t rank) { return rank >> 24; }
+constexpr std::uint32_t Common(std::uint32_t rank) { return (rank >> 8) & 0xFFFF; }
+constexpr std::uint32_t Crossings(std::uint32_t rank) { return 255 - (rank & 0xFF); }
+
 // One way to write the digits from a position to the end, with the number
 // of words fixed by the list it is in. `letters` holds the letters and kept
 // digits of the positions from its own on.
 struct Candidate {
-    std::uint8_t spelled = 0;
-    std::uint8_t crossings = 0;
-    std::uint16_t common = 0;
+    std::uint32_t rank = RankOf(0, 0, 0);
     std::uint16_t starts = 0;  // bit (15 - p) for a word starting at p: earlier starts first
+    std::uint16_t next = 0;    // index of the rest in its list
     std::int32_t word = -1;    // the word at this position, or -1 for a kept digit
     std::uint8_t length = 0;   // digits this position's word or digit covers
-    std::uint8_t next = 0;     // index of the rest in its list
     std::array<char, kMaxNumberDigits> letters{};
 };
 
-// Within one list (same position, same number of words): true iff `a`
-// comes before `b`. Both cover the positions from `from` to `end`.
-bool Before(const Candidate& a, const Candidate& b, std::size_t from, std::size_t end) {
-    if (a.spelled != b.spelled) return a.spelled > b.spelled;
-    if (a.common != b.common) return a.common > b.common;
-    if (a.crossings != b.crossings) return a.crossings < b.crossings;
-    int order = std::memcmp(a.letters.data() + from, b.letters.data() + from, end - from);
-    if (order != 0) return order < 0;
-    return a.starts > b.starts;
+// A list's source: a word or a kept digit at this position, in front of
+// the candidates of a later list; its head is the one at `index`.
+struct Source {
+    const Candidate* rest = nullptr;  // the later list
+    std::uint8_t restAt = 0;          // its position
+    std::uint8_t restWords = 0;       // and number of words
+    std::uint16_t index = 0;
+    std::int32_t word = -1;
+    std::uint32_t rank = 0;  // what it adds to a rank: RankOf(spelled, common, crossings) - 255
+    std::uint16_t start = 0;
+    std::uint8_t length = 0;
+    const char* letters = nullptr;  // of the word, or the digit
+};
+
+// A source in the heap of a list being filled, with its head's rank.
+struct HeapEntry {
+    std::uint32_t rank;
+    std::uint32_t source;
+};
+
+// Within one list (same position, same number of words), after equal
+// ranks: true iff the head of `a` comes before that of `b`, both covering
+// the positions from `from` to `end`; compared without writing them out,
+// the letters taken from the source up to its length and then from its
+// rest.
+bool HeadBefore(const Source& a, const Source& b, std::size_t from, std::size_t end) {
+    const Candidate& ra = a.rest[a.index];
+    const Candidate& rb = b.rest[b.index];
+    for (std::size_t p = from; p < end; ++p) {
+        char ca = p < from + a.length ? a.letters[p - from] : ra.letters[p];
+        char cb = p < from + b.length ? b.letters[p - from] : rb.letters[p];
+        if (ca != cb) return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb);
+    }
+    return (ra.starts | a.start) > (rb.starts | b.start);
+}
+
+// The head of `s` at position `at`, written out.
+Candidate Head(const Source& s, std::size_t at) {
+    Candidate c = s.rest[s.index];
+    c.next = s.index;
+    c.length = s.length;
+    c.word = s.word;
+    std::memcpy(c.letters.data() + at, s.letters, s.length);
+    c.rank += s.rank;
+    c.starts = static_cast<std::uint16_t>(c.starts | s.start);
+    return c;
 }
 
 struct WordChoice {
-    std::uint32_t id;
+    const WordData::Entry* entry;
     std::uint8_t length;
+};
+
+// The search's working memory.
+// A list being filled: its sources and their heap lie at `first` in the
+// pools; `size` places of it are written.
+struct ListState {
+    bool ready = false;
+    std::uint32_t first = 0;
+    std::uint32_t sources = 0;
+    std::uint32_t heap = 0;
+    std::uint32_t size = 0;
+};
+
+struct Scratch {
+    std::vector<WordChoice> choices;
+    std::vector<std::uint32_t> choiceStart;  // where each position's choices start
+    std::vector<std::uint64_t> count;
+    std::vector<Candidate> best;  // the lists, `top` places each
+    std::vector<ListState> lists;
+    std::vector<Source> sources;  // pools, each list's part reserved up front
+    std::vector<HeapEntry> heap;
 };
 
 std::string UpperCase(std::string_view word) {
@@ -70,12 +137,15 @@ struct Piece {
 std::string WriteText(const PhoneInput& input, std::size_t kept, const std::vector<Piece>& pieces,
                       const WordData& words) {
     std::size_t n = input.digits.size();
-    std::vector<std::int32_t> pieceAt(n, -1);  // index into pieces for each digit in a word
+    // The index into pieces of each digit's word, or -1.
+    std::array<std::int8_t, kMaxNumberDigits> pieceAt;
+    pieceAt.fill(-1);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         for (std::size_t d = 0; d < pieces[k].length; ++d)
-            pieceAt[kept + pieces[k].position + d] = static_cast<std::int32_t>(k);
+            pieceAt[kept + pieces[k].position + d] = static_cast<std::int8_t>(k);
     }
     std::string out;
+    out.reserve(input.text.size() + pieces.size() * 2 + 2);
     std::size_t d = 0;
     for (std::size_t x = 0; x < input.text.size(); ++x) {
         if (d < n && x == input.at[d]) {
@@ -153,20 +223,34 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     std::string_view digits = std::string_view(input.digits).substr(kept);
     const WordData& words = *words_;
 
-    // The words that may start at each position.
-    std::vector<std::vector<WordChoice>> choices(n);
+    // Working memory, kept per thread between calls: a batch allocates
+    // nothing per number for the search itself.
+    thread_local Scratch scratch;
+    Scratch& m = scratch;
+
+    // The words that may start at each position; a start stops growing as
+    // soon as no longer word begins with its digits.
+    m.choices.clear();
+    m.choiceStart.assign(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
+        m.choiceStart[i] = static_cast<std::uint32_t>(m.choices.size());
         for (std::size_t length = 1; length <= kMaxLength && i + length <= n; ++length) {
-            char last = digits[i + length - 1];
+            std::string_view part = digits.substr(i, length);
+            char last = part.back();
             if (last < '2' || last > '9') break;
-            for (std::uint32_t id : words.Lookup(digits.substr(i, length))) {
-                const WordData::Word& word = words.word(id);
-                if (word.offensive && !options_.allowOffensive) continue;
-                if (length <= 2 && word.commonness < kMostCommon) continue;
-                choices[i].push_back({id, static_cast<std::uint8_t>(length)});
+            for (const WordData::Entry& entry : words.Lookup(part)) {
+                if (entry.offensive && !options_.allowOffensive) continue;
+                if (length <= 2 && entry.commonness < kMostCommon) continue;
+                m.choices.push_back({&entry, static_cast<std::uint8_t>(length)});
             }
+            if (!words.Continues(part)) break;
         }
     }
+    m.choiceStart[n] = static_cast<std::uint32_t>(m.choices.size());
+    auto choicesAt = [&](std::size_t i) {
+        return std::span<const WordChoice>(m.choices.data() + m.choiceStart[i],
+                                           m.choiceStart[i + 1] - m.choiceStart[i]);
+    };
     auto crossingsOf = [&](std::size_t i, std::size_t length) {
         std::uint8_t count = 0;
         for (std::size_t p = i + 1; p < i + length; ++p) count += groupBreak[kept + p] ? 1 : 0;
@@ -175,110 +259,130 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
 
     // The count, by the same recursion over positions and words used.
     const std::size_t width = maxWords + 1;
-    std::vector<std::uint64_t> count((n + 1) * width, 0);
-    count[n * width] = 1;
+    m.count.assign((n + 1) * width, 0);
+    m.count[n * width] = 1;
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
-            std::uint64_t total = count[(i + 1) * width + w];
+            std::uint64_t total = m.count[(i + 1) * width + w];
             if (w > 0) {
-                for (const WordChoice& choice : choices[i]) {
-                    total = SaturatingAdd(total, count[(i + choice.length) * width + w - 1]);
+                for (const WordChoice& choice : choicesAt(i)) {
+                    total = SaturatingAdd(total, m.count[(i + choice.length) * width + w - 1]);
                 }
             }
-            count[i * width + w] = total;
+            m.count[i * width + w] = total;
         }
     }
     for (std::size_t w = 1; w <= maxWords; ++w)
-        result.total = SaturatingAdd(result.total, count[w]);
+        result.total = SaturatingAdd(result.total, m.count[w]);
     if (!list || options_.top == 0 || result.total == 0) return result;
 
-    // The best few of each list, from the last position to the first.
+    // The best few of each list (position, words), filled only as far as
+    // asked for: a list's candidates are its sources' heads, a word or kept
+    // digit here in front of a candidate of a later list, merged through a
+    // heap; taking one asks its source's list for the next. The heads are
+    // compared where they lie and only those taken are written out.
     const std::size_t top = options_.top;
-    std::vector<std::vector<Candidate>> best((n + 1) * width);
-    best[n * width].push_back(Candidate{});
-    struct Source {
-        const std::vector<Candidate>* rest;
-        std::int32_t word;
-        std::uint8_t length;
-        std::size_t index;  // next candidate of `rest` to take
-        Candidate head;
-    };
-    std::vector<Source> sources;
-    for (std::size_t i = n; i-- > 0;) {
+    const std::size_t lists = (n + 1) * width;
+    m.best.resize(lists * top);
+    m.lists.assign(lists, ListState{});
+    std::uint32_t pool = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
-            sources.clear();
-            auto make = [&](const Source& s, std::size_t index) {
-                Candidate c = (*s.rest)[index];
-                c.next = static_cast<std::uint8_t>(index);
-                c.length = s.length;
-                c.word = s.word;
-                if (s.word >= 0) {
-                    std::uint32_t id = static_cast<std::uint32_t>(s.word);
-                    std::memcpy(c.letters.data() + i, words.letters(id).data(), s.length);
-                    c.spelled = static_cast<std::uint8_t>(c.spelled + s.length);
-                    c.common = static_cast<std::uint16_t>(c.common + words.word(id).commonness);
-                    c.crossings = static_cast<std::uint8_t>(c.crossings + crossingsOf(i, s.length));
-                    c.starts = static_cast<std::uint16_t>(c.starts | (1u << (15 - i)));
-                } else {
-                    c.letters[i] = digits[i];
-                }
-                return c;
-            };
-            auto add = [&](const std::vector<Candidate>& rest, std::int32_t word,
-                           std::size_t length) {
-                if (rest.empty()) return;
-                Source s{&rest, word, static_cast<std::uint8_t>(length), 0, {}};
-                s.head = make(s, 0);
-                sources.push_back(s);
-            };
-            add(best[(i + 1) * width + w], -1, 1);
-            if (w > 0) {
-                for (const WordChoice& choice : choices[i]) {
-                    add(best[(i + choice.length) * width + w - 1],
-                        static_cast<std::int32_t>(choice.id), choice.length);
-                }
-            }
-            if (sources.empty()) continue;
-            auto worse = [&](std::size_t a, std::size_t b) {
-                return Before(sources[b].head, sources[a].head, i, n);
-            };
-            std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(worse)> heads(
-                worse);
-            for (std::size_t s = 0; s < sources.size(); ++s) heads.push(s);
-            std::vector<Candidate>& out = best[i * width + w];
-            while (!heads.empty() && out.size() < top) {
-                std::size_t s = heads.top();
-                heads.pop();
-                out.push_back(sources[s].head);
-                if (++sources[s].index < sources[s].rest->size()) {
-                    sources[s].head = make(sources[s], sources[s].index);
-                    heads.push(s);
-                }
-            }
+            m.lists[i * width + w].first = pool;
+            if (i < n) pool += 1 + static_cast<std::uint32_t>(w > 0 ? choicesAt(i).size() : 0);
         }
     }
+    m.sources.resize(pool);
+    m.heap.resize(pool);
+    // At the end only the empty spelling, of no words.
+    for (std::size_t w = 0; w <= maxWords; ++w) m.lists[n * width + w].ready = true;
+    m.lists[n * width].size = 1;
+    m.best[n * width * top] = Candidate{};
+    auto listAt = [&](std::size_t i, std::size_t w) {
+        return m.best.data() + (i * width + w) * top;
+    };
+
+    // Fills list (i, w) to more than k places where it can; returns whether
+    // it has place k.
+    auto fill = [&](auto&& self, std::size_t i, std::size_t w, std::size_t k) -> bool {
+        ListState& state = m.lists[i * width + w];
+        if (k < state.size) return true;
+        if (k >= top) return false;
+        Source* sources = m.sources.data() + state.first;
+        HeapEntry* heap = m.heap.data() + state.first;
+        auto worse = [&](const HeapEntry& a, const HeapEntry& b) {
+            if (a.rank != b.rank) return a.rank < b.rank;
+            return HeadBefore(sources[b.source], sources[a.source], i, n);
+        };
+        auto headRank = [&](const Source& s) { return s.rest[s.index].rank + s.rank; };
+        if (!state.ready) {
+            state.ready = true;
+            auto add = [&](std::size_t j, std::size_t restWords, const WordData::Entry* entry,
+                           std::size_t length) {
+                if (!self(self, j, restWords, 0)) return;
+                Source& s = sources[state.sources++];
+                s = Source{};
+                s.rest = listAt(j, restWords);
+                s.restAt = static_cast<std::uint8_t>(j);
+                s.restWords = static_cast<std::uint8_t>(restWords);
+                s.word = entry ? static_cast<std::int32_t>(entry->id) : -1;
+                s.length = static_cast<std::uint8_t>(length);
+                if (entry) {
+                    s.letters = entry->letters;
+                    s.rank = RankOf(static_cast<std::uint32_t>(length), entry->commonness,
+                                    crossingsOf(i, length)) -
+                             RankOf(0, 0, 0);
+                    s.start = static_cast<std::uint16_t>(1u << (15 - i));
+                } else {
+                    s.letters = digits.data() + i;
+                }
+                heap[state.heap] = {headRank(s), state.heap};
+                ++state.heap;
+            };
+            add(i + 1, w, nullptr, 1);
+            if (w > 0) {
+                for (const WordChoice& choice : choicesAt(i))
+                    add(i + choice.length, w - 1, choice.entry, choice.length);
+            }
+            std::make_heap(heap, heap + state.heap, worse);
+        }
+        Candidate* out = listAt(i, w);
+        while (state.size <= k && state.heap > 0) {
+            std::pop_heap(heap, heap + state.heap, worse);
+            Source& s = sources[heap[state.heap - 1].source];
+            out[state.size++] = Head(s, i);
+            if (self(self, s.restAt, s.restWords, s.index + 1u)) {
+                ++s.index;
+                heap[state.heap - 1].rank = headRank(s);
+                std::push_heap(heap, heap + state.heap, worse);
+            } else {
+                --state.heap;
+            }
+        }
+        return k < state.size;
+    };
 
     // The lists of each number of words at the first position, merged: the
     // fewer words first among equally many digits spelled.
-    std::vector<std::size_t> taken(width, 0);
+    std::size_t taken[kMaxNumberDigits + 1] = {};
+    result.spellings.reserve(std::min<std::size_t>(top, 64));
     while (result.spellings.size() < top) {
         std::size_t pick = 0;
         for (std::size_t w = 1; w <= maxWords; ++w) {
-            const std::vector<Candidate>& candidates = best[w];
-            if (taken[w] >= candidates.size()) continue;
-            if (pick == 0) {
-                pick = w;
-                continue;
-            }
+            if (!fill(fill, 0, w, taken[w])) continue;
             // Among equally many digits spelled the fewer words, the earlier
             // list, stay picked.
-            if (candidates[taken[w]].spelled > best[pick][taken[pick]].spelled) pick = w;
+            if (pick == 0 ||
+                Spelled(listAt(0, w)[taken[w]].rank) > Spelled(listAt(0, pick)[taken[pick]].rank))
+                pick = w;
         }
         if (pick == 0) break;
-        const Candidate& chosen = best[pick][taken[pick]++];
+        const Candidate& chosen = listAt(0, pick)[taken[pick]++];
 
         Spelling spelling;
         std::vector<Piece> pieces;
+        pieces.reserve(pick);
+        spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
         while (i < n) {
@@ -290,15 +394,16 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             }
             std::size_t nextW = c->word >= 0 ? w - 1 : w;
             std::size_t nextI = i + c->length;
-            c = &best[nextI * width + nextW][c->next];
+            c = listAt(nextI, nextW) + c->next;
             i = nextI;
             w = nextW;
         }
-        spelling.spelled = chosen.spelled;
-        spelling.crossings = chosen.crossings;
-        spelling.score = static_cast<std::int64_t>(chosen.spelled) * 10'000'000 +
+        spelling.spelled = Spelled(chosen.rank);
+        spelling.crossings = Crossings(chosen.rank);
+        spelling.score = static_cast<std::int64_t>(spelling.spelled) * 10'000'000 +
                          static_cast<std::int64_t>(99 - pick) * 100'000 +
-                         static_cast<std::int64_t>(chosen.common) * 100 + (99 - chosen.crossings);
+                         static_cast<std::int64_t>(Common(chosen.rank)) * 100 +
+                         (99 - static_cast<std::int64_t>(spelling.crossings));
         spelling.text = WriteText(input, kept, pieces, words);
         result.spellings.push_back(std::move(spelling));
     }

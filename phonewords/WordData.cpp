@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <utility>
@@ -207,7 +208,12 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     SortAboveIds(order);
     data->entries_.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        data->entries_[i] = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
+        std::uint32_t id = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
+        Entry& entry = data->entries_[i];
+        entry.id = id;
+        entry.commonness = words[id].commonness;
+        entry.offensive = words[id].offensive;
+        std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
         if (data->keys_.empty() || data->keys_.back() != key) {
             data->keys_.push_back(key);
@@ -215,29 +221,80 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         }
     }
     data->starts_.push_back(static_cast<std::uint32_t>(data->entries_.size()));
+    // Keys sort by length first (it is their top bits).
+    for (std::size_t length = 0; length <= kMaxWordLength + 1; ++length) {
+        std::uint64_t first =
+            length > kMaxWordLength ? ~std::uint64_t{0} : DigitKey(std::string(length, '2'));
+        data->lengthStart_[length] = static_cast<std::uint32_t>(
+            std::lower_bound(data->keys_.begin(), data->keys_.end(), first) - data->keys_.begin());
+    }
+    for (std::size_t length = 1; length <= kShortKey; ++length) {
+        data->exact_[length].assign(std::size_t{1} << (3 * length), false);
+        data->continues_[length].assign(std::size_t{1} << (3 * length), false);
+    }
+    for (const Word& w : words) {
+        std::size_t code = 0;
+        std::string_view text = word(w);
+        for (std::size_t length = 1; length <= std::min(text.size(), kShortKey); ++length) {
+            code = (code << 3) | codeOfLetter[text[length - 1] - 'a'];
+            if (length == text.size()) {
+                data->exact_[length][code] = true;
+            } else {
+                data->continues_[length][code] = true;
+            }
+        }
+    }
     data->keys_.shrink_to_fit();
     data->starts_.shrink_to_fit();
     out = std::move(data);
     return Status::Ok();
 }
 
-std::span<const std::uint32_t> WordData::Lookup(std::string_view digits) const {
+namespace {
+
+// The three-bit codes of digits 2 to 9, or -1 when one is another byte.
+long ShortCode(std::string_view digits) {
+    long code = 0;
+    for (char d : digits) {
+        if (d < '2' || d > '9') return -1;
+        code = (code << 3) | (d - '2');
+    }
+    return code;
+}
+
+}  // namespace
+
+bool WordData::Continues(std::string_view digits) const {
+    if (digits.size() >= kMaxWordLength) return false;
+    if (digits.empty() || digits.size() > kShortKey) return true;
+    long code = ShortCode(digits);
+    return code >= 0 && continues_[digits.size()][static_cast<std::size_t>(code)];
+}
+
+std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const {
     if (digits.empty() || digits.size() > kMaxWordLength) return {};
     for (char d : digits) {
         if (d < '2' || d > '9') return {};
     }
+    if (digits.size() <= kShortKey &&
+        !exact_[digits.size()][static_cast<std::size_t>(ShortCode(digits))]) {
+        return {};
+    }
     std::uint64_t key = DigitKey(digits);
-    auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
-    if (at == keys_.end() || *at != key) return {};
+    auto end = keys_.begin() + lengthStart_[digits.size() + 1];
+    auto at = std::lower_bound(keys_.begin() + lengthStart_[digits.size()], end, key);
+    if (at == end || *at != key) return {};
     std::size_t k = static_cast<std::size_t>(at - keys_.begin());
-    return std::span<const std::uint32_t>(entries_).subspan(starts_[k],
-                                                            starts_[k + 1] - starts_[k]);
+    return std::span<const Entry>(entries_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
 }
 
 std::size_t WordData::MemoryUsed() const {
-    return letters_.capacity() + words_.capacity() * sizeof(Word) +
-           keys_.capacity() * sizeof(std::uint64_t) +
-           (starts_.capacity() + entries_.capacity()) * sizeof(std::uint32_t);
+    std::size_t bits = 0;
+    for (std::size_t length = 1; length <= kShortKey; ++length)
+        bits += exact_[length].capacity() + continues_[length].capacity();
+    return bits / 8 + letters_.capacity() + words_.capacity() * sizeof(Word) +
+           keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
+           entries_.capacity() * sizeof(Entry);
 }
 
 }  // namespace phonewords

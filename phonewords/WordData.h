@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/DictionaryFiles.h"
 #include "util/Status.h"
 
 namespace phonewords {
@@ -52,9 +53,21 @@ class WordData {
     // message naming a word data file that cannot be read.
     static Status Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
 
+    // A word in the index, with what a search needs of it at hand: the
+    // lookup brings them in with it.
+    struct Entry {
+        std::uint32_t id = 0;  // for word() and letters()
+        std::uint8_t commonness = 0;
+        bool offensive = false;
+        char letters[kMaxWordLength] = {};  // as many as the digits looked up
+    };
+
     // The words spelled by `digits` (2 to 9, 1 to 10 of them), most common
-    // first, then in byte order; ids for word().
-    std::span<const std::uint32_t> Lookup(std::string_view digits) const;
+    // first, then in byte order.
+    std::span<const Entry> Lookup(std::string_view digits) const;
+    // False when no word longer than `digits` starts with them, so that a
+    // search can stop extending them; may be true when none does.
+    bool Continues(std::string_view digits) const;
 
     const Word& word(std::uint32_t id) const { return words_[id]; }
     std::string_view letters(std::uint32_t id) const {
@@ -71,7 +84,14 @@ class WordData {
     // words in entries_.
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> entries_;
+    std::vector<Entry> entries_;
+    std::uint32_t lengthStart_[kMaxWordLength + 2] = {};  // keys_ of each length start here
+    // For digit strings of 1 to kShortKey digits, by their three-bit codes:
+    // whether a word has exactly these digits, and whether a longer word
+    // starts with them. Spares the index most lookups that find nothing.
+    static constexpr std::size_t kShortKey = 6;
+    std::vector<bool> exact_[kShortKey + 1];
+    std::vector<bool> continues_[kShortKey + 1];
 };
 
 // The index key of a digit string: its length and its digits 2 to 9 at

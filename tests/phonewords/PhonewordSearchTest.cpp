@@ -139,7 +139,7 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
 
     std::mt19937 random(12);
     for (int round = 0; round < 300; ++round) {
-        std::size_t length = 1 + random() % 9;
+        std::size_t length = round % 10 == 0 ? 10 : 1 + random() % 9;
         std::string number, digits;
         std::vector<bool> groupBreak;
         for (std::size_t i = 0; i < length; ++i) {
@@ -150,7 +150,9 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
             digits += digit;
             groupBreak.push_back(separated);
         }
-        SearchOptions options = Options(8, KeepMode::kNone);
+        // Now and then more than 255 places, past any one-byte index.
+        const std::size_t top = round % 10 == 0 ? 400 : 8;
+        SearchOptions options = Options(top, KeepMode::kNone);
         options.maxWords = 1 + random() % 4;
         options.allowOffensive = round % 2 == 1;
 
@@ -173,7 +175,7 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
         ASSERT_EQ(result.error, "");
         EXPECT_EQ(result.total, expected.size()) << number;
         EXPECT_EQ(PhonewordSearch(words, options).Spell(number, false).total, expected.size());
-        ASSERT_EQ(result.spellings.size(), std::min<std::size_t>(8, expected.size())) << number;
+        ASSERT_EQ(result.spellings.size(), std::min(top, expected.size())) << number;
         for (std::size_t k = 0; k < result.spellings.size(); ++k) {
             Words got;
             for (const auto& word : result.spellings[k].words)
