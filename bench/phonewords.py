@@ -194,13 +194,14 @@ def main():
     goals.append(("the reference agrees", agree, "yes" if agree else "no"))
 
     # Time per number against its length.
+    # Both on the same batch of each length, as one process each.
     sweep = []
+    sweep_count = 300 if args.quick else 1000
     for length in range(4, 16):
-        group = numbers(max(200, round(2000 * scale)), length, rng)
+        group = numbers(sweep_count, length, rng)
         path = write_lines(os.path.join(work, f"sweep{length}.txt"), group)
         ours_s = median_time([cli, "spell", "--spell-all", "-"], work, 3, path) / len(group)
-        small = write_lines(os.path.join(work, f"sweep{length}-ref.txt"), group[:40])
-        ref_s = run(reference, work, small)[0] / 40
+        ref_s = run(reference, work, path)[0] / len(group)
         sweep.append((length, ours_s, ref_s))
     dat = os.path.join(out, "results", "phonewords-per-number.dat")
     with open(dat, "w") as f:
@@ -211,8 +212,8 @@ def main():
     subprocess.run(["gnuplot", "-e", f"data='{dat}'; output='{png}'",
                     os.path.join(here, "phonewords.gp")], check=True)
     lines += ["## Time per number against its length", "",
-              "Batches of random numbers, every digit spelled (the reference on 40 of each "
-              "length, lurovan on the whole batch, process start included).", "",
+              f"Batches of {sweep_count:,} random numbers of each length, every digit spelled, "
+              "each program as one process over the batch (start and loading included).", "",
               "| digits | lurovan per number | reference per number | ratio |",
               "|---|---|---|---|"]
     for length, a, b in sweep:

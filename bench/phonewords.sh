@@ -41,7 +41,7 @@ cmake --build build-benchmark
 # The front end just before the phoneword commands came, and with them: the
 # two commits differ by nothing else.
 compare=()
-first=$(git rev-list --reverse HEAD -- phonewords/PhonewordSearch.cpp 2>/dev/null | head -n 1)
+first=$(git rev-list HEAD -- phonewords/PhonewordSearch.cpp 2>/dev/null | tail -n 1)
 if [ -n "$first" ]; then
   for pair in "before spell and read=$first^" "with spell and read=$first"; do
     label=${pair%%=*}

@@ -176,13 +176,18 @@ bool ForEachEntry(const Request& request, Visit&& visit) {
     return going;
 }
 
-std::string WordsColumn(const phonewords::Spelling& spelling) {
-    std::string column;
-    for (const phonewords::PlacedWord& word : spelling.words) {
-        if (!column.empty()) column += ", ";
-        column += word.word + " " + std::to_string(word.commonness);
+// Appends one line of text output: the spelling, a tab, and each word with
+// its commonness ("got 9, junk 9").
+void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
+    text += spelling.text;
+    text += '\t';
+    for (std::size_t k = 0; k < spelling.words.size(); ++k) {
+        if (k > 0) text += ", ";
+        text += spelling.words[k].word;
+        text += ' ';
+        text += static_cast<char>('0' + spelling.words[k].commonness);
     }
-    return column;
+    text += '\n';
 }
 
 int Spell(const Request& request, std::FILE* out, std::FILE* err) {
@@ -206,6 +211,7 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     phonewords::PhonewordSearch search(words, request.search);
     int status = kDone;
     bool first = true;
+    std::string lines;
     ForEachEntry(request, [&](const std::string& entry) {
         phonewords::SpellResult result = search.Spell(entry, !request.count);
         if (!result.error.empty()) {
@@ -221,10 +227,11 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
         } else if (request.count) {
             std::fprintf(out, "%llu\n", static_cast<unsigned long long>(result.total));
         } else {
-            if (!first) std::fputc('\n', out);
-            for (const phonewords::Spelling& spelling : result.spellings) {
-                std::fprintf(out, "%s\t%s\n", spelling.text.c_str(), WordsColumn(spelling).c_str());
-            }
+            lines.clear();
+            if (!first) lines += '\n';
+            for (const phonewords::Spelling& spelling : result.spellings)
+                AppendLine(lines, spelling);
+            std::fwrite(lines.data(), 1, lines.size(), out);
             if (result.spellings.empty())
                 std::fprintf(err, "lurovan-cli: no word fits '%s'\n", result.input.c_str());
         }

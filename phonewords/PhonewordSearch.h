@@ -63,9 +63,10 @@ struct SpellResult {
 };
 
 // The search for the best ways to write phone numbers with words: a dynamic
-// program over the digits, from the last to the first, that keeps for each
-// position and number of words the best few ways to write the rest. The
-// order, best first:
+// program over the digits that keeps, for each position and number of
+// words, the best few ways to write the rest (at most `top`, and only as
+// many as the lists before it ask for), merged best-first from the words
+// that start there and the lists after them. The order, best first:
 //   1. more digits spelled;
 //   2. fewer words;
 //   3. more common words (their commonness added up);
