@@ -112,6 +112,7 @@ struct Scratch {
     std::vector<WordChoice> choices;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
     std::vector<std::uint64_t> count;
+    std::vector<std::uint32_t> bestRank;
     std::vector<Candidate> best;  // the lists, `top` places each
     std::vector<ListState> lists;
     std::vector<Source> sources;  // pools, each list's part reserved up front
@@ -134,7 +135,7 @@ struct Piece {
 // The number written with letters: the input's characters, with each word
 // in capitals in place of its digits and the separators inside it dropped,
 // and a hyphen where a word meets a word or digit with no separator between.
-std::string WriteText(const PhoneInput& input, std::size_t kept, const std::vector<Piece>& pieces,
+std::string WriteText(const PhoneInput& input, std::size_t kept, std::span<const Piece> pieces,
                       const WordData& words) {
     std::size_t n = input.digits.size();
     // The index into pieces of each digit's word, or -1.
@@ -276,6 +277,30 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         result.total = SaturatingAdd(result.total, m.count[w]);
     if (!list || options_.top == 0 || result.total == 0) return result;
 
+    // The rank of the best candidate of each list that has one, by the same
+    // recursion: what the lists' heaps order their sources by before any
+    // of them is written out.
+    m.bestRank.assign((n + 1) * width, 0);
+    m.bestRank[n * width] = RankOf(0, 0, 0);
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::uint32_t best = 0;
+            if (m.count[(i + 1) * width + w] > 0) best = m.bestRank[(i + 1) * width + w];
+            if (w > 0) {
+                for (const WordChoice& choice : choicesAt(i)) {
+                    std::size_t rest = (i + choice.length) * width + w - 1;
+                    if (m.count[rest] == 0) continue;
+                    std::uint32_t rank = m.bestRank[rest] +
+                                         RankOf(choice.length, choice.entry->commonness,
+                                                crossingsOf(i, choice.length)) -
+                                         RankOf(0, 0, 0);
+                    best = std::max(best, rank);
+                }
+            }
+            m.bestRank[i * width + w] = best;
+        }
+    }
+
     // The best few of each list (position, words), filled only as far as
     // asked for: a list's candidates are its sources' heads, a word or kept
     // digit here in front of a candidate of a later list, merged through a
@@ -310,8 +335,14 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         if (k >= top) return false;
         Source* sources = m.sources.data() + state.first;
         HeapEntry* heap = m.heap.data() + state.first;
+        // A source's head is written in its later list only when it is
+        // taken or ties with another on rank: until then its rank is known
+        // from the best ranks alone.
+        auto ensure = [&](const Source& s) { self(self, s.restAt, s.restWords, s.index); };
         auto worse = [&](const HeapEntry& a, const HeapEntry& b) {
             if (a.rank != b.rank) return a.rank < b.rank;
+            ensure(sources[a.source]);
+            ensure(sources[b.source]);
             return HeadBefore(sources[b.source], sources[a.source], i, n);
         };
         auto headRank = [&](const Source& s) { return s.rest[s.index].rank + s.rank; };
@@ -319,7 +350,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             state.ready = true;
             auto add = [&](std::size_t j, std::size_t restWords, const WordData::Entry* entry,
                            std::size_t length) {
-                if (!self(self, j, restWords, 0)) return;
+                if (m.count[j * width + restWords] == 0) return;
                 Source& s = sources[state.sources++];
                 s = Source{};
                 s.rest = listAt(j, restWords);
@@ -336,7 +367,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 } else {
                     s.letters = digits.data() + i;
                 }
-                heap[state.heap] = {headRank(s), state.heap};
+                heap[state.heap] = {m.bestRank[j * width + restWords] + s.rank, state.heap};
                 ++state.heap;
             };
             add(i + 1, w, nullptr, 1);
@@ -350,6 +381,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         while (state.size <= k && state.heap > 0) {
             std::pop_heap(heap, heap + state.heap, worse);
             Source& s = sources[heap[state.heap - 1].source];
+            ensure(s);
             out[state.size++] = Head(s, i);
             if (self(self, s.restAt, s.restWords, s.index + 1u)) {
                 ++s.index;
@@ -380,15 +412,15 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         const Candidate& chosen = listAt(0, pick)[taken[pick]++];
 
         Spelling spelling;
-        std::vector<Piece> pieces;
-        pieces.reserve(pick);
+        std::array<Piece, kMaxNumberDigits> pieceSpace;
+        std::size_t pieceCount = 0;
         spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
         while (i < n) {
             if (c->word >= 0) {
                 std::uint32_t id = static_cast<std::uint32_t>(c->word);
-                pieces.push_back({i, c->length, c->word});
+                pieceSpace[pieceCount++] = {i, c->length, c->word};
                 spelling.words.push_back({kept + i, c->length, std::string(words.letters(id)),
                                           words.word(id).commonness});
             }
@@ -404,7 +436,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                          static_cast<std::int64_t>(99 - pick) * 100'000 +
                          static_cast<std::int64_t>(Common(chosen.rank)) * 100 +
                          (99 - static_cast<std::int64_t>(spelling.crossings));
-        spelling.text = WriteText(input, kept, pieces, words);
+        spelling.text =
+            WriteText(input, kept, std::span<const Piece>(pieceSpace.data(), pieceCount), words);
         result.spellings.push_back(std::move(spelling));
     }
     return result;
