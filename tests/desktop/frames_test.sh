@@ -98,6 +98,41 @@ wait_until 20 find_window "Lurovan v1.0"
 main=$found
 check "the main window" "$main" "1 1 0" "${main_allowed[@]}"
 
+# title_bar ID OUT: the window manager's title bar of window ID, as shown
+# now, into the image OUT.
+title_bar() {
+    local x y width left right top
+    x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+    width=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+    IFS=', ' read -r left right top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')"
+    [[ -n $x && -n $top ]] || return 1
+    import -window root -crop "$((width + left + right))x${top}+$((x - left))+$((y - top))" \
+        +repage "$2" 2>/dev/null
+}
+# caption OUT: openbox's drawing of the caption "Lurovan v1.0", whole, cut
+# from the active main window's wide title bar: the box around its light
+# text, away from the icon and the buttons.
+caption() {
+    title_bar "$main" "$work/main-title.png" || return 1
+    local width box
+    width=$(identify -format '%w' "$work/main-title.png")
+    convert "$work/main-title.png" -crop "$((width - 100))x100+30+0" +repage "$work/label.png"
+    box=$(convert "$work/label.png" -colorspace gray -threshold 90% -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x ]] && ((BASH_REMATCH[1] > 40)) || return 1
+    convert "$work/label.png" -crop "$box" +repage "$1"
+}
+# shows_caption ID: window ID's title bar holds that drawing pixel for pixel.
+shows_caption() {
+    title_bar "$1" "$work/title.png" || return 1
+    [[ $(compare -metric AE -subimage-search "$work/title.png" "$work/caption.png" null: 2>&1 |
+        cut -d' ' -f1) == 0 ]]
+}
+if [[ $wm == openbox ]]; then
+    xdo windowactivate --sync "$main"
+    wait_until 5 caption "$work/caption.png" || fail "no caption found in the main window's title bar"
+fi
+
 # open KEYS TITLE: presses KEYS in the main window and gives the id of the
 # window TITLE that opens.
 open() {
@@ -130,6 +165,12 @@ open alt+e "Enter Number To Decode :"
 wait_until 10 find_window "Lurovan v1.0" "$main"
 box=$found
 check "the message box" "$box" "1 0 0" "${box_allowed[@]}"
+# The message box is wide enough that openbox draws its caption whole, as in
+# the main window, not cut to "Luro... v1.0".
+if [[ $wm == openbox && -n $box && -f $work/caption.png ]]; then
+    wait_until 5 shows_caption "$box" && ok "openbox draws the message box's whole caption" ||
+        fail "openbox cuts the message box's caption (box $(xwininfo -id "$box" | sed -n 's/.*Width: *//p') wide)"
+fi
 if [[ -n $box ]]; then
     xdo windowactivate --sync "$box" key Return
     timeout 10 tail --pid="$app" -f /dev/null
