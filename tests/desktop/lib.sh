@@ -3,11 +3,11 @@
 # script; a check that fails is reported and counted, `finish` ends it.
 set -uo pipefail
 
-# Under AddressSanitizer: the X keyboard library hands strndup names that end
-# at their length, not at a zero byte, which the strict string checks take for
-# an overflow (they stay on for every other test); and allocations made inside
-# the graphics driver, which has no frame pointers, are traced by the slow
-# unwinder so that the leak suppressions can see whose they are.
+# Under AddressSanitizer: Debian's libxkbcommon-x11 hands strndup a keymap
+# name that ends at its length, not at a zero byte, which the strict string
+# checks take for an overflow (they stay on for every other test); and the
+# graphics driver, built without frame pointers, is traced by the slow
+# unwinder so that the leak suppressions can see whose allocations they are.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0:fast_unwind_on_malloc=0"
 
 failures=0
