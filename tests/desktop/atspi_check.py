@@ -8,85 +8,18 @@ Runs PROGRAM in WORK_DIR (which holds dict3.dat with "bat" and "cat" and no
 dict1.dat) on the display and the session bus it is given. Exits 0 when every
 check passes, 1 with the failed checks on standard error otherwise.
 """
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(what, ok, detail=""):
-    print(("ok: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(find, what, timeout=15.0):
-    """Polls find() until it gives something other than None."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # the tree changes under a query while windows open and close
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise TimeoutError(what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def window(app, title):
-    for i in range(app.childCount):
-        w = app.getChildAtIndex(i)
-        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
-
-
-def find(node, role, name=None):
-    for d in descendants(node):
-        if d.getRole() == role and (name is None or d.name == name):
-            return d
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
-def text_of(node):
-    t = node.queryText()
-    return t.getText(0, t.characterCount)
+from atspi_support import (accessible_environment, application, check, descendants, failures,
+                           find, press, set_text, text_of, wait_for, window)
 
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([program], cwd=work, env=env)
+    proc = subprocess.Popen([program], cwd=work, env=accessible_environment())
     try:
         app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
         main_window = wait_for(lambda: window(app, "Lurovan v1.0"), "the main window")
@@ -116,7 +49,7 @@ def main():
         check("the prompt's field is named after the prompt",
               field is not None and field.name == "Enter Number To Decode",
               field.name if field else "no field")
-        field.queryEditableText().setTextContents("228")
+        set_text(field, "228")
         press(find(prompt, pyatspi.ROLE_PUSH_BUTTON, "Decode It!"))
         shown = wait_for(lambda: text_of(output) if "cat" in text_of(output) else None,
                          "the decode's report in the status output")
@@ -137,7 +70,7 @@ def main():
         # Decoding 2 needs dict1.dat, which is missing: a message box.
         press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Enter Number To Decode"))
         prompt = wait_for(lambda: window(app, "Enter Number To Decode :"), "the number prompt")
-        find(prompt, pyatspi.ROLE_TEXT).queryEditableText().setTextContents("2")
+        set_text(find(prompt, pyatspi.ROLE_TEXT), "2")
         press(find(prompt, pyatspi.ROLE_PUSH_BUTTON, "Decode It!"))
         box = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "OK") and
                        next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))

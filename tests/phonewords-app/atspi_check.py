@@ -12,75 +12,13 @@ with the failed checks on standard error otherwise.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(what, ok, detail=""):
-    print(("ok: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(find, what, timeout=15.0):
-    """Polls find() until it gives something other than None."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # the tree changes under a query while it is rebuilt
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise TimeoutError(what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def window(app, title):
-    for i in range(app.childCount):
-        w = app.getChildAtIndex(i)
-        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
-
-
-def find(node, role, name=None):
-    for d in descendants(node):
-        if d.getRole() == role and (name is None or d.name == name):
-            return d
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
+# The AT-SPI helpers are the display-server tests' own, in tests/desktop.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+from atspi_support import (accessible_environment, application, check, descendants,
+                           failures, find, press, set_text, showing, text_of, wait_for, window)
 
 CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX,
             pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SPIN_BUTTON,
@@ -90,8 +28,7 @@ CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX,
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(work, "config"))
+    env = accessible_environment(XDG_CONFIG_HOME=os.path.join(work, "config"))
     proc = subprocess.Popen([program, "-C", work], env=env)
     try:
         app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
@@ -118,7 +55,7 @@ def main():
 
         field = wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Phone number"),
                          "the number field")
-        field.queryEditableText().setTextContents("1-800-356-9377")
+        set_text(field, "1-800-356-9377")
         results = find(main_window, pyatspi.ROLE_LIST, "Phonewords, best first")
         check("the results list is named", results is not None)
         first = wait_for(lambda: results.getChildAtIndex(0) if results.childCount else None,
@@ -133,10 +70,10 @@ def main():
         press(tabs[1])
         read = wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Phoneword to read"),
                         "the phoneword field")
-        read.queryEditableText().setTextContents("1-800-MATTRESS")
+        set_text(read, "1-800-MATTRESS")
         dial = find(main_window, pyatspi.ROLE_TEXT, "Digits to dial")
         check("the digits to dial are named", dial is not None)
-        shown = wait_for(lambda: dial.queryText().getText(0, -1) or None, "the digits to dial")
+        shown = wait_for(lambda: text_of(dial) or None, "the digits to dial")
         check("the digits to dial are read out", shown == "1-800-6288737", shown)
         check("the letters not dialled are read out",
               "Not dialled: S" in [d.name for d in descendants(main_window)])

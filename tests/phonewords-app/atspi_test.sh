@@ -7,5 +7,6 @@ program=$(readlink -f "$1") python=$2
 start_x
 start_session_bus
 cp "$3"/dict*.dat "$work/"
-"$python" "$(dirname "$0")/atspi_check.py" "$program" "$work" || fail "the AT-SPI checks"
+# -B: the shared helpers are imported without leaving a bytecode cache in the sources.
+"$python" -B "$(dirname "$0")/atspi_check.py" "$program" "$work" || fail "the AT-SPI checks"
 finish
