@@ -68,6 +68,19 @@ class InterruptedCommandsTest : public testing_support::WorkDirTest {
         return false;
     }
 
+    // Starts decode --full 7777777777 with its standard output into a new
+    // pipe; `reader` gets the pipe's read end, the write end is the child's
+    // alone.
+    void StartFullDecodeIntoPipe(reliability::CliChild* child, int* reader) {
+        int pipe[2];
+        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+        CliOptions options;
+        options.stdoutFd = pipe[1];
+        *child = StartCli(dir(), {"decode", "--full", "7777777777"}, options);
+        ::close(pipe[1]);
+        *reader = pipe[0];
+    }
+
     static bool Stop(pid_t pid) {
         int status = 0;
         return ::kill(pid, SIGSTOP) == 0 && ::waitpid(pid, &status, WUNTRACED) == pid &&
@@ -111,12 +124,9 @@ TEST_F(InterruptedCommandsTest, SignalsDuringADecodeRemoveItsWorkFilesOnly) {
 }
 
 TEST_F(InterruptedCommandsTest, ASignalWhileTheReportIsWrittenRemovesIt) {
-    int pipe[2];
-    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-    CliOptions options;
-    options.stdoutFd = pipe[1];
-    reliability::CliChild child = StartCli(dir(), {"decode", "--full", "7777777777"}, options);
-    ::close(pipe[1]);
+    reliability::CliChild child;
+    int reader = -1;
+    ASSERT_NO_FATAL_FAILURE(StartFullDecodeIntoPipe(&child, &reader));
     // Nothing reads the pipe: the program blocks once the report is made.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!(Exists("matches.dat") && !Exists("combos.dat")) &&
@@ -127,7 +137,7 @@ TEST_F(InterruptedCommandsTest, ASignalWhileTheReportIsWrittenRemovesIt) {
     ASSERT_TRUE(Exists("matches.dat"));
     ::kill(child.pid, SIGTERM);
     CliRun run = WaitCli(child);
-    ::close(pipe[0]);
+    ::close(reader);
     EXPECT_EQ(run.status, 128 + SIGTERM);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(WorkFilesIn(dir()), std::set<std::string>{});
@@ -135,20 +145,17 @@ TEST_F(InterruptedCommandsTest, ASignalWhileTheReportIsWrittenRemovesIt) {
 
 TEST_F(InterruptedCommandsTest, AReaderThatGoesAwayEndsTheCommandQuietly) {
     // decode --full 7777777777 | head -c 100
-    int pipe[2];
-    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-    CliOptions options;
-    options.stdoutFd = pipe[1];
-    reliability::CliChild child = StartCli(dir(), {"decode", "--full", "7777777777"}, options);
-    ::close(pipe[1]);
+    reliability::CliChild child;
+    int reader = -1;
+    ASSERT_NO_FATAL_FAILURE(StartFullDecodeIntoPipe(&child, &reader));
     std::string head(100, '\0');
     std::size_t got = 0;
     while (got < head.size()) {
-        ssize_t n = ::read(pipe[0], head.data() + got, head.size() - got);
+        ssize_t n = ::read(reader, head.data() + got, head.size() - got);
         if (n <= 0) break;
         got += static_cast<std::size_t>(n);
     }
-    ::close(pipe[0]);
+    ::close(reader);
     CliRun run = WaitCli(child);
     EXPECT_EQ(head.substr(0, 28), "Matche(s) for 7777777777...\n");
     EXPECT_EQ(run.status, 128 + SIGPIPE);
