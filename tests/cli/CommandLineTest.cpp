@@ -8,29 +8,17 @@
 #include <fstream>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "tests/cli/RunCli.h"
+#include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using cli_test::CliRun;
+using cli_test::RunCli;
 using testing_support::Exists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
-
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "lurovan-cli");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    int status = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, testing_support::DrainStream(out), testing_support::DrainStream(err)};
-}
 
 class CommandLineTest : public testing_support::WorkDirTest {};
 
@@ -330,10 +318,7 @@ class ShippedDictionariesTest : public testing_support::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        for (int n = 1; n <= 10; ++n) {
-            std::string name = "dict" + std::to_string(n) + ".dat";
-            WriteFile(name, ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/" + name));
-        }
+        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
     static std::string Program(const std::string& args) {
         std::string command = std::string(LUROVAN_CLI_PATH) + " " + args;

@@ -6,25 +6,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "tests/cli/RunCli.h"
+#include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using cli_test::CliRun;
 using testing_support::Exists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
-
-struct CliRun {
-    int status;
-    std::string out, err;
-};
 
 const std::string kRule(51, '-');
 
@@ -32,28 +28,15 @@ class HomeOptionTest : public testing_support::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        Save("HOME", home_);
-        Save("XDG_DATA_HOME", xdg_);
         ::setenv("HOME", (dir() + "/home").c_str(), 1);
         ::unsetenv("XDG_DATA_HOME");
         ASSERT_EQ(::mkdir("home", 0755), 0);
         ASSERT_EQ(::mkdir("cwd", 0755), 0);
     }
-    void TearDown() override {
-        Restore("HOME", home_);
-        Restore("XDG_DATA_HOME", xdg_);
-        WorkDirTest::TearDown();
-    }
     // Runs lurovan-cli from the folder cwd/, where there is no dictionary.
     CliRun Run(std::vector<std::string> args) {
         EXPECT_EQ(::chdir((dir() + "/cwd").c_str()), 0);
-        args.insert(args.begin(), "lurovan-cli");
-        std::vector<const char*> argv;
-        for (const std::string& arg : args) argv.push_back(arg.c_str());
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        int status = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-        CliRun run{status, testing_support::DrainStream(out), testing_support::DrainStream(err)};
+        CliRun run = cli_test::RunCli(std::move(args));
         EXPECT_EQ(::chdir(dir().c_str()), 0);
         return run;
     }
@@ -64,17 +47,7 @@ class HomeOptionTest : public testing_support::WorkDirTest {
     }
 
   private:
-    static void Save(const char* name, std::optional<std::string>& saved) {
-        if (const char* value = std::getenv(name)) saved = value;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& saved) {
-        if (saved) {
-            ::setenv(name, saved->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    std::optional<std::string> home_, xdg_;
+    testing_support::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
 };
 
 TEST_F(HomeOptionTest, WorksInTheUsersFolderMadeReadyAndKeepsItsWords) {

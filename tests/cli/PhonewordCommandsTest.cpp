@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -49,10 +50,7 @@ class PhonewordCommandsTest : public testing_support::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        for (int n = 1; n <= 10; ++n) {
-            std::string name = "dict" + std::to_string(n) + ".dat";
-            WriteFile(name, ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/" + name));
-        }
+        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
         ::setenv("LC_ALL", "en_US.UTF-8", 1);
     }
 };

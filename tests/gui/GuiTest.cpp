@@ -106,16 +106,6 @@ INT_PTR RunModal(CDialog& dialog, const QString& caption, std::function<void(QDi
     return dialog.DoModal();
 }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 void Activate(QWidget* window) {
     window->activateWindow();
     // A dialog counts as active while its owner is (QWindow::isActive), so

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/CDialog.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WorkDir.h"
 
 namespace gui_test {
@@ -33,7 +34,9 @@ void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs 
 INT_PTR RunModal(CDialog& dialog, const QString& caption, std::function<void(QDialog*)> script);
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    return testing_support::WaitUntil(done, timeoutMs);
+}
 
 // Makes `window` the active window, as a person's click would.
 void Activate(QWidget* window);

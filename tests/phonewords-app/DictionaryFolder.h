@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WorkDir.h"
 
 // QString in test messages as its text.
@@ -16,7 +17,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace phonewords_test {
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    return testing_support::WaitUntil(done, timeoutMs);
+}
 
 class DictionaryFolderTest : public testing_support::WorkDirTest {
   protected:

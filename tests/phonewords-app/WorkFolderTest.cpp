@@ -9,10 +9,10 @@
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "phonewords-app/WorkFolder.h"
+#include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -24,16 +24,6 @@ using testing_support::WriteFile;
 
 class WorkFolderTest : public testing_support::WorkDirTest {
   protected:
-    void SetUp() override {
-        WorkDirTest::SetUp();
-        Save("HOME", home_);
-        Save("XDG_DATA_HOME", xdg_);
-    }
-    void TearDown() override {
-        Restore("HOME", home_);
-        Restore("XDG_DATA_HOME", xdg_);
-        WorkDirTest::TearDown();
-    }
     // Enters the user's folder; the error when that fails.
     std::string Enter() {
         QString error;
@@ -43,17 +33,7 @@ class WorkFolderTest : public testing_support::WorkDirTest {
     }
 
   private:
-    static void Save(const char* name, std::optional<std::string>& saved) {
-        if (const char* value = std::getenv(name)) saved = value;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& saved) {
-        if (saved) {
-            ::setenv(name, saved->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    std::optional<std::string> home_, xdg_;
+    testing_support::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
 };
 
 TEST_F(WorkFolderTest, TheUsersFolderIsMadeAndFilledOnce) {

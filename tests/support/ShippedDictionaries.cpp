@@ -1,0 +1,17 @@
+#include "tests/support/ShippedDictionaries.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/WorkDir.h"
+
+namespace testing_support {
+
+void CopyDictionaries(const std::string& from) {
+    for (int length = 1; length <= 10; ++length) {
+        const std::string name = "dict" + std::to_string(length) + ".dat";
+        ASSERT_TRUE(Exists(from + "/" + name)) << from << "/" << name;
+        WriteFile(name, ReadFile(from + "/" + name));
+    }
+}
+
+}  // namespace testing_support

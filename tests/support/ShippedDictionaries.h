@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// Copies dict1.dat to dict10.dat from the folder `from` (the shipped
+// dictionaries) into the working directory, as new files of the test's own.
+// Fails the test when one of them is missing.
+void CopyDictionaries(const std::string& from);
+
+}  // namespace testing_support
