@@ -5,11 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "cli/InputLines.h"
+#include "cli/OrderedBatch.h"
 #include "phonewords/Phonewords.h"
 
 const char* const kPhonewordUsage =
@@ -153,27 +157,45 @@ int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
 }
 
 // The entries, from the command line or one a line from standard input;
-// blank lines are skipped. Calls visit(entry) for each.
+// blank lines are skipped. Calls visit(entry, more) for each, `more` telling
+// whether the next line is already read, and stops when it returns false.
 template <typename Visit>
 bool ForEachEntry(const Request& request, Visit&& visit) {
     if (!request.batch) {
         for (const std::string& entry : request.entries) {
-            if (!visit(entry)) return false;
+            if (!visit(std::string(entry), true)) return false;
         }
         return true;
     }
-    char* line = nullptr;
-    std::size_t capacity = 0;
-    bool going = true;
-    for (ssize_t length; going && (length = ::getline(&line, &capacity, stdin)) >= 0;) {
-        std::string_view entry(line, static_cast<std::size_t>(length));
-        while (!entry.empty() && (entry.back() == '\n' || entry.back() == '\r'))
-            entry.remove_suffix(1);
+    InputLines lines(STDIN_FILENO);
+    for (std::string_view entry; lines.Next(entry);) {
+        while (!entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
         if (entry.find_first_not_of(" \t") == std::string_view::npos) continue;
-        going = visit(std::string(entry));
+        if (!visit(std::string(entry), lines.Ready())) return false;
     }
-    std::free(line);
-    return going;
+    return true;
+}
+
+// What one entry writes, in this order: to standard error, to standard
+// output, to standard error. Text from a message or an entry stops at its
+// first NUL, as printf's %s had it; JSON has none (it escapes them).
+struct EntryOutput {
+    std::string errBefore;
+    std::string out;
+    std::string errAfter;
+    // `out` starts with the blank line that separates a listing from the
+    // one before; the first listing goes without it.
+    bool separated = false;
+    bool notNumber = false;  // the entry cannot be a phone number: exit status 2
+};
+
+// `text` up to its first NUL.
+std::string_view CText(const std::string& text) { return text.c_str(); }
+
+void AppendMessage(std::string& to, std::initializer_list<std::string_view> parts) {
+    to += "lurovan-cli: ";
+    for (std::string_view part : parts) to += part;
+    to += '\n';
 }
 
 // Appends one line of text output: the spelling, a tab, and each word with
@@ -188,6 +210,98 @@ void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
         text += static_cast<char>('0' + spelling.words[k].commonness);
     }
     text += '\n';
+}
+
+EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch& search,
+                       const std::string& entry) {
+    phonewords::SpellResult result = search.Spell(entry, !request.count);
+    EntryOutput output;
+    if (!result.error.empty()) {
+        AppendMessage(output.errBefore, {CText(result.error)});
+        output.notNumber = true;
+        if (request.json) output.out = phonewords::SpellResultJson(result) + '\n';
+        return output;
+    }
+    if (!result.note.empty()) AppendMessage(output.errBefore, {CText(result.note)});
+    if (request.json) {
+        output.out = phonewords::SpellResultJson(result) + '\n';
+    } else if (request.count) {
+        output.out = std::to_string(static_cast<unsigned long long>(result.total)) + '\n';
+    } else {
+        output.out += '\n';
+        output.separated = true;
+        for (const phonewords::Spelling& spelling : result.spellings)
+            AppendLine(output.out, spelling);
+        if (result.spellings.empty())
+            AppendMessage(output.errAfter, {"no word fits '", CText(result.input), "'"});
+    }
+    return output;
+}
+
+EntryOutput ReadEntry(const Request& request, const std::string& entry) {
+    phonewords::ReadResult result = phonewords::ReadPhoneword(entry, request.search.region);
+    EntryOutput output;
+    if (!result.error.empty()) {
+        AppendMessage(output.errBefore, {CText(result.error)});
+        output.notNumber = true;
+        if (request.json) output.out = phonewords::ReadResultJson(result) + '\n';
+        return output;
+    }
+    if (!result.notDialled.empty()) {
+        AppendMessage(output.errBefore, {"'", CText(result.input), "' is longer than the number: ",
+                                         CText(result.notDialled), " not dialled"});
+    }
+    if (request.json) {
+        output.out = phonewords::ReadResultJson(result) + '\n';
+    } else {
+        output.out += CText(result.text);
+        output.out += '\n';
+    }
+    return output;
+}
+
+// The threads a batch from standard input is spelled on, at most, and the
+// entries each may have between reading and writing.
+constexpr std::size_t kMaxBatchThreads = 16;
+constexpr std::size_t kWindowPerThread = 64;
+
+// Works out each entry's output with `render` and writes it, entry by entry
+// in input order. A batch from standard input is worked out on as many
+// threads as there are cores, each entry's output written as soon as all
+// before it are out; entries on the command line one after the other here.
+// Stops at the first entry whose output standard output fails to take.
+int WriteEntries(const Request& request,
+                 const std::function<EntryOutput(const std::string&)>& render, std::FILE* out,
+                 std::FILE* err) {
+    int status = kDone;
+    bool first = true;
+    auto emit = [&](const EntryOutput& output) {
+        if (!output.errBefore.empty())
+            std::fwrite(output.errBefore.data(), 1, output.errBefore.size(), err);
+        std::size_t skip = output.separated && first && !output.out.empty() ? 1 : 0;
+        if (output.out.size() > skip)
+            std::fwrite(output.out.data() + skip, 1, output.out.size() - skip, out);
+        if (!output.errAfter.empty())
+            std::fwrite(output.errAfter.data(), 1, output.errAfter.size(), err);
+        if (output.notNumber) {
+            status = kUsage;
+            return true;
+        }
+        first = false;
+        return !std::ferror(out);
+    };
+    std::size_t threads = request.batch ? BatchThreads(kMaxBatchThreads) : 1;
+    if (threads <= 1) {
+        ForEachEntry(request, [&](const std::string& entry, bool) { return emit(render(entry)); });
+        return status;
+    }
+    // `status` and `first` belong to the writer thread until Finish.
+    OrderedBatch<EntryOutput> batch(threads, threads * kWindowPerThread, render,
+                                    [&](EntryOutput& output) { return emit(output); });
+    ForEachEntry(request,
+                 [&](std::string entry, bool more) { return batch.Push(std::move(entry), more); });
+    batch.Finish();
+    return status;
 }
 
 int Spell(const Request& request, std::FILE* out, std::FILE* err) {
@@ -208,61 +322,16 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "%s\n", loaded.message().c_str());
         return kFailed;
     }
-    phonewords::PhonewordSearch search(words, request.search);
-    int status = kDone;
-    bool first = true;
-    std::string lines;
-    ForEachEntry(request, [&](const std::string& entry) {
-        phonewords::SpellResult result = search.Spell(entry, !request.count);
-        if (!result.error.empty()) {
-            std::fprintf(err, "lurovan-cli: %s\n", result.error.c_str());
-            status = kUsage;
-            if (request.json)
-                std::fprintf(out, "%s\n", phonewords::SpellResultJson(result).c_str());
-            return true;
-        }
-        if (!result.note.empty()) std::fprintf(err, "lurovan-cli: %s\n", result.note.c_str());
-        if (request.json) {
-            std::fprintf(out, "%s\n", phonewords::SpellResultJson(result).c_str());
-        } else if (request.count) {
-            std::fprintf(out, "%llu\n", static_cast<unsigned long long>(result.total));
-        } else {
-            lines.clear();
-            if (!first) lines += '\n';
-            for (const phonewords::Spelling& spelling : result.spellings)
-                AppendLine(lines, spelling);
-            std::fwrite(lines.data(), 1, lines.size(), out);
-            if (result.spellings.empty())
-                std::fprintf(err, "lurovan-cli: no word fits '%s'\n", result.input.c_str());
-        }
-        first = false;
-        return !std::ferror(out);
-    });
-    return status;
+    // Spell is const and keeps its working memory per thread.
+    const phonewords::PhonewordSearch search(words, request.search);
+    return WriteEntries(
+        request, [&](const std::string& entry) { return SpellEntry(request, search, entry); }, out,
+        err);
 }
 
 int Read(const Request& request, std::FILE* out, std::FILE* err) {
-    int status = kDone;
-    ForEachEntry(request, [&](const std::string& entry) {
-        phonewords::ReadResult result = phonewords::ReadPhoneword(entry, request.search.region);
-        if (!result.error.empty()) {
-            std::fprintf(err, "lurovan-cli: %s\n", result.error.c_str());
-            status = kUsage;
-            if (request.json) std::fprintf(out, "%s\n", phonewords::ReadResultJson(result).c_str());
-            return true;
-        }
-        if (!result.notDialled.empty()) {
-            std::fprintf(err, "lurovan-cli: '%s' is longer than the number: %s not dialled\n",
-                         result.input.c_str(), result.notDialled.c_str());
-        }
-        if (request.json) {
-            std::fprintf(out, "%s\n", phonewords::ReadResultJson(result).c_str());
-        } else {
-            std::fprintf(out, "%s\n", result.text.c_str());
-        }
-        return !std::ferror(out);
-    });
-    return status;
+    return WriteEntries(
+        request, [&](const std::string& entry) { return ReadEntry(request, entry); }, out, err);
 }
 
 }  // namespace
