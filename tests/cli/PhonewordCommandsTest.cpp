@@ -1,10 +1,15 @@
 // spell and read as the real program runs them: the module it loads for
-// them, their output, batch mode, JSON, exit statuses and usage errors; and
-// the other commands starting without the module.
+// them, their output, batch mode (on every core, in order, answering as the
+// lines come), JSON, exit statuses and usage errors; and the other commands
+// starting without the module.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,14 +30,16 @@ struct CliRun {
 };
 
 // Runs lurovan-cli with `args` (each passed as one word) in the working
-// directory, with `input` on standard input, or /dev/null when empty.
+// directory, with `input` on standard input, or /dev/null when empty. With
+// `merged`, standard error goes where standard output goes, into `out`.
 CliRun Program(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& environment = "") {
+               const std::string& environment = "", bool merged = false) {
     std::string command = environment + " " + LUROVAN_CLI_PATH;
     for (const std::string& arg : args) command += " '" + arg + "'";
     if (!input.empty()) WriteFile("stdin.txt", input);
     command += input.empty() ? " </dev/null" : " <stdin.txt";
-    command += " >stdout.txt 2>stderr.txt";
+    if (merged) WriteFile("stderr.txt", "");
+    command += merged ? " >stdout.txt 2>&1" : " >stdout.txt 2>stderr.txt";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
             ReadFile("stderr.txt")};
@@ -126,6 +133,132 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.out, "1-800-468-5865\n1-800-6288737\n");
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
+}
+
+// Thousands of entries, a mix of every kind of outcome: numbers with
+// spellings, numbers the library cannot place (a note), numbers no word
+// fits, entries that are no phone number, phonewords too long to dial.
+std::vector<std::string> MixedEntries(std::size_t count) {
+    std::uint32_t seed = 20261222;
+    auto next = [&](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    auto digits = [&](std::size_t n) {
+        std::string text;
+        for (std::size_t k = 0; k < n; ++k) text += static_cast<char>('0' + next(10));
+        return text;
+    };
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (next(12)) {
+            case 0:
+                entries.push_back(digits(2) + "#" + digits(3));  // not a phone number
+                break;
+            case 1:
+                entries.push_back("+1 800 " + std::string(3 + next(5), next(2) ? '1' : '0'));
+                break;  // no word fits
+            case 2:
+                entries.push_back(digits(3) + "-" + digits(4));  // cannot be placed
+                break;
+            case 3:
+                entries.push_back(next(2) ? "1-800-MATTRESS" : "1-800-FLOWERS");
+                break;
+            default:
+                entries.push_back("1-800-" + digits(3) + "-" + digits(4));
+        }
+    }
+    return entries;
+}
+
+// A batch from standard input, spread over the cores, writes what the same
+// entries on the command line write when worked one after the other: the
+// same bytes on each output, in the same order on the two together, and
+// the same status. (On a machine with one core both take the plain loop.)
+TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
+    std::vector<std::string> entries = MixedEntries(4000);
+    std::string input;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        input += entries[i] + (i % 97 == 0 ? "\r\n" : "\n");
+        if (i % 251 == 0) input += " \t\n";  // blank lines are skipped
+    }
+    const std::vector<std::vector<std::string>> commands = {{"spell", "--top", "3"},
+                                                            {"spell", "--json", "--top", "2"},
+                                                            {"spell", "--count"},
+                                                            {"spell", "--spell-all", "--top", "2"},
+                                                            {"read"},
+                                                            {"read", "--json"}};
+    for (const std::vector<std::string>& command : commands) {
+        std::vector<std::string> batchArgs = command;
+        batchArgs.push_back("-");
+        std::vector<std::string> oneByOne = command;
+        oneByOne.push_back("--");
+        oneByOne.insert(oneByOne.end(), entries.begin(), entries.end());
+        std::string label = command[0] + " " + command.back();
+
+        CliRun batch = Program(batchArgs, input);
+        CliRun each = Program(oneByOne);
+        EXPECT_EQ(batch.status, 2) << label;  // some entries are no phone number
+        EXPECT_EQ(batch.status, each.status) << label;
+        EXPECT_TRUE(batch.out == each.out) << label << ": standard output differs";
+        EXPECT_TRUE(batch.err == each.err) << label << ": standard error differs";
+        EXPECT_GT(Lines(batch.out).size(), entries.size() / 2) << label;
+        EXPECT_TRUE(Program(batchArgs, input, "", true).out == Program(oneByOne, "", "", true).out)
+            << label << ": the two outputs interleave differently";
+    }
+    CliRun spelled = Program({"spell", "--top", "1", "-"}, input);
+    for (const char* kind : {"is not a phone number", "no word fits", "library can place"})
+        EXPECT_NE(spelled.err.find(kind), std::string::npos) << kind;
+}
+
+// A line that comes alone through a pipe is answered at once, before the
+// next comes or the input ends. Standard output is a terminal here, so
+// that each answer is written out as soon as the program writes it.
+TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
+    int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    std::string side = ::ptsname(terminal);
+    int feed[2];
+    ASSERT_EQ(::pipe(feed), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int out = ::open(side.c_str(), O_RDWR | O_NOCTTY);
+        if (out < 0 || ::dup2(feed[0], 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+            ::_exit(127);
+        ::close(feed[1]);
+        ::close(terminal);
+        ::execl(LUROVAN_CLI_PATH, LUROVAN_CLI_PATH, "spell", "--top", "1", "-",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(feed[0]);
+    std::string seen;
+    // Writes a line and reads the terminal until `expected` shows, for at
+    // most a generous while.
+    auto answered = [&](const std::string& line, const std::string& expected) {
+        if (::write(feed[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            return false;
+        for (int waited = 0; seen.find(expected) == std::string::npos && waited < 200; ++waited) {
+            pollfd ready = {terminal, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            char buffer[4096];
+            ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got <= 0) break;
+            seen.append(buffer, static_cast<std::size_t>(got));
+        }
+        return seen.find(expected) != std::string::npos;
+    };
+    EXPECT_TRUE(answered("1-800-356-9377\n", "1-800-FLOWERS\tflowers 8")) << seen;
+    EXPECT_TRUE(answered("12#4\n", "'12#4' is not a phone number")) << seen;
+    EXPECT_TRUE(answered("1-800-468-5865\n", "1-800-GOT-JUNK\tgot 9, junk 9")) << seen;
+    ::close(feed[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
 }
 
 TEST_F(PhonewordCommandsTest, JsonLinesParse) {
