@@ -35,9 +35,19 @@ class OrderedBatch {
           workerCount_(std::max<std::size_t>(workers, 1)),
           group_(std::clamp<std::size_t>(slots_.size() / 4, 1, kMaxGroup)) {
         pending_.reserve(group_);
-        for (std::size_t t = 0; t < workerCount_; ++t)
-            workers_.emplace_back([this] { WorkLoop(); });
-        writer_ = std::thread([this] { WriteLoop(); });
+        try {
+            for (std::size_t t = 0; t < workerCount_; ++t)
+                workers_.emplace_back([this] { WorkLoop(); });
+            writer_ = std::thread([this] { WriteLoop(); });
+        } catch (...) {
+            // No thread to be had: those started end before this throws on.
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                stopped_ = true;
+            }
+            Join();
+            throw;
+        }
     }
 
     OrderedBatch(const OrderedBatch&) = delete;

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -290,17 +292,24 @@ int WriteEntries(const Request& request,
         first = false;
         return !std::ferror(out);
     };
+    std::optional<OrderedBatch<EntryOutput>> batch;
     std::size_t threads = request.batch ? BatchThreads(kMaxBatchThreads) : 1;
-    if (threads <= 1) {
+    if (threads > 1) {
+        try {
+            batch.emplace(threads, threads * kWindowPerThread, render,
+                          [&](EntryOutput& output) { return emit(output); });
+        } catch (const std::system_error&) {
+            // No threads to be had: the plain loop.
+        }
+    }
+    if (!batch) {
         ForEachEntry(request, [&](const std::string& entry, bool) { return emit(render(entry)); });
         return status;
     }
     // `status` and `first` belong to the writer thread until Finish.
-    OrderedBatch<EntryOutput> batch(threads, threads * kWindowPerThread, render,
-                                    [&](EntryOutput& output) { return emit(output); });
     ForEachEntry(request,
-                 [&](std::string entry, bool more) { return batch.Push(std::move(entry), more); });
-    batch.Finish();
+                 [&](std::string entry, bool more) { return batch->Push(std::move(entry), more); });
+    batch->Finish();
     return status;
 }
 
@@ -330,6 +339,9 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
 }
 
 int Read(const Request& request, std::FILE* out, std::FILE* err) {
+    // The phone-number library's data, loaded once here rather than on first
+    // use by one of a batch's threads.
+    if (request.batch) phonewords::LoadNumberPlan();
     return WriteEntries(
         request, [&](const std::string& entry) { return ReadEntry(request, entry); }, out, err);
 }
