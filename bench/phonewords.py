@@ -28,14 +28,28 @@ import time
 MB = 1024 * 1024
 
 
-def run(command, cwd, stdin_path=None, keep=False):
+# The cores this process may run on; a batch on "one core" is pinned to the
+# first, as `taskset -c` would pin it, and lurovan-cli then spells on one
+# thread.
+CORES = sorted(os.sched_getaffinity(0))
+ONE_CORE = {CORES[0]}
+# The most threads lurovan-cli spells a batch on (kMaxBatchThreads).
+MAX_THREADS = 16
+
+
+def pin_to_one_core():
+    os.sched_setaffinity(0, ONE_CORE)
+
+
+def run(command, cwd, stdin_path=None, keep=False, one_core=False):
     """Wall seconds, peak RSS in KiB and standard output of one process."""
     out_path = os.path.join(cwd, ".stdout")
     with open(stdin_path or os.devnull, "rb") as stdin, \
             open(out_path if keep else os.devnull, "wb") as out, \
             open(os.path.join(cwd, ".stderr"), "wb") as err:
         start = time.perf_counter()
-        child = subprocess.Popen(command, cwd=cwd, stdin=stdin, stdout=out, stderr=err)
+        child = subprocess.Popen(command, cwd=cwd, stdin=stdin, stdout=out, stderr=err,
+                                 preexec_fn=pin_to_one_core if one_core else None)
         _, status, usage = os.wait4(child.pid, 0)
         seconds = time.perf_counter() - start
     code = os.waitstatus_to_exitcode(status)
@@ -50,9 +64,10 @@ def run(command, cwd, stdin_path=None, keep=False):
     return seconds, usage.ru_maxrss, text
 
 
-def median_time(command, cwd, repetitions, stdin_path=None):
-    run(command, cwd, stdin_path)  # untimed, for the page cache
-    return statistics.median(run(command, cwd, stdin_path)[0] for _ in range(repetitions))
+def median_time(command, cwd, repetitions, stdin_path=None, one_core=False):
+    run(command, cwd, stdin_path, one_core=one_core)  # untimed, for the page cache
+    return statistics.median(run(command, cwd, stdin_path, one_core=one_core)[0]
+                             for _ in range(repetitions))
 
 
 def peak_kib(peak_rss, command, cwd, stdin_path=None):
@@ -114,8 +129,8 @@ def main():
     goals = []
     lines = ["# Phoneword search: measured figures", ""]
     lines.append(f"Measured with `bench/phonewords.sh` on {time.strftime('%Y-%m-%d')}, "
-                 f"{os.cpu_count()} cores, whole processes, medians; shipped dictionaries "
-                 "and word data.")
+                 f"{os.cpu_count()} cores ({len(CORES)} of them open to this run), whole "
+                 "processes, medians; shipped dictionaries and word data.")
     lines.append("")
 
     # One spell, one read, and a decode before and after.
@@ -161,8 +176,14 @@ def main():
     batch = numbers(batch_count, 11, rng)
     batch_path = write_lines(os.path.join(work, "batch.txt"), batch)
     sample_path = write_lines(os.path.join(work, "sample.txt"), batch[:reference_count])
-    batch_all = median_time([cli, "spell", "--spell-all", "-"], work, reps(5), batch_path)
+    threads = min(len(CORES), MAX_THREADS)
+    spell_all = [cli, "spell", "--spell-all", "-"]
+    batch_all = median_time(spell_all, work, reps(7), batch_path)
+    empty = write_lines(os.path.join(work, "empty.txt"), [])
+    ours_start = median_time(spell_all, work, reps(11), empty)
+    batch_all_one = median_time(spell_all, work, reps(7), batch_path, one_core=True)
     batch_default = median_time([cli, "spell", "-"], work, reps(5), batch_path)
+    batch_default_one = median_time([cli, "spell", "-"], work, reps(5), batch_path, one_core=True)
     ref_seconds, _, ref_out = run(reference, work, sample_path, keep=True)
     # The same results: every number's spellings as position:word lists.
     check_path = write_lines(os.path.join(work, "check.txt"), batch[:reference_count])
@@ -174,50 +195,89 @@ def main():
         mine.append("")
     theirs = ref_out.rstrip("\n").split("\n")
     agree = mine[:len(theirs)] == theirs
+    # The batch output on every core is the one-core output, byte for byte.
+    _, _, ours_one = run([cli, "spell", "--spell-all", "--json", "-"], work, check_path, keep=True,
+                         one_core=True)
+    same_output = ours == ours_one
     per_ours = batch_all / batch_count
+    per_ours_one = batch_all_one / batch_count
     per_ref = ref_seconds / reference_count
     lines += ["## A batch of random 11-digit numbers", "",
               f"{batch_count:,} numbers on standard input, one process (`spell -`), top 10 of "
               "each, at most 3 words; the reference is `phoneword_reference.py` on "
               f"{'the same' if reference_count == batch_count else f'the first {reference_count}'}"
               " numbers, also as one process (its results "
-              f"{'are' if agree else 'are NOT'} lurovan's, spelling for spelling).", "",
+              f"{'are' if agree else 'are NOT'} lurovan's, spelling for spelling). lurovan-cli "
+              f"spells a batch on as many threads as it may use cores, here {threads} "
+              f"({len(CORES)} cores open, at most {MAX_THREADS}); \"one core\" is the same "
+              "run pinned to a single core, as `taskset -c 0` pins it, where it spells on one "
+              "thread. The output on all cores is the one-core output byte for byte: "
+              f"{'yes' if same_output else 'NO'}.", "",
               "| | whole batch | per number |", "|---|---|---|",
-              f"| `lurovan-cli spell --spell-all -` | {fmt_ms(batch_all)} | {fmt_us(per_ours)} |",
-              f"| `lurovan-cli spell -` (prefix kept, placed by libphonenumber) | "
-              f"{fmt_ms(batch_default)} | {fmt_us(batch_default / batch_count)} |",
-              f"| Python reference, every digit spelled | {ref_seconds:.2f} s for "
+              f"| `lurovan-cli spell --spell-all -`, {threads} threads | {fmt_ms(batch_all)} | "
+              f"{fmt_us(per_ours)} |",
+              f"| `lurovan-cli spell --spell-all -`, one core | {fmt_ms(batch_all_one)} | "
+              f"{fmt_us(per_ours_one)} |",
+              f"| `lurovan-cli spell -` (prefix kept, placed by libphonenumber), {threads} "
+              f"threads | {fmt_ms(batch_default)} | {fmt_us(batch_default / batch_count)} |",
+              f"| `lurovan-cli spell -` (prefix kept), one core | {fmt_ms(batch_default_one)} | "
+              f"{fmt_us(batch_default_one / batch_count)} |",
+              f"| Python reference, every digit spelled, one thread | {ref_seconds:.2f} s for "
               f"{reference_count} | {fmt_us(per_ref)} |",
-              f"| reference ÷ lurovan per number | | {per_ref / per_ours:,.0f}× |", ""]
-    goals.append(("batch ≥ 100× faster per number than the reference", per_ref / per_ours >= 100,
-                  f"{per_ref / per_ours:,.0f}×"))
+              f"| reference ÷ lurovan per number, {threads} threads | | "
+              f"{per_ref / per_ours:,.0f}× |",
+              f"| reference ÷ lurovan per number, one core | | {per_ref / per_ours_one:,.0f}× |",
+              "",
+              "Start and word loading are in every figure, shared by the whole batch: of the "
+              f"{fmt_ms(batch_all)} on {threads} threads, {fmt_ms(ours_start)} is the same run on "
+              "no number, where the words load on one thread. With the "
+              "prefix kept, each number is placed by libphonenumber, whose regular-expression "
+              "cache takes a lock: that part does not spread over the cores."]
+    lines.append("")
+    goals.append((f"batch ≥ 100× faster per number than the reference ({threads} threads)",
+                  per_ref / per_ours >= 100,
+                  f"{per_ref / per_ours:,.0f}× ({per_ref / per_ours_one:,.0f}× on one core)"))
     goals.append(("the reference agrees", agree, "yes" if agree else "no"))
+    goals.append(("the batch output on every core is the one-core output", same_output,
+                  "yes" if same_output else "no"))
 
     # Time per number against its length.
-    # Both on the same batch of each length, as one process each.
+    # Both on the same batch of each length, as one process each, less each
+    # one's run on no number: the time a number adds, start and loading left
+    # out on both sides. lurovan on one core, like for like with the
+    # reference, and on every core.
     sweep = []
-    sweep_count = 300 if args.quick else 1000
+    sweep_count = 300 if args.quick else 10000
+    ours_start_one = median_time(spell_all, work, reps(11), empty, one_core=True)
+    ref_start = median_time(reference, work, 3, empty)
     for length in range(4, 16):
         group = numbers(sweep_count, length, rng)
         path = write_lines(os.path.join(work, f"sweep{length}.txt"), group)
-        ours_s = median_time([cli, "spell", "--spell-all", "-"], work, 3, path) / len(group)
-        ref_s = run(reference, work, path)[0] / len(group)
-        sweep.append((length, ours_s, ref_s))
+        one_s = median_time(spell_all, work, 3, path, one_core=True) - ours_start_one
+        all_s = median_time(spell_all, work, 7, path) - ours_start
+        ref_s = run(reference, work, path)[0] - ref_start
+        sweep.append((length, max(one_s, 0) / len(group), max(all_s, 0) / len(group),
+                      max(ref_s, 0) / len(group)))
     dat = os.path.join(out, "results", "phonewords-per-number.dat")
     with open(dat, "w") as f:
-        f.write("# digits lurovan_seconds reference_seconds\n")
-        for length, a, b in sweep:
-            f.write(f"{length} {a:.9f} {b:.9f}\n")
+        f.write("# digits lurovan_one_core_seconds lurovan_all_cores_seconds reference_seconds\n")
+        for length, a, c, b in sweep:
+            f.write(f"{length} {a:.9f} {c:.9f} {b:.9f}\n")
     png = os.path.join(out, "results", "phonewords-per-number.png")
-    subprocess.run(["gnuplot", "-e", f"data='{dat}'; output='{png}'",
+    subprocess.run(["gnuplot", "-e", f"data='{dat}'; output='{png}'; threads={threads}",
                     os.path.join(here, "phonewords.gp")], check=True)
     lines += ["## Time per number against its length", "",
               f"Batches of {sweep_count:,} random numbers of each length, every digit spelled, "
-              "each program as one process over the batch (start and loading included).", "",
-              "| digits | lurovan per number | reference per number | ratio |",
-              "|---|---|---|---|"]
-    for length, a, b in sweep:
-        lines.append(f"| {length} | {fmt_us(a)} | {fmt_us(b)} | {b / a:,.0f}× |")
+              "each program as one process over the batch, less its run on no number "
+              f"(lurovan {fmt_ms(ours_start_one)} on one core, {fmt_ms(ours_start)} on "
+              f"{threads} threads; the reference {fmt_ms(ref_start)}): the time one more number "
+              "adds. The ratio is of one core to the reference's one thread.", "",
+              f"| digits | lurovan, one core | lurovan, {threads} threads | reference | "
+              "ratio, one core |",
+              "|---|---|---|---|---|"]
+    for length, a, c, b in sweep:
+        ratio = f"{b / a:,.0f}×" if a > 0 else "—"
+        lines.append(f"| {length} | {fmt_us(a)} | {fmt_us(c)} | {fmt_us(b)} | {ratio} |")
     lines += ["", "![Time per number](results/phonewords-per-number.png)", ""]
 
     # Memory against the word data.
@@ -235,7 +295,8 @@ def main():
               f"| `read 1-800-MATTRESS` (module, phone-number library and its data, no words) | "
               f"{rss_read / 1024:.1f} MiB |",
               f"| `spell` of one number | {rss_single / 1024:.1f} MiB |",
-              f"| `spell -` of {batch_count:,} numbers | {rss_batch / 1024:.1f} MiB |",
+              f"| `spell -` of {batch_count:,} numbers, {threads} threads | "
+              f"{rss_batch / 1024:.1f} MiB |",
               f"| spell − read: the word data and the search | {extra:.1f} MiB |", ""]
     goals.append(("peak memory within a few MiB of the word data",
                   extra <= word_data / MB + 3, f"{extra:.1f} MiB for {word_data / MB:.2f} MiB"))
