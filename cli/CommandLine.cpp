@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "cli/DictionaryHint.h"
 #include "cli/LineEndWriter.h"
 #include "cli/LocaleText.h"
 #include "cli/PhonewordModule.h"
@@ -44,29 +45,10 @@ bool IsControlCharacter(char c) {
     return b < 0x20 || b == 0x7F;
 }
 
-// The folder a command works in, as an absolute path.
-std::string WorkingFolder() {
-    std::string path(4096, '\0');
-    if (::getcwd(path.data(), path.size()) == nullptr) return ".";
-    path.resize(std::char_traits<char>::length(path.c_str()));
-    return path;
-}
-
-// After "Missing Dictionary Files", which names no folder: where the
-// dictionaries were looked for, and how to look elsewhere.
-void SayWhereDictionariesWereLookedFor(std::FILE* err) {
-    const std::string here = WorkingFolder();
-    std::string problem;
-    const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
-    std::string elsewhere = "-C DIR looks in DIR";
-    if (own && *own != here) elsewhere += ", --home in your own folder " + *own;
-    std::fprintf(err, "lurovan-cli: looked for the dictionaries in %s; %s\n", here.c_str(),
-                 elsewhere.c_str());
-}
-
 int Fail(std::FILE* err, const Status& status) {
     std::fprintf(err, "%s\n", status.message().c_str());
-    if (status.code() == StatusCode::kMissingDictionary) SayWhereDictionariesWereLookedFor(err);
+    if (status.code() == StatusCode::kMissingDictionary)
+        cli::SayWhereDictionariesWereLookedFor(err);
     return kFailed;
 }
 

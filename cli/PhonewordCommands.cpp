@@ -14,14 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include "cli/DictionaryHint.h"
 #include "cli/InputLines.h"
 #include "cli/OrderedBatch.h"
 #include "phonewords/Phonewords.h"
 
 const char* const kPhonewordUsage =
-    "usage: lurovan-cli [-C DIR] spell [--top N] [--count] [--json] [--region CC] [--keep N] "
+    "usage: lurovan-cli [-C DIR] [--home] spell [--top N] [--count] [--json] [--region CC] [--keep "
+    "N] "
     "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR] read [--json] [--region CC] [--] [PHONEWORD...]\n";
+    "       lurovan-cli [-C DIR] [--home] read [--json] [--region CC] [--] [PHONEWORD...]\n";
 
 namespace {
 
@@ -329,6 +331,8 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
         std::fprintf(err, "%s\n", loaded.message().c_str());
+        if (loaded.code() == StatusCode::kMissingDictionary)
+            cli::SayWhereDictionariesWereLookedFor(err);
         return kFailed;
     }
     // Spell is const and keeps its working memory per thread.

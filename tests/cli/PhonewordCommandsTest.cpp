@@ -313,7 +313,8 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
         if (c.status == 2 && c.err.find("phone") == std::string::npos &&
             c.err.find("digits") == std::string::npos && c.err.find("place") == std::string::npos &&
             c.err.find("work in") == std::string::npos) {
-            EXPECT_NE(run.err.find("usage: lurovan-cli"), std::string::npos) << label;
+            EXPECT_NE(run.err.find("lurovan-cli [-C DIR] [--home] spell"), std::string::npos)
+                << label;
         }
     }
     // No entry and standard input not a terminal: a batch of none.
@@ -324,7 +325,11 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
     std::remove("dict4.dat");
     CliRun missing = Program({"spell", "228"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Missing Dictionary Files\n");
+    EXPECT_EQ(missing.err.rfind(
+                  "Missing Dictionary Files\nlurovan-cli: looked for the dictionaries in ", 0),
+              0u)
+        << missing.err;
+    EXPECT_EQ(missing.err, Program({"decode", "2284"}).err);
     // read needs no dictionary.
     EXPECT_EQ(Program({"read", "228"}).status, 0);
     // No module where it is named: a failure with a message.
