@@ -12,28 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-publish=0
-quick=()
-for arg in "$@"; do
-  case "$arg" in
-    --publish) publish=1 ;;
-    --quick) quick=(--quick) ;;
-    *) echo "usage: bench/phonewords.sh [--quick] [--publish]" >&2; exit 2 ;;
-  esac
-done
+bench_usage="bench/phonewords.sh [--quick] [--publish]"
+source bench/options.sh
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 packages=(cmake ninja-build g++ gcc libbenchmark-dev wamerican scowl libphonenumber-dev
           nlohmann-json3-dev gnuplot-nox python3 git)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh "${packages[@]}"
 
 cmake -S bench -B build-benchmark -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-benchmark

@@ -13,28 +13,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-publish=0
-quick=()
-for arg in "$@"; do
-  case "$arg" in
-    --publish) publish=1 ;;
-    --quick) quick=(--quick) ;;
-    *) echo "usage: bench/run.sh [--quick] [--publish]" >&2; exit 2 ;;
-  esac
-done
+bench_usage="bench/run.sh [--quick] [--publish]"
+source bench/options.sh
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 packages=(cmake ninja-build g++ gcc libbenchmark-dev wamerican gnuplot-nox python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
-if ((${#missing[@]})); then
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+scripts/install-packages.sh "${packages[@]}"
 
 out=bench/out
 mkdir -p "$out/npm"
