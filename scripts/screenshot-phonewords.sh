@@ -4,12 +4,20 @@
 # server, driven with the keyboard the way a person would: a number typed
 # into the Spell tab, Alt+E and a phoneword typed into the Read tab, Alt+K
 # and Ctrl+O to open a small list of numbers in the Rank a list tab.
-# Usage: scripts/screenshot-phonewords.sh   (LUROVAN_BUILD_DIR: build dir)
+# Usage: scripts/screenshot-phonewords.sh [SCALE [FOLDER]]
+#   SCALE   the window's scale factor, 1 (default) or 2 for a 2x screen
+#   FOLDER  where the screenshots go (default docs/)
+# LUROVAN_BUILD_DIR names the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
-mkdir -p "$root/docs"
+scale="${1:-1}"
+case "$scale" in
+  1 | 2) ;;
+  *) echo "usage: scripts/screenshot-phonewords.sh [1|2 [FOLDER]]" >&2; exit 2 ;;
+esac
+docs="$(mkdir -p "${2:-$root/docs}" && cd "${2:-$root/docs}" && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -29,13 +37,14 @@ Toll-free,1-844-226-3273,9.00
 Toll-free,1-800-737-4236,9.00
 LIST
 
-export LUROVAN_BIN="$build_dir/phonewords-app/lurovan-phonewords" LUROVAN_DOCS="$root/docs"
-export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/config"
-xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+export LUROVAN_BIN="$build_dir/phonewords-app/lurovan-phonewords" LUROVAN_DOCS="$docs"
+export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$scale"
+export LUROVAN_SIZE="$((1000 * scale)) $((640 * scale))"
+xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" bash -c '
   set -euo pipefail
   "$LUROVAN_BIN" -C "$LUROVAN_WORK/words" & pid=$!
   main=$(xdotool search --sync --name "^Lurovan Phonewords$" | head -n1)
-  xdotool windowsize --sync "$main" 1000 640
+  xdotool windowsize --sync "$main" $LUROVAN_SIZE
   xdotool windowfocus --sync "$main"
   xdotool type --delay 40 "1-800-356-9377"
   sleep 1
@@ -57,4 +66,4 @@ xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-rank.png"
   kill "$pid"
 '
-echo "wrote docs/screenshot-phonewords-spell.png, -read.png and -rank.png"
+echo "wrote screenshot-phonewords-spell.png, -read.png and -rank.png in $docs"
