@@ -1,12 +1,10 @@
 #include "dialogs/EntryPromptDlg.h"
 
-#include "dialogs/PromptLimits.h"
 #include "platform/ui/CDataExchange.h"
+#include "util/EntryLength.h"
 
 CEntryPromptDlg::CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_nIDEntry(nIDEntry) {
-    m_strEntry = "";
-}
+    : CDialog(nIDTemplate, pParent), m_nIDEntry(nIDEntry) {}
 
 CEntryPromptDlg::~CEntryPromptDlg() = default;
 

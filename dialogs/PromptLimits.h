@@ -1,4 +1,0 @@
-#pragma once
-
-// The longest entry a prompt takes.
-#include "util/EntryLength.h"
