@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "dictionary/DictionaryFiles.h"
+
 namespace dictionary {
 
 namespace {
-
-constexpr int kDictionaries = 10;
 
 bool IsDirectory(const std::string& path) {
     struct stat info {};
@@ -53,14 +53,15 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 // Which of dict1.dat ... dict10.dat `folder` holds under some spelling: any
 // entry, a dangling link included, whose name differs only in case of A-Z.
-std::array<bool, kDictionaries + 1> DictionariesPresent(const std::string& folder) {
-    std::array<bool, kDictionaries + 1> present{};
+// Indexed by the word length.
+std::array<bool, kMaxWordLength + 1> DictionariesPresent(const std::string& folder) {
+    std::array<bool, kMaxWordLength + 1> present{};
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return present;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        for (int length = 1; length <= kDictionaries; ++length) {
-            if (SameIgnoringAsciiCase(name, "dict" + std::to_string(length) + ".dat")) {
+        for (std::size_t length = kMinWordLength; length <= kMaxWordLength; ++length) {
+            if (SameIgnoringAsciiCase(name, *DecodeDictionaryName(length))) {
                 present[length] = true;
             }
         }
@@ -69,7 +70,8 @@ std::array<bool, kDictionaries + 1> DictionariesPresent(const std::string& folde
     return present;
 }
 
-// Copies `from` into `to` (a new file), checking every write and the close.
+// Copies `from` into the new file open as `out`, checking every read and
+// write, and syncs it.
 bool CopyFile(const std::string& from, int out) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
@@ -167,10 +169,10 @@ bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
     ::close(fd);
     ::unlink(probe.c_str());
 
-    const std::array<bool, kDictionaries + 1> present = DictionariesPresent(folder);
+    const std::array<bool, kMaxWordLength + 1> present = DictionariesPresent(folder);
     bool found = false;
-    for (int length = 1; length <= kDictionaries; ++length) {
-        const std::string name = "dict" + std::to_string(length) + ".dat";
+    for (std::size_t length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        const std::string name = *DecodeDictionaryName(length);
         const std::string from = shippedDir + "/" + name;
         if (shippedDir.empty() || !IsRegularFile(from)) continue;
         found = true;
