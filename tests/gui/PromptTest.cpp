@@ -17,6 +17,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddWordDlg.h"
 #include "dialogs/EncodeWordDlg.h"
+#include "dialogs/EntryPromptDlg.h"
 #include "dialogs/NumberPromptDlg.h"
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
@@ -27,19 +28,17 @@ using gui_test::Control;
 using gui_test::PressKey;
 using gui_test::RunModal;
 
-// One prompt class behind a common face.
+// One prompt class, made through the base the three share.
 struct Prompt {
     const char* caption;
     int editId;
     int firstFocus;  // IDOK or IDCANCEL
-    std::function<std::unique_ptr<CDialog>()> make;
-    std::function<CString&(CDialog&)> entry;
+    std::function<std::unique_ptr<CEntryPromptDlg>()> make;
 };
 
 template <typename Dlg>
 Prompt Make(const char* caption, int editId, int firstFocus) {
-    return {caption, editId, firstFocus, [] { return std::make_unique<Dlg>(); },
-            [](CDialog& d) -> CString& { return static_cast<Dlg&>(d).m_strEntry; }};
+    return {caption, editId, firstFocus, [] { return std::make_unique<Dlg>(); }};
 }
 
 const Prompt kNumber = Make<CNumberPromptDlg>("Enter Number To Decode :", IDC_NUMBER, IDOK);
@@ -65,13 +64,13 @@ TEST_F(PromptTest, EnterRightAfterOpeningPressesTheFirstButton) {
     // encode prompts, Cancel in the add-word prompt.
     for (const Prompt* p : kPrompts) {
         auto dlg = p->make();
-        p->entry(*dlg) = "kept";
+        dlg->m_strEntry = "kept";
         INT_PTR result = RunModal(*dlg, p->caption, [&](QDialog* w) {
             EXPECT_EQ(w->focusWidget(), ::GetDlgItem(w, p->firstFocus)) << p->caption;
             PressKey(w, Qt::Key_Return);
         });
         EXPECT_EQ(result, p->firstFocus) << p->caption;
-        EXPECT_EQ(p->entry(*dlg), CString("kept")) << p->caption;
+        EXPECT_EQ(dlg->m_strEntry, CString("kept")) << p->caption;
     }
 }
 
@@ -79,9 +78,9 @@ TEST_F(PromptTest, EnterInTheFieldAcceptsAndEscCancels) {
     for (const Prompt* p : kPrompts) {
         auto dlg = p->make();
         EXPECT_EQ(Enter(*p, *dlg, "42", Qt::Key_Return), IDOK) << p->caption;
-        EXPECT_EQ(p->entry(*dlg), CString("42")) << p->caption;
+        EXPECT_EQ(dlg->m_strEntry, CString("42")) << p->caption;
         EXPECT_EQ(Enter(*p, *dlg, "7", Qt::Key_Escape), IDCANCEL) << p->caption;
-        EXPECT_EQ(p->entry(*dlg), CString("42")) << p->caption << ": a cancelled entry is dropped";
+        EXPECT_EQ(dlg->m_strEntry, CString("42")) << p->caption << ": a cancelled entry is dropped";
         // Shown again: the accepted entry, not the cancelled one.
         RunModal(*dlg, p->caption, [&](QDialog* w) {
             EXPECT_EQ(Control<QLineEdit>(w, p->editId)->text(), "42") << p->caption;
@@ -97,7 +96,7 @@ TEST_F(PromptTest, FirstShowingIsEmptyAndOkOnItGivesTheEmptyEntry) {
             QTest::mouseClick(Control<QPushButton>(w, IDOK), Qt::LeftButton);
         });
         EXPECT_EQ(result, IDOK) << p->caption;
-        EXPECT_TRUE(p->entry(*dlg).IsEmpty()) << p->caption;
+        EXPECT_TRUE(dlg->m_strEntry.IsEmpty()) << p->caption;
     }
 }
 
@@ -113,7 +112,7 @@ TEST_F(PromptTest, CancelButtonAndCloseFromTheWindowSystemCancel) {
             << p->caption;
         EXPECT_EQ(RunModal(*dlg, p->caption, [&](QDialog* w) { w->close(); }), IDCANCEL)
             << p->caption;
-        EXPECT_TRUE(p->entry(*dlg).IsEmpty()) << p->caption;
+        EXPECT_TRUE(dlg->m_strEntry.IsEmpty()) << p->caption;
     }
 }
 
@@ -135,8 +134,7 @@ TEST_F(PromptTest, WhatTheFieldsTakeAsTyped) {
     for (const Case& c : cases) {
         auto dlg = c.prompt->make();
         EXPECT_EQ(Enter(*c.prompt, *dlg, c.typed, Qt::Key_Return), IDOK);
-        EXPECT_EQ(c.prompt->entry(*dlg), c.stored)
-            << c.prompt->caption << ": " << c.typed.toStdString();
+        EXPECT_EQ(dlg->m_strEntry, c.stored) << c.prompt->caption << ": " << c.typed.toStdString();
     }
 }
 
@@ -211,7 +209,7 @@ TEST_F(PromptTest, WordFieldsNeverHoldAControlCharacter) {
             EXPECT_EQ(edit->cursorPosition(), 3) << "the cursor after what was kept";
             PressKey(w, Qt::Key_Return);
         });
-        EXPECT_EQ(p->entry(*dlg), CString("ab1xyq")) << p->caption;
+        EXPECT_EQ(dlg->m_strEntry, CString("ab1xyq")) << p->caption;
     }
     CNumberPromptDlg number;
     RunModal(number, kNumber.caption, [&](QDialog* w) {
