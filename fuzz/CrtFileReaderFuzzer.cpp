@@ -65,18 +65,18 @@ void CheckReads(const std::string& file, bool text, int getsSize) {
     LineReader reader(*in);
     LineReader::Line line;
     for (const fuzzing::ModelLine& expected : lines) {
-        Check(reader.Read(line, true) == LineReader::Result::kLine, "ReadLine: a line");
-        Check(line.offset == expected.offset, "ReadLine: offset");
-        Check(line.length == expected.word.size(), "ReadLine: length");
+        Check(reader.Read(line, true) == LineReader::Result::kLine, "Read: a line");
+        Check(line.offset == expected.offset, "Read: offset");
+        Check(line.length == expected.word.size(), "Read: length");
         if (line.held) {
-            Check(line.word == expected.word, "ReadLine: word");
+            Check(line.word == expected.word, "Read: word");
         } else {
             Check(
                 line.hash == LineReader::LongLineHash(LineReader::kLongLineHashSeed, expected.word),
-                "ReadLine: hash of a long line");
+                "Read: hash of a long line");
         }
     }
-    Check(reader.Read(line, true) == LineReader::Result::kEnd, "ReadLine: end");
+    Check(reader.Read(line, true) == LineReader::Result::kEnd, "Read: end");
 
     // fgets takes its characters from the same reading; on long files the
     // character and line passes cover the buffer fills.

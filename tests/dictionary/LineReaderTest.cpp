@@ -25,7 +25,7 @@ std::string ReadByChar(const char* mode) {
     return text;
 }
 
-// Reads a file back with ReadLine, words joined by '|'.
+// Reads a file back with LineReader::Read, words joined by '|'.
 std::string ReadByLine(const char* mode) {
     auto in = CrtFile::Open("f.txt", mode);
     EXPECT_NE(in, nullptr);
@@ -42,7 +42,7 @@ struct ReadCase {
     const char* name;
     std::string bytes;
     std::string text;   // as "rt" reads it
-    std::string lines;  // ReadLine words in "rt", joined by '|'
+    std::string lines;  // Read's words in "rt", joined by '|'
 };
 
 TEST_F(LineReaderTest, TextReadTranslation) {
@@ -70,7 +70,7 @@ TEST_F(LineReaderTest, TextReadTranslation) {
 
 TEST_F(LineReaderTest, CrLfSplitAcrossBufferFills) {
     // The CR ends one buffer fill and the LF starts the next, for GetC and
-    // for ReadLine, on short and on long lines.
+    // for Read, on short and on long lines.
     for (std::size_t crAt : {CrtFile::kSmallBufferSize - 1, 2 * CrtFile::kSmallBufferSize - 1,
                              CrtFile::kBufferSize - 1, 2 * CrtFile::kBufferSize - 1}) {
         std::string bytes(crAt, 'a');
@@ -118,7 +118,7 @@ TEST_F(LineReaderTest, LongLinesKeepLengthHashAndOffset) {
     EXPECT_EQ(in->GetC(), '\n');
 }
 
-TEST_F(LineReaderTest, ReadLineEqualsTheCharacterReader) {
+TEST_F(LineReaderTest, ReadEqualsTheCharacterReader) {
     // Each file read by lines gives the words, and the file offsets, that
     // splitting its text from GetC at each '\n' gives.
     std::mt19937 random(1234);
@@ -156,7 +156,7 @@ TEST_F(LineReaderTest, ReadLineEqualsTheCharacterReader) {
         }
         EXPECT_EQ(count, words.size()) << "round " << round;
 
-        // The same words through ForEachLine.
+        // The same words through ForEach.
         auto again = CrtFile::Open("f.txt", "rt");
         ASSERT_NE(again, nullptr);
         std::vector<std::string> visited;
@@ -170,7 +170,7 @@ TEST_F(LineReaderTest, ReadLineEqualsTheCharacterReader) {
     }
 }
 
-TEST_F(LineReaderTest, ForEachLineStopsWhenAskedAndPassesLongLinesAsNotHeld) {
+TEST_F(LineReaderTest, ForEachStopsWhenAskedAndPassesLongLinesAsNotHeld) {
     const std::string big(CrtFile::kBufferSize + 10, 'b');
     WriteFile("f.txt", "one\r\ntwo\n" + big + "\r\nthree\nfour");
     auto in = CrtFile::Open("f.txt", "rt");
