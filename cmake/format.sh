@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # format.sh CLANG_FORMAT fix|check: runs clang-format over the tracked C and
 # C++ sources of the tree (or, outside a git checkout, every such file under
-# the source folders), rewriting them or failing on the first that differs.
+# the source folders), rewriting them or failing with each place that differs.
 set -euo pipefail
 clang_format="$1"
 mode="$2"

@@ -26,9 +26,9 @@ extern FileFaults* fileFaults;
 // Opens `path` with the open(2) flags given and returns the descriptor, or -1
 // with errno telling why.
 // Only regular files open: a directory, device or pipe of that name fails, so
-// that the program's files are always files. A pipe never blocks the open. With O_TRUNC the name
-// must be the file's only link and no symbolic link, so emptying a work file can never empty
-// another file.
+// that the program's files are always files. A pipe never blocks the open.
+// With O_TRUNC the name must be the file's only link and no symbolic link, so
+// emptying a work file can never empty another file.
 int OpenRegularFile(const std::string& path, int flags);
 
 // Writes all `count` bytes, retrying short writes and interrupts.

@@ -169,10 +169,6 @@ TEST_F(HurriedKeysTest, NoSecondPromptOpensOverTheFirst) {
     EXPECT_EQ(ReadFile("dict3.dat"), "bat");
 }
 
-}  // namespace
-
-namespace {
-
 // A second window (or a terminal) at work in the same folder: the window's
 // command waits for it; the window's open prompt holds nothing.
 TEST_F(HurriedKeysTest, ACommandWaitsForTheFoldersLockAndAnOpenPromptHoldsNone) {
