@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "dictionary/DictionaryFiles.h"
+#include "platform/FileDescriptor.h"
 
 namespace dictionary {
 
@@ -77,18 +77,10 @@ bool CopyFile(const std::string& from, int out) {
     if (in < 0) return false;
     std::array<char, 64 * 1024> buffer{};
     bool ok = true;
-    while (ok) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
+    for (long got; (got = platform::ReadSome(in, buffer.data(), buffer.size())) != 0;) {
+        if (got < 0 || !platform::WriteAll(out, buffer.data(), static_cast<std::size_t>(got))) {
+            ok = false;
             break;
-        }
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            ok = put > 0;
-            done += put > 0 ? put : 0;
         }
     }
     ::close(in);
