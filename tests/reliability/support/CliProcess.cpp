@@ -81,6 +81,33 @@ int StdoutFor(const CliOptions& options) {
                                       : ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
 }
 
+// Starts `words` in `dir` as StartCli does; `peak` (or -1) becomes the
+// child's descriptor 3. A child that could not be given its streams has pid
+// -1.
+CliChild Start(const std::string& dir, const std::vector<std::string>& words,
+               const CliOptions& options, int peak) {
+    CliChild child;
+    child.captureOut = options.stdoutPath.empty() && options.stdoutFd < 0 && !options.closedStdout;
+    // A descriptor the test gave stays the test's: the child gets a copy.
+    child.out = options.stdoutFd >= 0 ? -1 : StdoutFor(options);
+    child.err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
+    const int out = options.stdoutFd >= 0 ? options.stdoutFd : child.out;
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if ((out < 0 && !options.closedStdout) || child.err < 0 || in < 0) {
+        if (in >= 0) ::close(in);
+        return child;
+    }
+    child.pid = Spawn(dir, words, in, out, child.err, peak, options);
+    ::close(in);
+    return child;
+}
+
+std::vector<std::string> Words(std::vector<std::string> program,
+                               const std::vector<std::string>& args) {
+    program.insert(program.end(), args.begin(), args.end());
+    return program;
+}
+
 }  // namespace
 
 std::string WithFolderHints(const std::string& err, const std::string& dir) {
@@ -105,55 +132,40 @@ std::string WithFolderHints(const std::string& err, const std::string& dir) {
 
 CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
               const CliOptions& options) {
-    CliRun run;
-    int out =
-        options.stdoutFd >= 0 ? ::fcntl(options.stdoutFd, F_DUPFD_CLOEXEC, 10) : StdoutFor(options);
-    int err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
-    int peak = ::memfd_create("lurovan-peak", MFD_CLOEXEC);
-    int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if ((out < 0 && !options.closedStdout) || err < 0 || peak < 0 || in < 0) {
+    // The probe runs the program and reports its peak memory on descriptor 3.
+    const int peak = ::memfd_create("lurovan-peak", MFD_CLOEXEC);
+    if (peak < 0) {
+        CliRun run;
         run.err = "cannot set up the child's streams";
         return run;
     }
-    // The probe runs the program and reports its peak memory on descriptor 3.
-    std::vector<std::string> words = {LUROVAN_PROBE_PATH, LUROVAN_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    pid_t pid = Spawn(dir, words, in, out, err, peak, options);
-    run.status = Wait(pid, options.timeLimitSeconds, &run.timedOut);
-    if (run.status < 0) run.err = "waitpid failed";
+    CliChild child = Start(dir, Words({LUROVAN_PROBE_PATH, LUROVAN_CLI_PATH}, args), options, peak);
+    CliRun run = WaitCli(child, options.timeLimitSeconds);
     run.peakRssKiB = std::atol(ReadAll(peak).c_str());
-    if (options.stdoutPath.empty() && options.stdoutFd < 0 && out >= 0) run.out = ReadAll(out);
-    if (run.status >= 0) run.err = ReadAll(err);
-    if (out >= 0) ::close(out);
-    ::close(err);
     ::close(peak);
-    ::close(in);
     return run;
 }
 
 CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
                   const CliOptions& options) {
-    CliChild child;
-    child.captureOut = options.stdoutPath.empty() && options.stdoutFd < 0 && !options.closedStdout;
-    // A descriptor the test gave stays the test's: the child gets a copy.
-    child.out = options.stdoutFd >= 0 ? -1 : StdoutFor(options);
-    child.err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
-    int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    std::vector<std::string> words = {LUROVAN_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    child.pid = Spawn(dir, words, in, options.stdoutFd >= 0 ? options.stdoutFd : child.out,
-                      child.err, -1, options);
-    ::close(in);
-    return child;
+    return Start(dir, Words({LUROVAN_CLI_PATH}, args), options, -1);
 }
 
 CliRun WaitCli(CliChild& child, int timeLimitSeconds) {
     CliRun run;
-    run.status = Wait(child.pid, timeLimitSeconds, &run.timedOut);
-    if (child.captureOut && child.out >= 0) run.out = ReadAll(child.out);
-    run.err = ReadAll(child.err);
+    if (child.pid < 0) {
+        run.err = "cannot set up the child's streams";
+    } else {
+        run.status = Wait(child.pid, timeLimitSeconds, &run.timedOut);
+        if (run.status < 0) {
+            run.err = "waitpid failed";
+        } else {
+            if (child.captureOut && child.out >= 0) run.out = ReadAll(child.out);
+            run.err = ReadAll(child.err);
+        }
+    }
     if (child.out >= 0) ::close(child.out);
-    ::close(child.err);
+    if (child.err >= 0) ::close(child.err);
     child = CliChild{};
     return run;
 }
