@@ -15,8 +15,13 @@ void LineEndWriter::Write(std::string_view bytes) {
         Put(bytes);
         return;
     }
-    const std::string text = cli::ToLocale(bytes);
-    std::string_view piece = text;
+    // Most status text is ASCII and is written from where it lies.
+    std::string converted;
+    std::string_view piece = bytes;
+    if (!cli::SameInLocale(bytes)) {
+        converted = cli::ToLocale(bytes);
+        piece = converted;
+    }
     std::size_t start = 0;
     if (pendingCr_ && !piece.empty()) {
         pendingCr_ = false;

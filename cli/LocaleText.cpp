@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,12 @@ ProgramText FromLocale(std::string_view text) {
         i += length;
     }
     return {bytes, {}};
+}
+
+bool SameInLocale(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }) ||
+           BytesAreCharacters();
 }
 
 std::string ToLocale(std::string_view bytes) {

@@ -24,6 +24,10 @@ struct ProgramText {
 // character outside Latin-1, or bytes that are no text in the locale.
 ProgramText FromLocale(std::string_view text);
 
+// Whether the program's `bytes` read the same in the locale's character
+// set, so need no ToLocale: ASCII does, and in the C locale any bytes do.
+bool SameInLocale(std::string_view bytes);
+
 // The program's bytes in the locale's character set; a character the
 // locale cannot show becomes '?'.
 std::string ToLocale(std::string_view bytes);
