@@ -6,20 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "dictionary/UserFolder.h"
+
 namespace {
 
 using Entry = int (*)(int, const char* const*, std::FILE*, std::FILE*);
 
 constexpr const char* kModuleName = "lurovan-cli-phonewords.so";
-
-std::string ProgramFolder() {
-    char path[4096];
-    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
-    std::string exe(path, static_cast<std::size_t>(length));
-    std::size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? "." : exe.substr(0, slash);
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ int RunPhonewordModule(int argc, const char* const* argv, std::FILE* out, std::F
         module = ::dlopen(named, RTLD_LAZY | RTLD_LOCAL);
         if (!module) tried = ::dlerror();
     } else {
-        std::string folder = ProgramFolder();
+        std::string folder = dictionary::RunningProgramDir();
         for (std::string candidate :
              {folder + "/" + kModuleName, folder + "/" LUROVAN_MODULE_FROM_BIN "/" + kModuleName}) {
             if (::access(candidate.c_str(), F_OK) != 0) continue;

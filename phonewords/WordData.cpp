@@ -1,16 +1,14 @@
 #include "phonewords/WordData.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <numeric>
 #include <utility>
 
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/LineReader.h"
+#include "dictionary/UserFolder.h"
 #include "keypad/LetterMap.h"
 #include "phonewords/CommonnessFile.h"
 #include "platform/CrtFile.h"
@@ -66,12 +64,7 @@ std::uint64_t DigitKey(std::string_view digits) {
     return key;
 }
 
-std::string ProgramDir() {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return ".";
-    return exe.parent_path().string();
-}
+std::string ProgramDir() { return dictionary::RunningProgramDir(); }
 
 std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
     auto in = [](const std::string& dir) {

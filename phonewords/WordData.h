@@ -29,7 +29,7 @@ struct WordDataFiles {
 // LUROVAN_DATA_DIR, when set, is taken as it is.
 std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir);
 
-// The folder of the running program (/proc/self/exe), or "." when unknown.
+// The folder of the running program, as dictionary::RunningProgramDir finds it.
 std::string ProgramDir();
 
 // The words of the dictionaries dict1.dat to dict10.dat in the working
