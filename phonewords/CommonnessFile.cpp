@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::size_t kMaxLetters = 10;
 
-bool AllLetters(std::string_view word) {
+}  // namespace
+
+bool AllLettersAToZ(std::string_view word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
-
-}  // namespace
 
 int CommonnessOfLevel(int scowlLevel) {
     static constexpr std::array<int, 10> kLevels = {95, 80, 70, 60, 55, 50, 40, 35, 20, 10};
@@ -24,7 +24,7 @@ int CommonnessOfLevel(int scowlLevel) {
 }
 
 bool CommonnessWriter::Add(std::string_view word, int commonness) {
-    if (word.empty() || word.size() > kMaxLetters || !AllLetters(word)) return false;
+    if (word.empty() || word.size() > kMaxLetters || !AllLettersAToZ(word)) return false;
     if (commonness < 0 || commonness > kMostCommon) return false;
     if (!previous_.empty() && !(std::string_view(previous_) < word)) return false;
     std::size_t shared = 0;
@@ -66,7 +66,7 @@ bool CommonnessReader::Next(std::string_view& word, int& commonness) {
     int level = text[1] - '0';
     std::string_view rest = text.substr(2);
     if (text[0] < '0' || text[0] > '9' || level < 0 || level > kMostCommon ||
-        shared > word_.size() || shared + rest.size() > kMaxLetters || !AllLetters(rest)) {
+        shared > word_.size() || shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest)) {
         failed_ = true;
         return false;
     }

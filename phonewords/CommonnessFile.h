@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +24,10 @@ int CommonnessOfLevel(int scowlLevel);  // -1 for a level that is not one of tho
 // "29t". Words are 1 to 10 letters long.
 inline constexpr std::string_view kCommonnessHeader = "lurovan commonness 1";
 inline constexpr std::string_view kCommonnessFileName = "commonness.dat";
+
+// True iff every byte of `word` is one of the letters a to z (so also for
+// an empty word): the words this file, and the search, know.
+bool AllLettersAToZ(std::string_view word);
 
 // Writes the lines of the file one word at a time, in byte order.
 class CommonnessWriter {

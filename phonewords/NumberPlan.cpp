@@ -114,10 +114,6 @@ std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
     return count;
 }
 
-}  // namespace phonewords
-
-namespace phonewords {
-
 void LoadNumberPlan() { (void)Util(); }
 
 }  // namespace phonewords

@@ -37,10 +37,6 @@ NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region);
 // come from letters (1-800-MATTRESS dials 1-800-MATTRES).
 std::size_t DialledDigits(const PhoneInput& input, const std::string& region);
 
-}  // namespace phonewords
-
-namespace phonewords {
-
 // Loads the library's data now rather than on first use, so that a caller
 // can have it done on another thread while the words load.
 void LoadNumberPlan();

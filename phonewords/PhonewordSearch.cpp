@@ -14,7 +14,6 @@ namespace phonewords {
 
 namespace {
 
-constexpr std::size_t kMaxLength = 10;  // the longest word
 constexpr std::uint64_t kMaxCount = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
@@ -235,7 +234,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     m.choiceStart.assign(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
         m.choiceStart[i] = static_cast<std::uint32_t>(m.choices.size());
-        for (std::size_t length = 1; length <= kMaxLength && i + length <= n; ++length) {
+        for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
             std::string_view part = digits.substr(i, length);
             char last = part.back();
             if (last < '2' || last > '9') break;

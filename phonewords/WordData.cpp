@@ -17,10 +17,6 @@ namespace phonewords {
 
 namespace {
 
-bool AllLetters(std::string_view word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 // The first eight bytes of a word as a big-endian integer, zeros after its
 // end: integers compare as the words' starts do.
 std::uint64_t PackedPrefix(std::string_view word) {
@@ -99,7 +95,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (!file) return MissingDictionaryFiles();
         LineReader reader(*file);
         LineReader::Result result = reader.ForEach([&](std::string_view word, bool held) {
-            if (held && word.size() == length && AllLetters(word)) {
+            if (held && word.size() == length && AllLettersAToZ(word)) {
                 spots.push_back({PackedPrefix(word),
                                  static_cast<std::uint32_t>(data->letters_.size()),
                                  static_cast<std::uint8_t>(length)});
@@ -172,7 +168,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     if (!offensive) return Status::FileError(StatusCode::kOpenForReading, files.offensive);
     LineReader offensiveLines(*offensive);
     LineReader::Result result = offensiveLines.ForEach([&](std::string_view entry, bool held) {
-        if (!held || entry.empty() || entry[0] == '#' || !AllLetters(entry)) return true;
+        if (!held || entry.empty() || entry[0] == '#' || !AllLettersAToZ(entry)) return true;
         auto at = std::lower_bound(words.begin(), words.end(), entry,
                                    [&](const Word& w, std::string_view e) { return word(w) < e; });
         if (at != words.end() && word(*at) == entry) at->offensive = true;

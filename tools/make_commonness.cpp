@@ -25,11 +25,6 @@ bool ListTaken(std::string_view name) {
     return false;
 }
 
-bool Word(const std::string& line) {
-    return !line.empty() && line.size() <= 10 &&
-           std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +43,7 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(dictionary, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (Word(line) && line.size() == static_cast<std::size_t>(length))
+            if (line.size() == static_cast<std::size_t>(length) && phonewords::AllLettersAToZ(line))
                 commonness.emplace(line, -1);
         }
     }
