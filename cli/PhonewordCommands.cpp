@@ -3,8 +3,8 @@
 #include <getopt.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -36,7 +36,6 @@ struct Request {
     phonewords::SearchOptions search;
     bool count = false;
     bool json = false;
-    bool keepGiven = false;
     std::vector<std::string> entries;
     bool batch = false;
 };
@@ -81,6 +80,7 @@ int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
     ::optind = 0;
     std::string region;
     bool spellAll = false;
+    bool keepGiven = false;
     for (int c; (c = ::getopt_long(static_cast<int>(args.size()) - 1, args.data(), "-:",
                                    request.spell ? kSpellOptions : kReadOptions, nullptr)) != -1;) {
         std::size_t value = 0;
@@ -112,7 +112,7 @@ int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
                     return UsageError(err, "--keep takes a number from 0 to 15");
                 request.search.keep = phonewords::KeepMode::kDigits;
                 request.search.keepDigits = value;
-                request.keepGiven = true;
+                keepGiven = true;
                 break;
             case kSpellAll:
                 spellAll = true;
@@ -139,8 +139,7 @@ int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
     }
     for (std::size_t i = static_cast<std::size_t>(::optind); i + 1 < args.size(); ++i)
         request.entries.emplace_back(args[i]);
-    if (spellAll && request.keepGiven)
-        return UsageError(err, "--keep and --spell-all exclude each other");
+    if (spellAll && keepGiven) return UsageError(err, "--keep and --spell-all exclude each other");
     if (spellAll) request.search.keep = phonewords::KeepMode::kNone;
     request.search.region = region.empty() ? phonewords::DefaultRegion() : region;
 
@@ -164,20 +163,19 @@ int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
 // blank lines are skipped. Calls visit(entry, more) for each, `more` telling
 // whether the next line is already read, and stops when it returns false.
 template <typename Visit>
-bool ForEachEntry(const Request& request, Visit&& visit) {
+void ForEachEntry(const Request& request, Visit&& visit) {
     if (!request.batch) {
         for (const std::string& entry : request.entries) {
-            if (!visit(std::string(entry), true)) return false;
+            if (!visit(std::string(entry), true)) return;
         }
-        return true;
+        return;
     }
     InputLines lines(STDIN_FILENO);
     for (std::string_view entry; lines.Next(entry);) {
         while (!entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
         if (entry.find_first_not_of(" \t") == std::string_view::npos) continue;
-        if (!visit(std::string(entry), lines.Ready())) return false;
+        if (!visit(std::string(entry), lines.Ready())) return;
     }
-    return true;
 }
 
 // What one entry writes, in this order: to standard error, to standard
