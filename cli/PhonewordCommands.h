@@ -10,9 +10,6 @@
 // 2 wrong usage or an entry that cannot be a phone number.
 int RunPhonewordCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
-// The usage lines of the two commands, as the front end's usage shows them.
-extern const char* const kPhonewordUsage;
-
 extern "C" {
 // The module's entry point, looked up by this name (a C name, so that
 // nothing of either side's C++ runtime crosses between them).
