@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "phonewords/CommonnessFile.h"
@@ -188,11 +189,12 @@ PhonewordSearch::PhonewordSearch(std::shared_ptr<const WordData> words, SearchOp
 SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     SpellResult result;
     PhoneInput input;
-    if (auto error = ParsePhoneInput(number, input)) {
+    std::optional<std::string> error = ParsePhoneInput(number, input);
+    result.input = input.text;
+    if (error) {
         result.error = *error;
         return result;
     }
-    result.input = input.text;
     result.digits = input.digits;
 
     // The kept part, and the groups a word should not run across: the

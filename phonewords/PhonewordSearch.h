@@ -49,7 +49,7 @@ struct Spelling {
 
 struct SpellResult {
     // Not empty when the entry cannot be a phone number: the message for
-    // the user. Nothing else is set then.
+    // the user. Nothing but `input` is set then.
     std::string error;
     std::string input;   // as written, without surrounding blanks
     std::string digits;  // its digits, letters turned into theirs

@@ -1,5 +1,7 @@
 #include "phonewords/ReadPhoneword.h"
 
+#include <optional>
+
 #include "phonewords/NumberPlan.h"
 #include "phonewords/PhoneInput.h"
 
@@ -8,11 +10,12 @@ namespace phonewords {
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
     PhoneInput input;
-    if (auto error = ParsePhoneInput(phoneword, input)) {
+    std::optional<std::string> error = ParsePhoneInput(phoneword, input);
+    result.input = input.text;
+    if (error) {
         result.error = *error;
         return result;
     }
-    result.input = input.text;
     std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
     result.digits = input.digits.substr(0, dialled);
 

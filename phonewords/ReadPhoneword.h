@@ -9,7 +9,7 @@ namespace phonewords {
 // A phoneword read back into the number to dial.
 struct ReadResult {
     // Not empty when the entry cannot be a phone number: the message for
-    // the user. Nothing else is set then.
+    // the user. Nothing but `input` is set then.
     std::string error;
     std::string input;   // as written, without surrounding blanks
     std::string text;    // the number to dial, written as the input: "1-800-468-5865"

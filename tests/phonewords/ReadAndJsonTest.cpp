@@ -84,6 +84,7 @@ TEST(PhonewordJson, SpellResultsReadBack) {
     EXPECT_EQ(unplaced["kept"], "");
     nlohmann::json bad = nlohmann::json::parse(SpellResultJson(search.Spell("12\"\\\xff")));
     EXPECT_TRUE(bad.contains("error"));
+    EXPECT_EQ(bad["input"], "12\"\\\xEF\xBF\xBD");  // the byte 0xFF as U+FFFD
     EXPECT_FALSE(bad.contains("results"));
 }
 
@@ -94,6 +95,12 @@ TEST(PhonewordJson, ReadResultsReadBack) {
                                     {"text", "1-800-6288737"},
                                     {"digits", "18006288737"},
                                     {"notDialled", "S"}}));
+    // An entry that cannot be a phone number keeps what was written.
+    EXPECT_EQ(
+        nlohmann::json::parse(
+            phonewords::ReadResultJson(phonewords::ReadPhoneword(" 1-800-GO? ", "US"))),
+        nlohmann::json({{"input", "1-800-GO?"},
+                        {"error", "'1-800-GO?' is not a phone number: '?' has no place in one"}}));
 }
 
 }  // namespace
