@@ -97,6 +97,12 @@ fi
 wait_until 20 find_window "Lurovan v1.0"
 main=$found
 check "the main window" "$main" "1 1 0" "${main_allowed[@]}"
+# Without a managed main window nothing after it can be checked: stop now,
+# with what the window manager said, rather than wait out every step.
+if [[ -z $main ]] || ! managed "$main"; then
+    printf '%s said:\n%s\n' "$wm" "$(cat "$work/wm.log")" >&2
+    finish
+fi
 
 # title_bar ID OUT: the window manager's title bar of window ID, as shown
 # now, into the image OUT.
