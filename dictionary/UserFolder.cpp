@@ -124,13 +124,17 @@ std::optional<std::string> UserFolderPath(std::string* error) {
     return std::nullopt;
 }
 
-std::string ShippedDictionaryDir(const std::string& programDir) {
+std::string ShippedDataDir(const std::string& programDir, std::string_view marker) {
     for (const char* relative :
          {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
         const std::string dir = programDir + relative;
-        if (IsRegularFile(dir + "/dict1.dat")) return dir;
+        if (IsRegularFile(dir + "/" + std::string(marker))) return dir;
     }
     return {};
+}
+
+std::string ShippedDictionaryDir(const std::string& programDir) {
+    return ShippedDataDir(programDir, *DecodeDictionaryName(kMinWordLength));
 }
 
 std::string RunningProgramDir() {

@@ -25,9 +25,13 @@ namespace dictionary {
 // what is missing.
 std::optional<std::string> UserFolderPath(std::string* error);
 
-// Where the shipped dictionaries of the program in `programDir` lie:
+// Where the data shipped with the program in `programDir` lies: the first of
 // share/lurovan beside the bin/ or libexec/lurovan/ folder it is installed
-// in, or the build tree's dictionaries/ folder. Empty when none has them.
+// in, or the build tree's dictionaries/ folder, that holds the file `marker`.
+// Empty when none does.
+std::string ShippedDataDir(const std::string& programDir, std::string_view marker);
+
+// Where the shipped dictionaries lie: ShippedDataDir with dict1.dat.
 std::string ShippedDictionaryDir(const std::string& programDir);
 
 // The folder the running program lies in (from /proc/self/exe).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "dictionary/DictionaryFiles.h"
@@ -47,11 +46,6 @@ void SortAboveIds(std::vector<std::uint64_t>& values) {
     }
 }
 
-bool IsFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 }  // namespace
 
 std::uint64_t DigitKey(std::string_view digits) {
@@ -68,12 +62,9 @@ std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
                              dir + "/" + std::string(kOffensiveFileName)};
     };
     if (const char* dir = std::getenv("LUROVAN_DATA_DIR"); dir && *dir) return in(dir);
-    for (const char* relative :
-         {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
-        WordDataFiles files = in(programDir + relative);
-        if (IsFile(files.commonness)) return files;
-    }
-    return std::nullopt;
+    std::string dir = dictionary::ShippedDataDir(programDir, kCommonnessFileName);
+    if (dir.empty()) return std::nullopt;
+    return in(dir);
 }
 
 Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {
