@@ -140,6 +140,7 @@ void RankTab::updateButtons() {
 }
 
 void RankTab::chooseList() {
+    if (!open_->isEnabled()) return;  // the menu's Open List, while a ranking runs
     QString path =
         QFileDialog::getOpenFileName(this, tr("Open a List of Numbers"), {},
                                      tr("Lists of numbers (*.txt *.csv);;All files (*)"));
@@ -169,24 +170,27 @@ bool RankTab::openList(const QString& path) {
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(list.numbers.size()));
     for (const std::string& number : list.numbers) numbers << QString::fromStdString(number);
-    rank(numbers, QFileInfo(path).fileName());
-    skipped_ = list.skippedRows;
-    return true;
+    return start(numbers, QFileInfo(path).fileName(), list.skippedRows);
 }
 
 void RankTab::rank(const QStringList& numbers, const QString& listName) {
-    if (job_->running()) return;
+    start(numbers, listName, 0);
+}
+
+bool RankTab::start(const QStringList& numbers, const QString& listName, std::size_t skipped) {
+    if (job_->running()) return false;
     if (engine_ == nullptr) {
         showError(loadError_);
-        return;
+        return false;
     }
     listName_ = listName;
-    skipped_ = 0;
+    skipped_ = skipped;
     model_->clear();
-    if (!job_->start(numbers, choices_, engine_, threads_)) return;
+    if (!job_->start(numbers, choices_, engine_, threads_)) return false;
     status_->setText(
         tr("Ranking %1 numbers of %2…").arg(QLocale().toString(numbers.size()), listName_));
     updateButtons();
+    return true;
 }
 
 void RankTab::cancel() { job_->cancel(); }
@@ -212,6 +216,7 @@ void RankTab::ended(const QList<RankRow>& rows, bool cancelled) {
 }
 
 void RankTab::chooseExport() {
+    if (!export_->isEnabled()) return;  // the menu's Export CSV, with nothing to export
     QString path = QFileDialog::getSaveFileName(this, tr("Export the Ranked Numbers"),
                                                 "ranked-numbers.csv", tr("CSV files (*.csv)"));
     if (!path.isEmpty()) exportCsv(path);

@@ -6,6 +6,7 @@
 // as CSV.
 
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 
 #include "phonewords-app/PhonewordEngine.h"
@@ -36,7 +37,8 @@ class RankTab : public QWidget {
     void setThreads(unsigned threads) { threads_ = threads; }
 
     // Reads the numbers of `path` and ranks them; false with the reason
-    // shown when the file cannot be read or holds no numbers.
+    // shown when the file cannot be read or holds no numbers, and false
+    // while another ranking runs.
     bool openList(const QString& path);
     // Ranks `numbers` as a list file's would be.
     void rank(const QStringList& numbers, const QString& listName);
@@ -61,6 +63,9 @@ class RankTab : public QWidget {
     void rankingEnded();
 
   private:
+    // Starts ranking `numbers`, `skipped` rows of the list left out;
+    // false when a ranking runs already or there are no words to rank with.
+    bool start(const QStringList& numbers, const QString& listName, std::size_t skipped);
     void ended(const QList<RankRow>& rows, bool cancelled);
     void showError(const QString& message);
     void updateButtons();

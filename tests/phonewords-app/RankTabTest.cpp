@@ -99,12 +99,16 @@ TEST_F(RankTabTest, CancelStopsALongRanking) {
     rank().rank(numbers, "generated");
     EXPECT_TRUE(rank().running());
     EXPECT_TRUE(rank().cancelButton()->isEnabled());
+    // Another list is not taken while it runs, nor counted in its status.
+    WriteFile("other.csv", "1-800-356-9377\nno number here\n");
+    EXPECT_FALSE(rank().openList("other.csv"));
     // The window stays responsive: the click is handled while the workers run.
     QTest::mouseClick(rank().cancelButton(), Qt::LeftButton);
     WaitForEnd(ended);
     EXPECT_FALSE(rank().running());
     EXPECT_FALSE(rank().cancelButton()->isEnabled());
     EXPECT_TRUE(rank().status().startsWith("Cancelled")) << rank().status().toStdString();
+    EXPECT_FALSE(rank().status().contains("skipped")) << rank().status().toStdString();
     EXPECT_LT(rank().model()->rowCount(), numbers.size());
 }
 
