@@ -30,7 +30,6 @@ class PhonewordsWindow : public QMainWindow {
     SpellTab* spellTab() const { return spell_; }
     ReadTab* readTab() const { return read_; }
     RankTab* rankTab() const { return rank_; }
-    OptionsPanel* options() const { return options_; }
     QTabWidget* tabs() const { return tabs_; }
 
     // Appends `word` to the dictionary of its length as the add command

@@ -15,7 +15,6 @@ class RankFilterModel : public QSortFilterProxyModel {
 
     void setText(const QString& text);
     void setFullOnly(bool fullOnly);
-    bool fullOnly() const { return fullOnly_; }
 
   protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <vector>
