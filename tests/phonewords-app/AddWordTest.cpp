@@ -21,7 +21,6 @@
 
 #include "phonewords-app/AddWordDialog.h"
 #include "phonewords-app/PhonewordsWindow.h"
-#include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
 #include "tests/phonewords-app/WindowFixture.h"
 
@@ -36,11 +35,6 @@ using testing_support::ReadFile;
 
 class AddWordTest : public phonewords_test::WindowTest {
   protected:
-    SpellTab& spell() { return *window().spellTab(); }
-    QString First() {
-        const auto& rows = spell().model()->rows();
-        return rows.isEmpty() ? QString("<none>") : rows.front().text;
-    }
     void Search(const QString& number) {
         spell().numberField()->setText(number);
         QSignalSpy shown(&spell(), &SpellTab::resultsShown);

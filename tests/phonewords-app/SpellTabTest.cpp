@@ -34,11 +34,6 @@ using phonewords_test::WaitUntil;
 
 class SpellTabTest : public phonewords_test::WindowTest {
   protected:
-    SpellTab& spell() { return *window().spellTab(); }
-    QString First() {
-        const auto& rows = spell().model()->rows();
-        return rows.isEmpty() ? QString("<none>") : rows.front().text;
-    }
     // Types `number` into the field as a person would and waits for its results.
     void Type(const QString& number) {
         QLineEdit* field = spell().numberField();

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "phonewords-app/PhonewordsWindow.h"
+#include "phonewords-app/SpellResultsModel.h"
+#include "phonewords-app/SpellTab.h"
 
 namespace phonewords_test {
 
@@ -51,6 +53,13 @@ void WindowTest::Reopen() {
     window_->activateWindow();
     ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == window_.get(); }))
         << "the window did not become active";
+}
+
+phonewords_app::SpellTab& WindowTest::spell() { return *window_->spellTab(); }
+
+QString WindowTest::First() {
+    const auto& rows = spell().model()->rows();
+    return rows.isEmpty() ? QString("<none>") : rows.front().text;
 }
 
 void WindowTest::TearDown() {

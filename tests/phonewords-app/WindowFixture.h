@@ -13,7 +13,8 @@ class QDialog;
 
 namespace phonewords_app {
 class PhonewordsWindow;
-}
+class SpellTab;
+}  // namespace phonewords_app
 
 namespace phonewords_test {
 
@@ -30,6 +31,9 @@ class WindowTest : public DictionaryFolderTest {
     // A new window on the same settings, as the next start would make.
     void Reopen();
     phonewords_app::PhonewordsWindow& window() { return *window_; }
+    phonewords_app::SpellTab& spell();
+    // The Spell tab's first result, or "<none>".
+    QString First();
     QSettings& settings() { return *settings_; }
 
   private:
