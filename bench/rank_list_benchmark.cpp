@@ -55,10 +55,14 @@ std::string CarrierList(int count) {
 int main(int argc, char** argv) {
     int count = 100000;
     int repeat = 3;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--numbers") count = std::atoi(argv[i + 1]);
-        if (option == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
+        int value = i + 1 < argc ? std::atoi(argv[i + 1]) : 0;
+        if ((option != "--numbers" && option != "--repeat") || value < 1) {
+            std::fprintf(stderr, "usage: rank-list-benchmark [--numbers N] [--repeat R]\n");
+            return 2;
+        }
+        (option == "--numbers" ? count : repeat) = value;
     }
 
     BenchDir dir;
