@@ -130,4 +130,16 @@ TEST_F(RankTabTest, AFileThatCannotBeReadSaysSo) {
     }
 }
 
+TEST_F(RankTabTest, AnExportThatCannotBeWrittenSaysSo) {
+    QString text;
+    phonewords_test::WhenModal([&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
+        dialog->reject();
+    });
+    EXPECT_FALSE(rank().exportCsv("absent/ranked.csv"));
+    EXPECT_TRUE(text.startsWith("Cannot write absent/ranked.csv")) << text.toStdString();
+    EXPECT_EQ(rank().status(), text);
+    EXPECT_FALSE(testing_support::Exists("absent"));
+}
+
 }  // namespace
