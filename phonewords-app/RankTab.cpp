@@ -185,7 +185,7 @@ bool RankTab::start(const QStringList& numbers, const QString& listName, std::si
     }
     listName_ = listName;
     skipped_ = skipped;
-    model_->clear();
+    model_->setRows({});
     if (!job_->start(numbers, choices_, engine_, threads_)) return false;
     status_->setText(
         tr("Ranking %1 numbers of %2…").arg(QLocale().toString(numbers.size()), listName_));
@@ -196,7 +196,7 @@ bool RankTab::start(const QStringList& numbers, const QString& listName, std::si
 void RankTab::cancel() { job_->cancel(); }
 
 void RankTab::ended(const QList<RankRow>& rows, bool cancelled) {
-    model_->append(rows);
+    model_->setRows(rows);
     qsizetype ranked =
         std::count_if(rows.begin(), rows.end(), [](const RankRow& row) { return row.rank > 0; });
     QString text =

@@ -5,18 +5,10 @@
 
 namespace phonewords_app {
 
-void RankTableModel::clear() {
+void RankTableModel::setRows(QList<RankRow> rows) {
     beginResetModel();
-    rows_.clear();
+    rows_ = std::move(rows);
     endResetModel();
-}
-
-void RankTableModel::append(const QList<RankRow>& rows) {
-    if (rows.isEmpty()) return;
-    int first = static_cast<int>(rows_.size());
-    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    rows_.append(rows);
-    endInsertRows();
 }
 
 int RankTableModel::rowCount(const QModelIndex& parent) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-// The ranked numbers of a list, one row each, filled in batches as the
-// ranking goes.
+// The ranked numbers of a list, one row each, set when a ranking ends.
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -19,8 +18,7 @@ class RankTableModel : public QAbstractTableModel {
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void clear();
-    void append(const QList<RankRow>& rows);
+    void setRows(QList<RankRow> rows);
     const QList<RankRow>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
