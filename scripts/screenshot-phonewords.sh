@@ -9,15 +9,16 @@
 #   FOLDER  where the screenshots go (default docs/)
 # LUROVAN_BUILD_DIR names the build folder (default build).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root="$PWD"
-build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
 scale="${1:-1}"
 case "$scale" in
   1 | 2) ;;
   *) echo "usage: scripts/screenshot-phonewords.sh [1|2 [FOLDER]]" >&2; exit 2 ;;
 esac
-docs="$(mkdir -p "${2:-$root/docs}" && cd "${2:-$root/docs}" && pwd)"
+# FOLDER as the caller names it, before the script moves to the source tree.
+docs="${2:-$(dirname "$0")/../docs}"
+docs="$(mkdir -p "$docs" && cd "$docs" && pwd)"
+cd "$(dirname "$0")/.."
+build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
