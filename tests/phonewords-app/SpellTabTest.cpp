@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -205,11 +204,12 @@ TEST_F(SpellTabTest, CopyPutsThePhonewordOnTheClipboard) {
 TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     QLineEdit* field = spell().numberField();
     QSignalSpy shown(&spell(), &SpellTab::resultsShown);
-    QElapsedTimer clock;
-    clock.start();
-    // Ten keystrokes without waiting: each returns at once, searching nothing yet.
+    // Ten keystrokes without the event loop running in between: none of them
+    // searched on the way (a search per key on this thread would have shown
+    // results by now).
     QTest::keyClicks(field, "1800468586");
-    EXPECT_LT(clock.elapsed(), SpellTab::kDebounceMs * 5);
+    EXPECT_EQ(shown.size(), 0);
+    EXPECT_TRUE(spell().model()->rows().isEmpty());
     QTest::keyClick(field, Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return !spell().model()->rows().isEmpty(); }));
     EXPECT_EQ(First(), "1800-GOT-JUNK");
