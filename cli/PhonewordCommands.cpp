@@ -17,6 +17,7 @@
 #include "cli/DictionaryHint.h"
 #include "cli/InputLines.h"
 #include "cli/OrderedBatch.h"
+#include "dictionary/UserFolder.h"
 #include "phonewords/Phonewords.h"
 
 namespace {
@@ -324,7 +325,7 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
         Status::Failure(StatusCode::kOpenForReading,
                         "Cannot find the word data (" +
                             std::string(phonewords::kCommonnessFileName) + ") of this program");
-    if (auto files = phonewords::FindWordDataFiles(phonewords::ProgramDir()))
+    if (auto files = phonewords::FindWordDataFiles(dictionary::RunningProgramDir()))
         loaded = phonewords::WordData::Load(*files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {

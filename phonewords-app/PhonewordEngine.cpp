@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cctype>
 
+#include "dictionary/UserFolder.h"
 #include "phonewords/Phonewords.h"
 
 namespace phonewords_app {
@@ -67,7 +68,7 @@ PhonewordEngine::~PhonewordEngine() = default;
 
 std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     std::optional<phonewords::WordDataFiles> files =
-        phonewords::FindWordDataFiles(phonewords::ProgramDir());
+        phonewords::FindWordDataFiles(dictionary::RunningProgramDir());
     if (!files) {
         *error = QCoreApplication::translate(
             "PhonewordEngine",

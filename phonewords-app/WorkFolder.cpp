@@ -22,7 +22,7 @@ bool EnterUserFolder(QString* error) {
     std::string problem;
     const std::optional<std::string> folder = dictionary::UserFolderPath(&problem);
     std::optional<phonewords::WordDataFiles> data =
-        phonewords::FindWordDataFiles(phonewords::ProgramDir());
+        phonewords::FindWordDataFiles(dictionary::RunningProgramDir());
     const std::string shipped =
         data ? std::filesystem::path(data->commonness).parent_path().string() : std::string();
     if (!folder || !dictionary::PrepareUserFolder(*folder, shipped, &problem)) {

@@ -54,8 +54,6 @@ std::uint64_t DigitKey(std::string_view digits) {
     return key;
 }
 
-std::string ProgramDir() { return dictionary::RunningProgramDir(); }
-
 std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
     auto in = [](const std::string& dir) {
         return WordDataFiles{dir + "/" + std::string(kCommonnessFileName),

@@ -29,9 +29,6 @@ struct WordDataFiles {
 // LUROVAN_DATA_DIR, when set, is taken as it is.
 std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir);
 
-// The folder of the running program, as dictionary::RunningProgramDir finds it.
-std::string ProgramDir();
-
 // The words of the dictionaries dict1.dat to dict10.dat in the working
 // directory, read as a decode reads them (same names, text mode, only words
 // of a to z as long as their file's length), with how common each is and
