@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
             if (line.size() == static_cast<std::size_t>(length) && phonewords::AllLettersAToZ(line))
                 commonness.emplace(line, -1);
         }
+        if (dictionary.bad()) {
+            std::cerr << "make-commonness: error reading " << path << '\n';
+            return 1;
+        }
     }
     std::error_code error;
     std::size_t lists = 0;
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
         int level = phonewords::CommonnessOfLevel(std::atoi(name.c_str() + dot + 1));
         if (level < 0) continue;
         std::ifstream list(entry.path(), std::ios::binary);
+        if (!list) {
+            std::cerr << "make-commonness: cannot read " << entry.path() << '\n';
+            return 1;
+        }
         std::string line;
         while (std::getline(list, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
