@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/phonewords/PhonewordFixtures.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace {
 
@@ -120,14 +121,13 @@ TEST(NumberFormats, RegionFromTheLocale) {
         {"", "C.UTF-8", "US"},     {"", "", "US"},
         {"", "xx_QQ", "US"},       {"", "fr_ca", "CA"},
     };
+    const testing_support::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
     for (const Case& c : cases) {
         ::setenv("LC_ALL", c.lcAll, 1);
         ::setenv("LANG", c.lang, 1);
         ::unsetenv("LC_TELEPHONE");
         EXPECT_EQ(phonewords::DefaultRegion(), c.region) << c.lcAll << " " << c.lang;
     }
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LANG");
     EXPECT_TRUE(phonewords::KnownRegion("AU"));
     EXPECT_FALSE(phonewords::KnownRegion("ZZ"));
     EXPECT_FALSE(phonewords::KnownRegion("USA"));
