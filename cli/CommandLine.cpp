@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -214,18 +213,14 @@ constexpr CommandTable kTable = {
     .commands = kCommands,
 };
 
-// Where spellings of one name are told about, and which were told already.
+// Where spellings of one name are told about.
 std::FILE* g_spellingsTo = nullptr;
 
 // Names the file a command uses when the folder has the name in more than
-// one letter case (old dictionaries copied in beside the shipped ones), once
-// for each name.
+// one letter case (old dictionaries copied in beside the shipped ones); the
+// file-name layer tells of each name once.
 void ReportSpellings(const std::string& chosen, const std::vector<std::string>& spellings) {
-    static std::vector<std::string> told;
-    if (g_spellingsTo == nullptr || std::find(told.begin(), told.end(), chosen) != told.end()) {
-        return;
-    }
-    told.push_back(chosen);
+    if (g_spellingsTo == nullptr) return;
     std::string list;
     for (std::size_t i = 0; i < spellings.size(); ++i) {
         if (i > 0) list += i + 1 == spellings.size() ? " and " : ", ";

@@ -16,6 +16,10 @@ namespace platform {
 namespace {
 
 SpellingReporter g_reporter = nullptr;
+// Names whose spellings were looked for since the reporter was set: each is
+// reported once, and a command asking again (a work file is made, read back
+// and removed) need not look again when the lower-case spelling is there.
+std::vector<std::string> g_looked;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -53,20 +57,18 @@ std::string ResolveFileName(std::string_view name) {
     const std::string lower = LowerCase(name);
     // Without anyone to tell about other spellings, the lower-case one wins
     // at once when it is there, and the directory need not be read.
-    // Once the other spellings of a name were looked for, a command asking
-    // again (a work file is made, read back and removed) need not look again.
-    static std::vector<std::string> looked;
-    const bool lookedBefore = std::find(looked.begin(), looked.end(), lower) != looked.end();
+    const bool lookedBefore = std::find(g_looked.begin(), g_looked.end(), lower) != g_looked.end();
     struct stat info {};
     if ((g_reporter == nullptr || lookedBefore) && ::lstat(lower.c_str(), &info) == 0) {
         return lower;
     }
-    if (g_reporter != nullptr && !lookedBefore) looked.push_back(lower);
+    if (g_reporter != nullptr && !lookedBefore) g_looked.push_back(lower);
     std::vector<std::string> spellings = Spellings(lower);
     if (spellings.empty()) return std::string(name);
     const bool hasLower = std::binary_search(spellings.begin(), spellings.end(), lower);
     std::string chosen = hasLower ? lower : spellings.front();
-    if (spellings.size() > 1 && g_reporter != nullptr) g_reporter(chosen, spellings);
+    if (spellings.size() > 1 && g_reporter != nullptr && !lookedBefore)
+        g_reporter(chosen, spellings);
     return chosen;
 }
 
@@ -83,6 +85,9 @@ bool RemoveFile(std::string_view name) {
     return true;
 }
 
-void SetSpellingReporter(SpellingReporter reporter) { g_reporter = reporter; }
+void SetSpellingReporter(SpellingReporter reporter) {
+    g_reporter = reporter;
+    g_looked.clear();
+}
 
 }  // namespace platform

@@ -23,8 +23,9 @@ int OpenNamedFile(std::string_view name, int flags);
 bool RemoveFile(std::string_view name);
 
 // Told, when a name resolves among more than one spelling, which entry was
-// chosen and every spelling there is, in byte order. The program's window
-// sets none; the terminal front end names the file it uses.
+// chosen and every spelling there is, in byte order: once for each name
+// from when it is set. The program's window sets none; the terminal front
+// end names the file it uses.
 using SpellingReporter = void (*)(const std::string& chosen,
                                   const std::vector<std::string>& spellings);
 void SetSpellingReporter(SpellingReporter reporter);

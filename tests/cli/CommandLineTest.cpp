@@ -290,6 +290,21 @@ TEST_F(CommandLineTest, ArgumentsByteForByte) {
     }
 }
 
+// Each command run tells once which of a name's spellings it uses, also
+// when one process runs several (as these tests and the fuzz target do) and
+// when no spelling is the lower-case one, which is looked for every time.
+TEST_F(CommandLineTest, EachRunTellsOnceWhichSpellingItUses) {
+    WriteFile("Dict3.dat", "bat");
+    WriteFile("DICT3.DAT", "bat");
+    const std::string told =
+        "lurovan-cli: 'DICT3.DAT' and 'Dict3.dat' differ only in letter case; using "
+        "'DICT3.DAT'\n";
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(RunCli({"add", "cat"}).err, told) << "run " << run;
+        EXPECT_EQ(RunCli({"decode", "228"}).err, told) << "run " << run;
+    }
+}
+
 TEST_F(CommandLineTest, WorksInTheDirectoryGiven) {
     ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
     WriteFile("elsewhere/dict3.dat", "cat");
