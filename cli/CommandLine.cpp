@@ -176,19 +176,22 @@ constexpr Command kCommands[] = {
      .longest = kMaxEntryLength,
      .options = kDecodeOptions,
      .help = "Show the dictionary words a number of up to 10 digits spells",
-     .run = RunDecode},
+     .run = RunDecode,
+     .windowCommand = true},
     {.name = "encode",
      .entry = "WORD",
      .longest = kMaxEntryLength,
      .options = kWordOptions,
      .help = "Show the digits that spell a word of up to 10 characters",
-     .run = RunEncode},
+     .run = RunEncode,
+     .windowCommand = true},
     {.name = "add",
      .entry = "WORD",
      .longest = kMaxEntryLength,
      .options = kWordOptions,
      .help = "Add a word to the dictionary of its length",
-     .run = RunAdd},
+     .run = RunAdd,
+     .windowCommand = true},
     {.name = "spell",
      .entry = "NUMBER",
      .fewest = 0,
@@ -250,17 +253,17 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
     Request& request = std::get<Request>(parsed);
     // The window's commands take what its fields would hand them: one byte
     // per character, in the program's character set.
-    const bool windowCommand = request.command->run == RunDecode ||
-                               request.command->run == RunEncode || request.command->run == RunAdd;
-    for (std::string& entry : request.entries) {
-        if (!windowCommand) break;
-        cli::ProgramText converted = cli::FromLocale(entry);
-        if (!converted.bytes) {
-            std::fprintf(err, "lurovan-cli: the entry cannot be taken: %s\n",
-                         converted.problem.c_str());
-            return kUsage;
+    const bool windowCommand = request.command->windowCommand;
+    if (windowCommand) {
+        for (std::string& entry : request.entries) {
+            cli::ProgramText converted = cli::FromLocale(entry);
+            if (!converted.bytes) {
+                std::fprintf(err, "lurovan-cli: the entry cannot be taken: %s\n",
+                             converted.problem.c_str());
+                return kUsage;
+            }
+            entry = std::move(*converted.bytes);
         }
-        entry = std::move(*converted.bytes);
     }
     const std::string* directory = request.Value("-C");
     if (directory != nullptr && request.Has("--home")) {

@@ -69,6 +69,9 @@ struct Command {
     std::span<const Option> options = {};
     std::string_view help = {};  // its line in the help
     Handler run = nullptr;
+    // One of the window's own commands: its entry is taken as the window's
+    // field would hand it over, and it runs holding the folder's lock.
+    bool windowCommand = false;
 };
 
 struct CommandTable {
