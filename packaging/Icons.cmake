@@ -18,7 +18,6 @@ if(NOT _icon_count EQUAL 1 OR NOT EXISTS "${_icon}" OR NOT EXISTS "${LUROVAN_ICO
   return()
 endif()
 find_program(LUROVAN_IMAGEMAGICK_CONVERT convert REQUIRED)
-find_program(LUROVAN_RSVG_CONVERT rsvg-convert REQUIRED)
 
 install(FILES "${LUROVAN_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${LUROVAN_ICON_NAME}.svg")
@@ -29,22 +28,18 @@ foreach(size IN LISTS LUROVAN_ICON_SIZES)
   if(size EQUAL 32)
     # The PNG keeps the icon's transparency and leaves out the time stamps
     # ImageMagick would add.
-    set(_render "${LUROVAN_IMAGEMAGICK_CONVERT}" "${_icon}[0]" -strip
-                -define png:exclude-chunks=date,time "PNG32:${_png}")
-    set(_source "${_icon}")
+    add_custom_command(
+      OUTPUT "${_png}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
+      COMMAND "${LUROVAN_IMAGEMAGICK_CONVERT}" "${_icon}[0]" -strip
+              -define png:exclude-chunks=date,time "PNG32:${_png}"
+      DEPENDS "${_icon}"
+      COMMENT "Making the ${size}x${size} desktop icon"
+      VERBATIM)
+    install(FILES "${_png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
   else()
-    set(_render "${LUROVAN_RSVG_CONVERT}" --width ${size} --height ${size} --format png
-                --output "${_png}" "${LUROVAN_ICON_SVG}")
-    set(_source "${LUROVAN_ICON_SVG}")
+    lurovan_svg_icon_png("${LUROVAN_ICON_SVG}" "${_png}" ${size} "desktop icon")
   endif()
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
-    COMMAND ${_render}
-    DEPENDS "${_source}"
-    COMMENT "Making the ${size}x${size} desktop icon"
-    VERBATIM)
-  install(FILES "${_png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
   list(APPEND _pngs "${_png}")
 endforeach()
 add_custom_target(lurovan_desktop_icons ALL DEPENDS ${_pngs})

@@ -45,20 +45,26 @@ if(NOT LUROVAN_PACKAGE_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+
                       "\"Name <address>\"")
 endif()
 
-# The metainfo's optional elements, present only for an address that exists.
-set(LUROVAN_METAINFO_URLS "")
-if(LUROVAN_HOMEPAGE)
-  string(APPEND LUROVAN_METAINFO_URLS "\n  <url type=\"homepage\">${LUROVAN_HOMEPAGE}</url>")
-endif()
-if(LUROVAN_SCREENSHOT_URL)
-  string(APPEND LUROVAN_METAINFO_URLS
-         "\n  <screenshots>"
-         "\n    <screenshot type=\"default\">"
-         "\n      <caption>The main window</caption>"
-         "\n      <image type=\"source\">${LUROVAN_SCREENSHOT_URL}</image>"
-         "\n    </screenshot>"
-         "\n  </screenshots>")
-endif()
+# lurovan_metainfo_urls(OUT SCREENSHOT_URL CAPTION): in OUT, a metainfo's
+# optional elements, present only for an address that exists: the home page,
+# and the screenshot at SCREENSHOT_URL with its CAPTION.
+function(lurovan_metainfo_urls out screenshot caption)
+  set(urls "")
+  if(LUROVAN_HOMEPAGE)
+    string(APPEND urls "\n  <url type=\"homepage\">${LUROVAN_HOMEPAGE}</url>")
+  endif()
+  if(screenshot)
+    string(APPEND urls
+           "\n  <screenshots>"
+           "\n    <screenshot type=\"default\">"
+           "\n      <caption>${caption}</caption>"
+           "\n      <image type=\"source\">${screenshot}</image>"
+           "\n    </screenshot>"
+           "\n  </screenshots>")
+  endif()
+  set(${out} "${urls}" PARENT_SCOPE)
+endfunction()
+lurovan_metainfo_urls(LUROVAN_METAINFO_URLS "${LUROVAN_SCREENSHOT_URL}" "The main window")
 
 # The date of this release is the one in the package's change log; the
 # metainfo and the manual pages give it as YYYY-MM-DD.

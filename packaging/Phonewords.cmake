@@ -16,41 +16,20 @@ configure_file(lurovan-phonewords.desktop.in
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${LUROVAN_PHONEWORDS_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
-set(LUROVAN_PHONEWORDS_METAINFO_URLS "")
-if(LUROVAN_HOMEPAGE)
-  string(APPEND LUROVAN_PHONEWORDS_METAINFO_URLS
-         "\n  <url type=\"homepage\">${LUROVAN_HOMEPAGE}</url>")
-endif()
-if(LUROVAN_PHONEWORDS_SCREENSHOT_URL)
-  string(APPEND LUROVAN_PHONEWORDS_METAINFO_URLS
-         "\n  <screenshots>"
-         "\n    <screenshot type=\"default\">"
-         "\n      <caption>The phonewords of a toll-free number</caption>"
-         "\n      <image type=\"source\">${LUROVAN_PHONEWORDS_SCREENSHOT_URL}</image>"
-         "\n    </screenshot>"
-         "\n  </screenshots>")
-endif()
+lurovan_metainfo_urls(LUROVAN_PHONEWORDS_METAINFO_URLS "${LUROVAN_PHONEWORDS_SCREENSHOT_URL}"
+                      "The phonewords of a toll-free number")
 configure_file(lurovan-phonewords.metainfo.xml.in
                "${CMAKE_CURRENT_BINARY_DIR}/${LUROVAN_PHONEWORDS_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${LUROVAN_PHONEWORDS_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 set(_svg "${PROJECT_SOURCE_DIR}/phonewords-app/${LUROVAN_PHONEWORDS_ICON_NAME}.svg")
-find_program(LUROVAN_RSVG_CONVERT rsvg-convert REQUIRED)
 install(FILES "${_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 set(_pngs "")
 foreach(size IN LISTS LUROVAN_PHONEWORDS_ICON_SIZES)
-  set(_dir "${CMAKE_CURRENT_BINARY_DIR}/phonewords-icons/${size}x${size}")
-  set(_png "${_dir}/${LUROVAN_PHONEWORDS_ICON_NAME}.png")
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
-    COMMAND "${LUROVAN_RSVG_CONVERT}" --width ${size} --height ${size} --format png
-            --output "${_png}" "${_svg}"
-    DEPENDS "${_svg}"
-    COMMENT "Making the ${size}x${size} Lurovan Phonewords icon"
-    VERBATIM)
-  install(FILES "${_png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+  set(_png "${CMAKE_CURRENT_BINARY_DIR}/phonewords-icons/${size}x${size}")
+  string(APPEND _png "/${LUROVAN_PHONEWORDS_ICON_NAME}.png")
+  lurovan_svg_icon_png("${_svg}" "${_png}" ${size} "Lurovan Phonewords icon")
   list(APPEND _pngs "${_png}")
 endforeach()
 add_custom_target(lurovan_phonewords_icons ALL DEPENDS ${_pngs})
