@@ -10,7 +10,7 @@ set -uo pipefail
 # unwinder so that the leak suppressions can see whose allocations they are.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0:fast_unwind_on_malloc=0"
 
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 pids=()
 work=$(mktemp -d)
 
@@ -22,27 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
-
-ok() { printf 'ok: %s\n' "$*"; }
-
-# expect WHAT COMMAND...: the command succeeds.
-expect() {
-    local what=$1
-    shift
-    if "$@"; then ok "$what"; else fail "$what: '$*' failed"; fi
-}
-
-finish() {
-    if ((failures)); then
-        printf '%d check(s) failed\n' "$failures" >&2
-        exit 1
-    fi
-    exit 0
-}
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
 # fails when SECONDS pass first.

@@ -2,33 +2,8 @@
 # A check that fails is reported and counted; `finish` ends the test.
 set -uo pipefail
 
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 skip_status=77
-
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
-
-# expect_eq WHAT ACTUAL EXPECTED
-expect_eq() {
-    if [[ $2 == "$3" ]]; then
-        printf 'ok: %s\n' "$1"
-    else
-        fail "$1: got '$2', expected '$3'"
-    fi
-}
-
-# expect WHAT COMMAND...: the command succeeds.
-expect() {
-    local what=$1
-    shift
-    if "$@"; then
-        printf 'ok: %s\n' "$what"
-    else
-        fail "$what: '$*' failed"
-    fi
-}
 
 # list_files ROOT: every file and link under ROOT as "MODE PATH", sorted.
 list_files() {
@@ -44,14 +19,6 @@ expected_files() {
 # one the build made ($VERSION_RECORD).
 record_version() {
     sed -n 's/.*kFileVersionString = "\([0-9.]*\)".*/\1/p' "$VERSION_RECORD"
-}
-
-finish() {
-    if ((failures)); then
-        printf '%d check(s) failed\n' "$failures" >&2
-        exit 1
-    fi
-    exit 0
 }
 
 # check_file_list WHAT ROOT: ROOT holds exactly the files of the expected
