@@ -1,7 +1,6 @@
 #include "phonewords-app/NumberList.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 
@@ -23,13 +22,24 @@ std::string Lower(std::string_view s) {
     return lower;
 }
 
+// Whether a header names the numbers' column, word by word, so that
+// "Hotel" or "Candidate" are not taken for "tel" or "DID".
 bool NamesNumberColumn(std::string_view header) {
-    static constexpr std::array<std::string_view, 5> kNames = {"phone", "number", "tel", "did",
-                                                               "msisdn"};
-    std::string lower = Lower(Trim(header));
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view name) {
-        return lower.find(name) != std::string::npos;
-    });
+    const std::string lower = Lower(header);
+    std::size_t at = 0;
+    while (at < lower.size()) {
+        const std::size_t end =
+            std::find_if(lower.begin() + static_cast<std::ptrdiff_t>(at), lower.end(),
+                         [](char c) { return c < 'a' || c > 'z'; }) -
+            lower.begin();
+        const std::string_view word = std::string_view(lower).substr(at, end - at);
+        if (word.find("phone") != std::string_view::npos || word.starts_with("tel") ||
+            word.starts_with("number") || word == "did" || word == "msisdn") {
+            return true;
+        }
+        at = end + 1;
+    }
+    return false;
 }
 
 // The column the header row names, when the first row is a header.

@@ -21,8 +21,9 @@ struct NumberList {
 bool LooksLikePhoneNumber(std::string_view field);
 
 // Reads the numbers out of the file's text. When the first row is a header
-// with a column whose name holds "phone", "number", "tel", "DID" or
-// "MSISDN", in any case, the first such column is read;
+// with a column named by a word that holds "phone" or begins with "tel" or
+// "number", or by the word "DID" or "MSISDN", in any case, the first such
+// column is read;
 // otherwise each row gives its first field that looks like a phone number.
 NumberList ReadNumberList(std::string_view text);
 
