@@ -10,6 +10,7 @@
 #include "dictionary/UserFolder.h"
 #include "keypad/LetterMap.h"
 #include "phonewords/CommonnessFile.h"
+#include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
 namespace phonewords {
@@ -57,7 +58,8 @@ std::uint64_t DigitKey(std::string_view digits) {
 std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
     auto in = [](const std::string& dir) {
         return WordDataFiles{dir + "/" + std::string(kCommonnessFileName),
-                             dir + "/" + std::string(kOffensiveFileName)};
+                             dir + "/" + std::string(kOffensiveFileName),
+                             dir + "/" + std::string(kWordIndexFileName)};
     };
     if (const char* dir = std::getenv("LUROVAN_DATA_DIR"); dir && *dir) return in(dir);
     std::string dir = dictionary::ShippedDataDir(programDir, kCommonnessFileName);
@@ -65,8 +67,27 @@ std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
     return in(dir);
 }
 
+namespace {
+
+// The arrays Load builds, which the spans of its WordData point into.
+struct BuiltArrays {
+    std::string letters;
+    std::vector<WordData::Word> words;
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> starts;
+    std::vector<WordData::Entry> entries;
+    std::vector<std::uint32_t> lengthStart;
+    std::vector<std::uint8_t> shortKeys;
+};
+
+// Where the flags of digit strings of `length` start in shortKeys.
+std::size_t ShortKeyStart(std::size_t length) { return ((std::size_t{1} << (3 * length)) - 8) / 7; }
+
+}  // namespace
+
 Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {
-    auto data = std::make_shared<WordData>();
+    auto built = std::make_shared<BuiltArrays>();
+    BuiltArrays& data = *built;
 
     // Every word of a to z as long as its file's length, as a decode would
     // find it, in a sorted list of distinct words.
@@ -86,9 +107,9 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         LineReader::Result result = reader.ForEach([&](std::string_view word, bool held) {
             if (held && word.size() == length && AllLettersAToZ(word)) {
                 spots.push_back({PackedPrefix(word),
-                                 static_cast<std::uint32_t>(data->letters_.size()),
+                                 static_cast<std::uint32_t>(data.letters.size()),
                                  static_cast<std::uint8_t>(length)});
-                data->letters_.append(word);
+                data.letters.append(word);
             }
             return true;
         });
@@ -97,7 +118,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         }
         runs.push_back(spots.size());
     }
-    const std::string& letters = data->letters_;
+    const std::string& letters = data.letters;
     auto text = [&](const Spot& s) { return std::string_view(letters).substr(s.offset, s.length); };
     auto less = [&](const Spot& a, const Spot& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
@@ -126,7 +147,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         spots.end());
     if (spots.size() > 0xFFFFFF)
         return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
-    std::vector<Word>& words = data->words_;
+    std::vector<Word>& words = data.words;
     words.reserve(spots.size());
     for (const Spot& s : spots) words.push_back({s.offset, s.length, kMostCommon, false, false});
     // The sort keys are done with: freed before the index is built.
@@ -167,7 +188,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         return Status::FileError(StatusCode::kRead, files.offensive);
     offensive.reset();
     reader = CommonnessReader();
-    data->letters_.shrink_to_fit();
+    data.letters.shrink_to_fit();
 
     // The index by digits: words of one key most common first, then in
     // byte order (the order of their ids). Each word's key (as DigitKey
@@ -184,48 +205,75 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         order[id] = (key << 28) | (rarity << 24) | id;
     }
     SortAboveIds(order);
-    data->entries_.resize(order.size());
+    data.entries.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::uint32_t id = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
-        Entry& entry = data->entries_[i];
+        Entry& entry = data.entries[i];
         entry.id = id;
         entry.commonness = words[id].commonness;
         entry.offensive = words[id].offensive;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
-        if (data->keys_.empty() || data->keys_.back() != key) {
-            data->keys_.push_back(key);
-            data->starts_.push_back(static_cast<std::uint32_t>(i));
+        if (data.keys.empty() || data.keys.back() != key) {
+            data.keys.push_back(key);
+            data.starts.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    data->starts_.push_back(static_cast<std::uint32_t>(data->entries_.size()));
+    data.starts.push_back(static_cast<std::uint32_t>(data.entries.size()));
     // Keys sort by length first (it is their top bits).
+    data.lengthStart.resize(kMaxWordLength + 2);
     for (std::size_t length = 0; length <= kMaxWordLength + 1; ++length) {
         std::uint64_t first =
             length > kMaxWordLength ? ~std::uint64_t{0} : DigitKey(std::string(length, '2'));
-        data->lengthStart_[length] = static_cast<std::uint32_t>(
-            std::lower_bound(data->keys_.begin(), data->keys_.end(), first) - data->keys_.begin());
+        data.lengthStart[length] = static_cast<std::uint32_t>(
+            std::lower_bound(data.keys.begin(), data.keys.end(), first) - data.keys.begin());
     }
-    for (std::size_t length = 1; length <= kShortKey; ++length) {
-        data->exact_[length].assign(std::size_t{1} << (3 * length), false);
-        data->continues_[length].assign(std::size_t{1} << (3 * length), false);
-    }
+    data.shortKeys.assign(ShortKeyStart(kShortKey + 1), 0);
     for (const Word& w : words) {
         std::size_t code = 0;
         std::string_view text = word(w);
         for (std::size_t length = 1; length <= std::min(text.size(), kShortKey); ++length) {
             code = (code << 3) | codeOfLetter[text[length - 1] - 'a'];
-            if (length == text.size()) {
-                data->exact_[length][code] = true;
-            } else {
-                data->continues_[length][code] = true;
-            }
+            data.shortKeys[ShortKeyStart(length) + code] |=
+                length == text.size() ? kExact : kContinues;
         }
     }
-    data->keys_.shrink_to_fit();
-    data->starts_.shrink_to_fit();
-    out = std::move(data);
+    data.keys.shrink_to_fit();
+    data.starts.shrink_to_fit();
+
+    auto made = std::make_shared<WordData>();
+    made->letters_ = data.letters;
+    made->words_ = data.words;
+    made->keys_ = data.keys;
+    made->starts_ = data.starts;
+    made->entries_ = data.entries;
+    made->lengthStart_ = data.lengthStart;
+    made->shortKeys_ = data.shortKeys;
+    made->storage_ = std::move(built);
+    out = std::move(made);
     return Status::Ok();
+}
+
+bool WordDataSections::Consistent(const WordData& data) {
+    if (data.lengthStart_.size() != kMaxWordLength + 2 ||
+        data.shortKeys_.size() != ShortKeyStart(WordData::kShortKey + 1) ||
+        data.starts_.size() != data.keys_.size() + 1 || data.starts_.back() != data.entries_.size())
+        return false;
+    for (std::size_t k = 0; k + 1 < data.lengthStart_.size(); ++k) {
+        if (data.lengthStart_[k] > data.lengthStart_[k + 1]) return false;
+    }
+    if (data.lengthStart_.back() > data.keys_.size()) return false;
+    for (std::size_t k = 0; k + 1 < data.starts_.size(); ++k) {
+        if (data.starts_[k] > data.starts_[k + 1]) return false;
+    }
+    for (const WordData::Entry& entry : data.entries_) {
+        if (entry.id >= data.words_.size()) return false;
+    }
+    for (const WordData::Word& word : data.words_) {
+        if (word.length > kMaxWordLength || word.offset + word.length > data.letters_.size())
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -246,7 +294,8 @@ bool WordData::Continues(std::string_view digits) const {
     if (digits.size() >= kMaxWordLength) return false;
     if (digits.empty() || digits.size() > kShortKey) return true;
     long code = ShortCode(digits);
-    return code >= 0 && continues_[digits.size()][static_cast<std::size_t>(code)];
+    return code >= 0 &&
+           (shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(code)] & kContinues);
 }
 
 std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const {
@@ -255,7 +304,8 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
         if (d < '2' || d > '9') return {};
     }
     if (digits.size() <= kShortKey &&
-        !exact_[digits.size()][static_cast<std::size_t>(ShortCode(digits))]) {
+        !(shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(ShortCode(digits))] &
+          kExact)) {
         return {};
     }
     std::uint64_t key = DigitKey(digits);
@@ -263,16 +313,13 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
     auto at = std::lower_bound(keys_.begin() + lengthStart_[digits.size()], end, key);
     if (at == end || *at != key) return {};
     std::size_t k = static_cast<std::size_t>(at - keys_.begin());
-    return std::span<const Entry>(entries_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
+    return entries_.subspan(starts_[k], starts_[k + 1] - starts_[k]);
 }
 
 std::size_t WordData::MemoryUsed() const {
-    std::size_t bits = 0;
-    for (std::size_t length = 1; length <= kShortKey; ++length)
-        bits += exact_[length].capacity() + continues_[length].capacity();
-    return bits / 8 + letters_.capacity() + words_.capacity() * sizeof(Word) +
-           keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
-           entries_.capacity() * sizeof(Entry);
+    std::size_t bytes = 0;
+    WordDataSections::Visit(*this, [&](std::uint32_t, auto span) { bytes += span.size_bytes(); });
+    return bytes;
 }
 
 }  // namespace phonewords

@@ -15,12 +15,15 @@
 namespace phonewords {
 
 inline constexpr std::string_view kOffensiveFileName = "offensive-words.txt";
+inline constexpr std::string_view kWordIndexFileName = "words.idx";
 
 // Where the word data beside the dictionaries lies: the commonness file and
-// the list of offensive words.
+// the list of offensive words, and the word index made from them and the
+// shipped dictionaries (empty: none).
 struct WordDataFiles {
     std::string commonness;
     std::string offensive;
+    std::string index = {};
 };
 
 // The folder holding the shipped word data for a program in `programDir`:
@@ -34,7 +37,8 @@ std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir);
 // of a to z as long as their file's length), with how common each is and
 // whether it is offensive, and an index by their digits. Loaded once;
 // after that it is never changed, so any number of threads may search it
-// at once.
+// at once. Its arrays are either built here or mapped from an index file
+// (phonewords/WordIndexFile).
 class WordData {
   public:
     struct Word {
@@ -68,27 +72,36 @@ class WordData {
 
     const Word& word(std::uint32_t id) const { return words_[id]; }
     std::string_view letters(std::uint32_t id) const {
-        return std::string_view(letters_).substr(words_[id].offset, words_[id].length);
+        return std::string_view(letters_.data() + words_[id].offset, words_[id].length);
     }
     std::size_t size() const { return words_.size(); }
     // Bytes held, for the benchmarks.
     std::size_t MemoryUsed() const;
 
-  private:
-    std::string letters_;
-    std::vector<Word> words_;  // in byte order, each word once
-    // The index: sorted keys of digit strings, and for each the run of its
-    // words in entries_.
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> starts_;
-    std::vector<Entry> entries_;
-    std::uint32_t lengthStart_[kMaxWordLength + 2] = {};  // keys_ of each length start here
     // For digit strings of 1 to kShortKey digits, by their three-bit codes:
     // whether a word has exactly these digits, and whether a longer word
     // starts with them. Spares the index most lookups that find nothing.
     static constexpr std::size_t kShortKey = 6;
-    std::vector<bool> exact_[kShortKey + 1];
-    std::vector<bool> continues_[kShortKey + 1];
+    static constexpr std::uint8_t kExact = 1;
+    static constexpr std::uint8_t kContinues = 2;
+
+  private:
+    friend struct WordDataSections;
+
+    // What the arrays below point into: the arrays built by Load, or the
+    // mapping of an index file.
+    std::shared_ptr<const void> storage_;
+    std::span<const char> letters_;
+    std::span<const Word> words_;  // in byte order, each word once
+    // The index: sorted keys of digit strings, and for each the run of its
+    // words in entries_.
+    std::span<const std::uint64_t> keys_;
+    std::span<const std::uint32_t> starts_;
+    std::span<const Entry> entries_;
+    std::span<const std::uint32_t> lengthStart_;  // keys_ of each length start here
+    // kExact and kContinues of each short digit string, those of one digit
+    // first, then those of two, and so on.
+    std::span<const std::uint8_t> shortKeys_;
 };
 
 // The index key of a digit string: its length and its digits 2 to 9 at

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "phonewords/WordData.h"
+
+namespace phonewords {
+
+// The arrays WordData is made of, each with its section number in an index
+// file: an index file is these arrays, each as it lies in memory. Adding an
+// array to the word data is one line in Visit (and its building in Load).
+struct WordDataSections {
+    // Calls visit(section, span) for each array; `Data` is WordData or
+    // const WordData.
+    template <typename Data, typename Visitor>
+    static void Visit(Data& data, Visitor&& visit) {
+        visit(std::uint32_t{1}, data.letters_);
+        visit(std::uint32_t{2}, data.words_);
+        visit(std::uint32_t{3}, data.keys_);
+        visit(std::uint32_t{4}, data.starts_);
+        visit(std::uint32_t{5}, data.entries_);
+        visit(std::uint32_t{6}, data.lengthStart_);
+        visit(std::uint32_t{7}, data.shortKeys_);
+    }
+
+    static void Keep(WordData& data, std::shared_ptr<const void> storage) {
+        data.storage_ = std::move(storage);
+    }
+
+    // Whether the arrays fit together as Load makes them: the checks that
+    // keep a lookup inside its arrays.
+    static bool Consistent(const WordData& data);
+};
+
+// Records are written and mapped byte for byte.
+static_assert(std::is_trivially_copyable_v<WordData::Word>);
+static_assert(std::is_trivially_copyable_v<WordData::Entry>);
+
+}  // namespace phonewords

@@ -1,0 +1,125 @@
+#include "phonewords/WordIndexCache.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "phonewords/WordIndexFile.h"
+#include "phonewords/WordIndexKey.h"
+#include "platform/FolderLock.h"
+
+namespace phonewords {
+
+namespace {
+
+// Cached indexes kept at most; the least recently made go first.
+constexpr std::size_t kMaxCachedIndexes = 16;
+constexpr std::string_view kCachedIndexEnd = ".idx";
+
+std::string CacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/') return std::string(cache) + "/lurovan";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.cache/lurovan";
+    return {};
+}
+
+// Makes `folder` and the folders above it that are missing, for the user
+// alone.
+bool MakeFolders(const std::string& folder) {
+    for (std::size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && folder[at] != '/') continue;
+        std::string part = folder.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Removes the oldest cached indexes beyond kMaxCachedIndexes.
+void PruneCache(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::pair<std::int64_t, std::string>> cached;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= kCachedIndexEnd.size() || !name.ends_with(kCachedIndexEnd)) continue;
+        std::string path = folder + "/" + std::string(name);
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0)
+            cached.emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec), std::move(path));
+    }
+    ::closedir(dir);
+    if (cached.size() <= kMaxCachedIndexes) return;
+    std::sort(cached.begin(), cached.end());
+    for (std::size_t k = 0; k + kMaxCachedIndexes < cached.size(); ++k)
+        ::unlink(cached[k].second.c_str());
+}
+
+}  // namespace
+
+std::string CachedIndexPath() {
+    std::string folder = CacheFolder();
+    char here[PATH_MAX];
+    if (folder.empty() || !::getcwd(here, sizeof here)) return {};
+    char name[32];
+    std::snprintf(name, sizeof name, "/%016llx",
+                  static_cast<unsigned long long>(XXH3_64bits(here, std::strlen(here))));
+    return folder + name + std::string(kCachedIndexEnd);
+}
+
+Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {
+    std::vector<std::string> sources = IndexSources(files);
+    IndexKey now;
+    // A missing source is named by the build from the text files.
+    if (sources.empty() || !StampSources(sources, now)) return WordData::Load(files, out);
+    std::string cached = CachedIndexPath();
+    if (!cached.empty()) {
+        MappedIndex index = MapWordIndex(cached);
+        if (index.words && InStep(index.key, sources, now)) {
+            out = std::move(index.words);
+            return Status::Ok();
+        }
+    }
+    if (!files.index.empty()) {
+        MappedIndex shipped = MapWordIndex(files.index);
+        if (shipped.words && HashSources(sources, now) && SameContent(shipped.key, now)) {
+            out = std::move(shipped.words);
+            return Status::Ok();
+        }
+    }
+
+    // Built here, from the files as they are while no command of this
+    // folder changes them, and stamped before they are read: a change made
+    // while they are read leaves the cached index stale, never wrong.
+    platform::FolderLock lock;
+    if (!StampSources(sources, now) || !HashSources(sources, now))
+        return WordData::Load(files, out);
+    if (!cached.empty()) {
+        // Another process may have made it while this one waited.
+        MappedIndex index = MapWordIndex(cached);
+        if (index.words && InStep(index.key, sources, now)) {
+            out = std::move(index.words);
+            return Status::Ok();
+        }
+    }
+    std::shared_ptr<const WordData> built;
+    if (Status loaded = WordData::Load(files, built); !loaded.ok()) return loaded;
+    std::string folder = cached.substr(0, cached.find_last_of('/'));
+    if (!cached.empty() && MakeFolders(folder) && WriteWordIndex(*built, now, cached).ok())
+        PruneCache(folder);
+    out = std::move(built);
+    return Status::Ok();
+}
+
+}  // namespace phonewords
