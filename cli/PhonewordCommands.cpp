@@ -326,7 +326,7 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
                         "Cannot find the word data (" +
                             std::string(phonewords::kCommonnessFileName) + ") of this program");
     if (auto files = phonewords::FindWordDataFiles(dictionary::RunningProgramDir()))
-        loaded = phonewords::WordData::Load(*files, words);
+        loaded = phonewords::LoadWordIndex(*files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
         std::fprintf(err, "%s\n", loaded.message().c_str());

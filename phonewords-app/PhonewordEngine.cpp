@@ -77,7 +77,7 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
         return nullptr;
     }
     auto data = std::make_unique<Data>();
-    Status loaded = phonewords::WordData::Load(*files, data->words);
+    Status loaded = phonewords::LoadWordIndex(*files, data->words);
     if (!loaded.ok()) {
         *error = Text(loaded.message());
         return nullptr;
