@@ -1,0 +1,77 @@
+// The number plan's functions for the phoneword module: each loads the
+// number plan module, beside this one, on its first call, and calls its own.
+// A region the library knows, and so the locale's region, is told from the
+// list of its regions made at build time, without loading it.
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "cli/NumberPlanModule.h"
+#include "phonewords/LocaleRegion.h"
+
+namespace {
+
+const NumberPlanFunctions& Plan() {
+    static const NumberPlanFunctions* functions = nullptr;
+    static std::string failure;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        Dl_info self{};
+        std::string path = kNumberPlanModuleName;
+        if (::dladdr(reinterpret_cast<void*>(&Plan), &self) != 0 && self.dli_fname) {
+            std::string module = self.dli_fname;
+            std::size_t slash = module.find_last_of('/');
+            if (slash != std::string::npos) path = module.substr(0, slash + 1) + path;
+        }
+        // Loaded once and kept to the end of the process.
+        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        using Entry = const NumberPlanFunctions* (*)();
+        Entry entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry)) : nullptr;
+        functions = entry ? entry() : nullptr;
+        if (!functions) failure = handle ? path + " has no entry point" : ::dlerror();
+    });
+    if (!functions) {
+        // An installation without the module: no number can be placed on
+        // any thread. What is written stays written; the command ends here.
+        std::fflush(stdout);
+        std::fprintf(stderr, "lurovan-cli: cannot load the number plan: %s\n", failure.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    return *functions;
+}
+
+}  // namespace
+
+namespace phonewords {
+
+extern const std::string_view kLibraryRegions;
+
+std::string DefaultRegion() { return RegionOfLocale(KnownRegion); }
+
+bool KnownRegion(const std::string& region) {
+    // Regions are two letters; any other text the library decides.
+    if (region.size() == 2) {
+        for (std::size_t at = 0; at + 2 <= kLibraryRegions.size(); at += 2) {
+            if (kLibraryRegions.substr(at, 2) == region) return true;
+        }
+    }
+    return Plan().knownRegion(region);
+}
+
+NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
+    return Plan().placeNumber(input, region);
+}
+
+std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
+    return Plan().dialledDigits(input, region);
+}
+
+void LoadNumberPlan() { Plan().loadNumberPlan(); }
+
+}  // namespace phonewords
