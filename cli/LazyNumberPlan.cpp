@@ -29,7 +29,7 @@ const NumberPlanFunctions& Plan() {
             if (slash != std::string::npos) path = module.substr(0, slash + 1) + path;
         }
         // Loaded once and kept to the end of the process.
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         using Entry = const NumberPlanFunctions* (*)();
         Entry entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry)) : nullptr;
         functions = entry ? entry() : nullptr;
