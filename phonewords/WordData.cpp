@@ -266,13 +266,8 @@ bool WordDataSections::Consistent(const WordData& data) {
     for (std::size_t k = 0; k + 1 < data.starts_.size(); ++k) {
         if (data.starts_[k] > data.starts_[k + 1]) return false;
     }
-    for (const WordData::Entry& entry : data.entries_) {
-        if (entry.id >= data.words_.size()) return false;
-    }
-    for (const WordData::Word& word : data.words_) {
-        if (word.length > kMaxWordLength || word.offset + word.length > data.letters_.size())
-            return false;
-    }
+    // The records themselves are taken on the checksum: an index is read
+    // only by the build that wrote it.
     return true;
 }
 

@@ -29,8 +29,8 @@ struct WordDataSections {
         data.storage_ = std::move(storage);
     }
 
-    // Whether the arrays fit together as Load makes them: the checks that
-    // keep a lookup inside its arrays.
+    // Whether the arrays fit together as Load makes them: their sizes, and
+    // the runs of the index in order and inside its arrays.
     static bool Consistent(const WordData& data);
 };
 

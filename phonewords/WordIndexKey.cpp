@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The XXH3 functions by the widest vector unit of the machine (same hashes).
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <ctime>
 #include <optional>
