@@ -1,6 +1,8 @@
 #include "phonewords/WordIndexCache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
@@ -16,7 +18,6 @@
 
 #include "phonewords/WordIndexFile.h"
 #include "phonewords/WordIndexKey.h"
-#include "platform/FolderLock.h"
 
 namespace phonewords {
 
@@ -66,6 +67,33 @@ void PruneCache(const std::string& folder) {
         ::unlink(cached[k].second.c_str());
 }
 
+// The folder lock of platform/FolderLock (flock on the working folder),
+// taken only if it is free: while another command works in the folder, or
+// the window itself holds it, the word data is built in memory and nothing
+// is written, rather than waiting.
+class FreeFolderLock {
+  public:
+    FreeFolderLock() {
+        fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        int result;
+        do {
+            result = ::flock(fd_, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        held_ = result == 0;
+    }
+    ~FreeFolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FreeFolderLock(const FreeFolderLock&) = delete;
+    FreeFolderLock& operator=(const FreeFolderLock&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
 }  // namespace
 
 std::string CachedIndexPath() {
@@ -102,11 +130,11 @@ Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>
     // Built here, from the files as they are while no command of this
     // folder changes them, and stamped before they are read: a change made
     // while they are read leaves the cached index stale, never wrong.
-    platform::FolderLock lock;
-    if (!StampSources(sources, now) || !HashSources(sources, now))
+    FreeFolderLock lock;
+    if (!lock.held() || !StampSources(sources, now) || !HashSources(sources, now))
         return WordData::Load(files, out);
     if (!cached.empty()) {
-        // Another process may have made it while this one waited.
+        // Another process may have made it since.
         MappedIndex index = MapWordIndex(cached);
         if (index.words && InStep(index.key, sources, now)) {
             out = std::move(index.words);

@@ -9,7 +9,9 @@
 //   and the word data hold the bytes it was made from (a folder of copies
 //   of the shipped dictionaries);
 // - else the word data is built from the text files, under the folder's
-//   lock, and the cached index written for the next process, atomically.
+//   lock, and the cached index written for the next process, atomically;
+//   while another command holds the folder, it is built without the lock
+//   and not written.
 // An index that is stale, cut short, damaged or from another version or
 // build is never used. When the cache cannot be written the data is built
 // each time, with the same results.

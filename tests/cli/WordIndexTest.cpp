@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +216,20 @@ TEST_F(WordIndexTest, AnUnwritableCacheBuildsInMemory) {
         EXPECT_EQ(indexed.err, "");
     }
     EXPECT_EQ(ReadFile("cache"), "a file where the cache folder would be");
+}
+
+TEST_F(WordIndexTest, AFolderHeldByAnotherCommandIsNotWaitedFor) {
+    WriteFile("dict5.dat", ReadFile("dict5.dat") + "\nxqzvw");
+    int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    CliRun held = Indexed("97989");
+    EXPECT_EQ(held.status, 0);
+    EXPECT_NE(held.out.find("XQZVW\t"), std::string::npos) << held.out;
+    EXPECT_EQ(FilesIn(dir() + "/cache/lurovan").size(), 0u);
+    ASSERT_EQ(::close(folder), 0);
+    EXPECT_EQ(Indexed("97989").out, held.out);
+    EXPECT_EQ(FilesIn(dir() + "/cache/lurovan").size(), 1u);
 }
 
 }  // namespace
