@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -47,18 +48,26 @@ bool MakeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Removes the oldest cached indexes beyond kMaxCachedIndexes.
+// Removes the oldest cached indexes beyond kMaxCachedIndexes, and the
+// temporary files of writes that a process ended in the middle of.
 void PruneCache(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     std::vector<std::pair<std::int64_t, std::string>> cached;
+    const std::int64_t stale = static_cast<std::int64_t>(std::time(nullptr)) - 600;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
-        if (name.size() <= kCachedIndexEnd.size() || !name.ends_with(kCachedIndexEnd)) continue;
+        bool index = name.size() > kCachedIndexEnd.size() && name.ends_with(kCachedIndexEnd);
+        bool temporary = name.find(std::string(kCachedIndexEnd) + ".") != std::string_view::npos;
+        if (!index && !temporary) continue;
         std::string path = folder + "/" + std::string(name);
         struct stat info {};
-        if (::stat(path.c_str(), &info) == 0)
+        if (::stat(path.c_str(), &info) != 0) continue;
+        if (index) {
             cached.emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec), std::move(path));
+        } else if (info.st_mtim.tv_sec < stale) {
+            ::unlink(path.c_str());
+        }
     }
     ::closedir(dir);
     if (cached.size() <= kMaxCachedIndexes) return;

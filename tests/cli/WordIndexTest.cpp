@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -230,6 +231,33 @@ TEST_F(WordIndexTest, AFolderHeldByAnotherCommandIsNotWaitedFor) {
     ASSERT_EQ(::close(folder), 0);
     EXPECT_EQ(Indexed("97989").out, held.out);
     EXPECT_EQ(FilesIn(dir() + "/cache/lurovan").size(), 1u);
+}
+
+TEST_F(WordIndexTest, TheCacheKeepsTheNewestIndexesOnly) {
+    const std::string cache = dir() + "/cache/lurovan";
+    ASSERT_EQ(::mkdir("cache", 0700), 0);
+    ASSERT_EQ(::mkdir(cache.c_str(), 0700), 0);
+    // What writes cut short by an ended process left: removed once old.
+    WriteFile(cache + "/0123456789abcdef.idx.Ab12Cd", "old");
+    WriteFile(cache + "/0123456789abcdef.idx.Ef34Gh", "new");
+    SetTime(cache + "/0123456789abcdef.idx.Ab12Cd", {1000000000, 0});
+    for (int k = 0; k < 18; ++k) {
+        std::string folder = dir() + "/folder" + std::to_string(k);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        for (int length = 1; length <= 10; ++length) {
+            std::string name = "/dict" + std::to_string(length) + ".dat";
+            WriteFile(folder + name, ReadFile(dir() + name) + (length == 5 ? "\nxqzvw" : ""));
+        }
+        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        EXPECT_NE(Indexed("97989").out.find("XQZVW\t"), std::string::npos);
+        // The first index beside the new temporary file.
+        if (k == 0) EXPECT_EQ(FilesIn(cache).size(), 2u);
+        ASSERT_EQ(::chdir(dir().c_str()), 0);
+    }
+    std::vector<std::string> left = FilesIn(cache);
+    EXPECT_EQ(left.size(), 17u);  // 16 indexes and the new temporary file
+    EXPECT_EQ(std::count(left.begin(), left.end(), cache + "/0123456789abcdef.idx.Ab12Cd"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), cache + "/0123456789abcdef.idx.Ef34Gh"), 1);
 }
 
 }  // namespace
