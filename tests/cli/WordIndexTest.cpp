@@ -251,7 +251,9 @@ TEST_F(WordIndexTest, TheCacheKeepsTheNewestIndexesOnly) {
         ASSERT_EQ(::chdir(folder.c_str()), 0);
         EXPECT_NE(Indexed("97989").out.find("XQZVW\t"), std::string::npos);
         // The first index beside the new temporary file.
-        if (k == 0) EXPECT_EQ(FilesIn(cache).size(), 2u);
+        if (k == 0) {
+            EXPECT_EQ(FilesIn(cache).size(), 2u);
+        }
         ASSERT_EQ(::chdir(dir().c_str()), 0);
     }
     std::vector<std::string> left = FilesIn(cache);
