@@ -109,9 +109,12 @@ std::string CachedIndexPath() {
     std::string folder = CacheFolder();
     char here[PATH_MAX];
     if (folder.empty() || !::getcwd(here, sizeof here)) return {};
+    // One file a folder and build: two builds of the program (a sanitizer
+    // build beside the installed one) do not make each other's anew.
+    std::string key = std::string(here) + '\0' + WordIndexBuild();
     char name[32];
     std::snprintf(name, sizeof name, "/%016llx",
-                  static_cast<unsigned long long>(XXH3_64bits(here, std::strlen(here))));
+                  static_cast<unsigned long long>(XXH3_64bits(key.data(), key.size())));
     return folder + name + std::string(kCachedIndexEnd);
 }
 

@@ -2,9 +2,9 @@
 
 // Where a process gets its word data from, cheapest first:
 // - the user's cached index of the working folder ($XDG_CACHE_HOME/lurovan,
-//   or ~/.cache/lurovan; one file a folder, named by a hash of the folder's
-//   path), while it is in step with the folder's dictionaries and the word
-//   data files;
+//   or ~/.cache/lurovan; one file a folder and build of the program, named
+//   by a hash of the folder's path and the build), while it is in step with
+//   the folder's dictionaries and the word data files;
 // - the index shipped beside the word data, when the folder's dictionaries
 //   and the word data hold the bytes it was made from (a folder of copies
 //   of the shipped dictionaries);
