@@ -2,7 +2,7 @@
 # usage: gnuplot -e "data='startup.dat'; output='startup.png'" startup.gp
 set terminal pngcairo size 960,540 font "sans,11"
 set output output
-set title "Whole-process start-up, copies of the shipped dictionaries"
+set title "Whole-process start-up: spell 1-800-356-9377, read 1-800-FLOWERS, decode 228"
 set ylabel "milliseconds"
 set style data histograms
 set style histogram clustered gap 1

@@ -122,7 +122,8 @@ def main():
              ("read " + PHONEWORD, ["read", PHONEWORD]),
              ("decode 228", ["decode", "228"])]
     lines = ["# Start-up of spell and read: measured figures", "",
-             f"Measured with `bench/startup.sh` on {time.strftime('%Y-%m-%d')}, "
+             "Measured with `bench/startup.py` (which `bench/startup.sh` runs) on "
+             f"{time.strftime('%Y-%m-%d')}, "
              f"{os.cpu_count()} cores; whole processes, medians of {reps}, the programs "
              "and commands taking turns; LC_ALL=en_US.UTF-8.", ""]
     rows = {}
@@ -149,8 +150,10 @@ def main():
 
     index = os.path.join(args.data, "words.idx")
     index_kib = os.path.getsize(index) / 1024 if os.path.exists(index) else 0
+    decode_peak = peak_kib(args.peak_rss, [cli, "decode", "228"], shipped, env)
     lines += ["## Memory", "",
-              f"The shipped word index is {index_kib / 1024:.1f} MiB.", "",
+              f"The shipped word index is {index_kib / 1024:.1f} MiB; a `decode 228` of this "
+              f"tree peaks at {decode_peak / 1024:.1f} MiB resident.", "",
               "With the prefix kept, a spell loads the phone-number library and its data; "
               "with --spell-all it holds only the word data.", "",
               "| lurovan-cli | spell | peak resident, one spell | ten spells at once: Rss each | "
@@ -171,7 +174,8 @@ def main():
     with open(data_path, "w") as f:
         f.write("# command\t" + "\t".join(name.replace(" ", "_") for name, _ in programs) + "\n")
         for name, row in rows.items():
-            f.write(f"\"{name}\"\t" + "\t".join(f"{t * 1000:.3f}" for t in row) + "\n")
+            label = name.replace(" " + NUMBER, "").replace(" " + PHONEWORD, "")
+            f.write(f"\"{label}\"\t" + "\t".join(f"{t * 1000:.3f}" for t in row) + "\n")
     if shutil.which("gnuplot"):
         here = os.path.dirname(os.path.abspath(__file__))
         subprocess.run(["gnuplot", "-e", f"data='{data_path}'; output='"
