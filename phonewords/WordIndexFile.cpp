@@ -15,6 +15,7 @@
 #include <cstring>
 #include <span>
 
+#include "WordIndexCode.h"
 #include "phonewords/WordDataSections.h"
 #include "platform/FileDescriptor.h"
 
@@ -34,7 +35,7 @@ struct FileHeader {
     char magic[8];
     std::uint32_t version;
     std::uint32_t headerSize;
-    char build[96];
+    char build[128];
     std::uint32_t sectionCount;
     std::uint32_t sectionRecordSize;
     std::uint32_t sourceCount;
@@ -143,7 +144,7 @@ struct Mapping {
 std::string WordIndexBuild() {
     return std::string(LUROVAN_INDEX_BUILD) +
            (std::endian::native == std::endian::little ? " le" : " be") +
-           std::to_string(sizeof(void*) * 8);
+           std::to_string(sizeof(void*) * 8) + " " + LUROVAN_INDEX_CODE;
 }
 
 Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::string& path) {
@@ -190,7 +191,8 @@ MappedIndex MapWordIndex(const std::string& path) {
     std::string build = WordIndexBuild();
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion ||
         header.headerSize != sizeof(FileHeader) ||
-        std::string_view(header.build, strnlen(header.build, sizeof header.build)) != build ||
+        std::string_view(header.build, strnlen(header.build, sizeof header.build)) !=
+            std::string_view(build).substr(0, sizeof header.build - 1) ||
         header.sectionRecordSize != sizeof(SectionRecord) ||
         header.sourceRecordSize != sizeof(SourceStamp) || header.fileSize != mapping->size ||
         header.sectionCount > kMaxTableRows || header.sourceCount > kMaxTableRows ||
