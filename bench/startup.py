@@ -125,7 +125,9 @@ def main():
              "Measured with `bench/startup.py` (which `bench/startup.sh` runs) on "
              f"{time.strftime('%Y-%m-%d')}, "
              f"{os.cpu_count()} cores; whole processes, medians of {reps}, the programs "
-             "and commands taking turns; LC_ALL=en_US.UTF-8.", ""]
+             "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
+             f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
+             "lurovan-cli, built before the mapped word index.", ""]
     rows = {}
     for label, folder in (("copies of the shipped dictionaries", shipped),
                           ("a word added to the dictionaries", changed)):
