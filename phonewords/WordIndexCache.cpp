@@ -48,6 +48,22 @@ bool MakeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Which file a name stands for, and since when: to tell whether another
+// process wrote it anew.
+struct FileIdentity {
+    bool exists = false;
+    std::uint64_t inode = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
+    return {true, static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 // Removes the oldest cached indexes beyond kMaxCachedIndexes, and the
 // temporary files of writes that a process ended in the middle of.
 void PruneCache(const std::string& folder) {
@@ -124,6 +140,7 @@ Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>
     // A missing source is named by the build from the text files.
     if (sources.empty() || !StampSources(sources, now)) return WordData::Load(files, out);
     std::string cached = CachedIndexPath();
+    const FileIdentity seen = IdentityOf(cached);
     if (!cached.empty()) {
         MappedIndex index = MapWordIndex(cached);
         if (index.words && InStep(index.key, sources, now)) {
@@ -143,10 +160,12 @@ Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>
     // folder changes them, and stamped before they are read: a change made
     // while they are read leaves the cached index stale, never wrong.
     FreeFolderLock lock;
-    if (!lock.held() || !StampSources(sources, now) || !HashSources(sources, now))
-        return WordData::Load(files, out);
-    if (!cached.empty()) {
-        // Another process may have made it since.
+    const IndexKey before = now;
+    if (!lock.held() || !StampSources(sources, now)) return WordData::Load(files, out);
+    KeepHashes(before, now);
+    if (!HashSources(sources, now)) return WordData::Load(files, out);
+    if (!cached.empty() && IdentityOf(cached) != seen) {
+        // Another process made it since.
         MappedIndex index = MapWordIndex(cached);
         if (index.words && InStep(index.key, sources, now)) {
             out = std::move(index.words);

@@ -89,6 +89,14 @@ bool HashSources(const std::vector<std::string>& sources, IndexKey& key) {
     return true;
 }
 
+void KeepHashes(const IndexKey& from, IndexKey& to) {
+    if (from.sources.size() != to.sources.size()) return;
+    for (std::size_t k = 0; k < to.sources.size(); ++k) {
+        if (SameStamp(from.sources[k], to.sources[k]))
+            to.sources[k].contentHash = from.sources[k].contentHash;
+    }
+}
+
 bool InStep(const IndexKey& made, const std::vector<std::string>& sources, const IndexKey& now) {
     if (made.sources.size() != now.sources.size() || now.sources.size() != sources.size())
         return false;

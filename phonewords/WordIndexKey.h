@@ -27,6 +27,10 @@ bool StampSources(const std::vector<std::string>& sources, IndexKey& key);
 // cannot be read.
 bool HashSources(const std::vector<std::string>& sources, IndexKey& key);
 
+// Takes the hashes of `from` for the sources of `to` whose stamps are the
+// same, so that they are not hashed again.
+void KeepHashes(const IndexKey& from, IndexKey& to);
+
 // Whether an index made with `made` is in step with the sources stamped in
 // `now` (hashing those of them that changed too recently to be told by
 // their times).
