@@ -175,30 +175,35 @@ Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::str
 MappedIndex MapWordIndex(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
+    // The header is read and checked first: a file of another kind is
+    // refused without mapping it.
     struct stat info {};
+    FileHeader header{};
+    std::string build = WordIndexBuild();
     auto mapping = std::make_shared<Mapping>();
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uint64_t>(info.st_size) >= sizeof(FileHeader)) {
-        mapping->size = static_cast<std::size_t>(info.st_size);
+        ::pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
+        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFormatVersion &&
+        header.headerSize == sizeof(FileHeader) &&
+        std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
+            std::string_view(build).substr(0, sizeof header.build - 1) &&
+        header.sectionRecordSize == sizeof(SectionRecord) &&
+        header.sourceRecordSize == sizeof(SourceStamp) &&
+        header.fileSize == static_cast<std::uint64_t>(info.st_size) &&
+        header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
+        sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
+                std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
+            header.fileSize) {
+        mapping->size = static_cast<std::size_t>(header.fileSize);
         mapping->address =
             ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     }
     ::close(fd);
     if (mapping->address == MAP_FAILED) return {};
     const auto* bytes = static_cast<const unsigned char*>(mapping->address);
-    FileHeader header;
-    std::memcpy(&header, bytes, sizeof header);
-    std::string build = WordIndexBuild();
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion ||
-        header.headerSize != sizeof(FileHeader) ||
-        std::string_view(header.build, strnlen(header.build, sizeof header.build)) !=
-            std::string_view(build).substr(0, sizeof header.build - 1) ||
-        header.sectionRecordSize != sizeof(SectionRecord) ||
-        header.sourceRecordSize != sizeof(SourceStamp) || header.fileSize != mapping->size ||
-        header.sectionCount > kMaxTableRows || header.sourceCount > kMaxTableRows ||
-        sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
-                std::uint64_t{header.sourceCount} * sizeof(SourceStamp) >
-            mapping->size ||
+    // The header as mapped is the one checked, even if another program
+    // wrote the file in place between the two.
+    if (std::memcmp(&header, bytes, sizeof header) != 0 ||
         XXH3_64bits(bytes + sizeof header, mapping->size - sizeof header) != header.checksum) {
         return {};
     }
