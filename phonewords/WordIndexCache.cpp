@@ -80,7 +80,9 @@ void PruneCache(const std::string& folder) {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) continue;
         if (index) {
-            cached.emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec), std::move(path));
+            cached.emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                                    info.st_mtim.tv_nsec,
+                                std::move(path));
         } else if (info.st_mtim.tv_sec < stale) {
             ::unlink(path.c_str());
         }

@@ -241,6 +241,7 @@ TEST_F(WordIndexTest, TheCacheKeepsTheNewestIndexesOnly) {
     WriteFile(cache + "/0123456789abcdef.idx.Ab12Cd", "old");
     WriteFile(cache + "/0123456789abcdef.idx.Ef34Gh", "new");
     SetTime(cache + "/0123456789abcdef.idx.Ab12Cd", {1000000000, 0});
+    std::vector<std::string> made;  // each folder's index, in the order made
     for (int k = 0; k < 18; ++k) {
         std::string folder = dir() + "/folder" + std::to_string(k);
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
@@ -250,14 +251,18 @@ TEST_F(WordIndexTest, TheCacheKeepsTheNewestIndexesOnly) {
         }
         ASSERT_EQ(::chdir(folder.c_str()), 0);
         EXPECT_NE(Indexed("97989").out.find("XQZVW\t"), std::string::npos);
-        // The first index beside the new temporary file.
-        if (k == 0) {
-            EXPECT_EQ(FilesIn(cache).size(), 2u);
+        for (const std::string& file : FilesIn(cache)) {
+            if (file.ends_with(".idx") && std::count(made.begin(), made.end(), file) == 0)
+                made.push_back(file);
         }
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(k + 1));
         ASSERT_EQ(::chdir(dir().c_str()), 0);
     }
+    // The 16 newest indexes and the new temporary file.
     std::vector<std::string> left = FilesIn(cache);
-    EXPECT_EQ(left.size(), 17u);  // 16 indexes and the new temporary file
+    EXPECT_EQ(left.size(), 17u);
+    for (std::size_t k = 0; k < made.size(); ++k)
+        EXPECT_EQ(std::count(left.begin(), left.end(), made[k]), k < 2 ? 0 : 1) << k;
     EXPECT_EQ(std::count(left.begin(), left.end(), cache + "/0123456789abcdef.idx.Ab12Cd"), 0);
     EXPECT_EQ(std::count(left.begin(), left.end(), cache + "/0123456789abcdef.idx.Ef34Gh"), 1);
 }
