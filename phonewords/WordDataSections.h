@@ -10,7 +10,13 @@ namespace phonewords {
 
 // The arrays WordData is made of, each with its section number in an index
 // file: an index file is these arrays, each as it lies in memory. Adding an
-// array to the word data is one line in Visit (and its building in Load).
+// array to the word data is one line in Visit (and its building in Load):
+// a std::span<const T> member of WordData, T trivially copyable, with a
+// section number of its own that is never reused. A single value is an
+// array of one. A record's size is kept with its section and an index of
+// other records is refused; the build's identity (WordIndexBuild) changes
+// with the code that makes the data, so no index of an earlier build is
+// taken either.
 struct WordDataSections {
     // Calls visit(section, span) for each array; `Data` is WordData or
     // const WordData.
