@@ -276,15 +276,16 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
     }
     if (request.Has("--home")) {
         // The window's folder, made ready by the rules its launcher uses.
-        std::string problem;
-        const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
-        if (own && dictionary::PrepareUserFolder(
-                       *own, dictionary::ShippedDictionaryDir(dictionary::RunningProgramDir()),
-                       &problem)) {
-            if (::chdir(own->c_str()) != 0) problem = "cannot work in " + *own;
+        std::string own;
+        Status ready = dictionary::UserFolderPath(own);
+        if (ready.ok()) {
+            ready = dictionary::PrepareUserFolder(
+                own, dictionary::ShippedDictionaryDir(dictionary::RunningProgramDir()));
         }
-        if (!problem.empty()) {
-            std::fprintf(err, "lurovan-cli: %s\n", problem.c_str());
+        if (ready.ok() && ::chdir(own.c_str()) != 0)
+            ready = Status::IoError("cannot work in " + own);
+        if (!ready.ok()) {
+            std::fprintf(err, "lurovan-cli: %s\n", ready.message().c_str());
             return kFailed;
         }
     }

@@ -28,11 +28,11 @@ int main() {
     const std::string program = here + "/" LUROVAN_LAUNCHER_TO_PROGRAM;
     const std::string shipped = here + "/" LUROVAN_LAUNCHER_TO_DICTIONARIES;
 
-    std::string error;
-    const std::optional<std::string> folder = dictionary::UserFolderPath(&error);
-    if (!folder) return Die(error);
-    if (!dictionary::PrepareUserFolder(*folder, shipped, &error)) return Die(error);
-    if (::chdir(folder->c_str()) != 0) return Die("cannot work in " + *folder);
+    std::string folder;
+    if (Status found = dictionary::UserFolderPath(folder); !found.ok()) return Die(found.message());
+    if (Status ready = dictionary::PrepareUserFolder(folder, shipped); !ready.ok())
+        return Die(ready.message());
+    if (::chdir(folder.c_str()) != 0) return Die("cannot work in " + folder);
 
     char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     ::execv(program.c_str(), argv);
