@@ -13,6 +13,7 @@
 #include "cli/LineEndWriter.h"
 #include "cli/LocaleText.h"
 #include "cli/PhonewordModule.h"
+#include "cli/PhonewordOptions.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
@@ -106,21 +107,19 @@ int RunAdd(const Request& request, std::FILE* out, std::FILE* err) {
     return Print(out, err, request.Has("--raw"), result.text);
 }
 
+std::string Usage();
+
 // spell and read run in the phoneword module, loaded only for them; it
-// gets the command's name, its options and, after "--", its entries.
+// gets their request as the table read it.
 int RunPhoneword(const Request& request, std::FILE* out, std::FILE* err) {
-    std::vector<std::string> args = {std::string(request.command->name)};
-    for (const auto& [option, value] : request.options) {
-        if (option->name.empty()) continue;  // -C, done already
-        args.push_back("--" + std::string(option->name) +
-                       (option->value.empty() ? "" : "=" + value));
+    cli::PhonewordRequest phoneword;
+    const Status read = cli::ReadPhonewordOptions(request, ::isatty(STDIN_FILENO) != 0, phoneword);
+    phoneword.usage = Usage();
+    if (!read.ok()) {
+        std::fprintf(err, "lurovan-cli: %s\n%s", read.message().c_str(), phoneword.usage.c_str());
+        return kUsage;
     }
-    args.emplace_back("--");
-    args.insert(args.end(), request.entries.begin(), request.entries.end());
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    argv.push_back(nullptr);
-    return RunPhonewordModule(static_cast<int>(args.size()), argv.data(), out, err);
+    return cli::RunPhonewordModule(phoneword, out, err);
 }
 
 constexpr Option kGlobals[] = {
@@ -215,6 +214,8 @@ constexpr CommandTable kTable = {
     .globals = kGlobals,
     .commands = kCommands,
 };
+
+std::string Usage() { return cli::UsageText(kTable); }
 
 // Where spellings of one name are told about.
 std::FILE* g_spellingsTo = nullptr;
