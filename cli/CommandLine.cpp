@@ -17,6 +17,7 @@
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
+#include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
 #include "platform/FileName.h"
 #include "platform/FolderLock.h"
@@ -281,7 +282,7 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         Status ready = dictionary::UserFolderPath(own);
         if (ready.ok()) {
             ready = dictionary::PrepareUserFolder(
-                own, dictionary::ShippedDictionaryDir(dictionary::RunningProgramDir()));
+                own, dictionary::DataLocator::ForRunningProgram().DataDir());
         }
         if (ready.ok() && ::chdir(own.c_str()) != 0)
             ready = Status::IoError("cannot work in " + own);

@@ -15,7 +15,7 @@
 #include "cli/DictionaryHint.h"
 #include "cli/InputLines.h"
 #include "cli/OrderedBatch.h"
-#include "dictionary/UserFolder.h"
+#include "dictionary/DataLocator.h"
 #include "phonewords/Phonewords.h"
 
 namespace {
@@ -226,15 +226,15 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     if (request.search.keep == phonewords::KeepMode::kPrefix)
         plan = std::thread(phonewords::LoadNumberPlan);
     std::shared_ptr<const phonewords::WordData> words;
+    phonewords::WordDataFiles files;
     Status loaded =
-        Status::Failure(StatusCode::kOpenForReading,
-                        "Cannot find the word data (" +
-                            std::string(phonewords::kCommonnessFileName) + ") of this program");
-    if (auto files = phonewords::FindWordDataFiles(dictionary::RunningProgramDir()))
-        loaded = phonewords::WordData::Load(*files, words);
+        phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
+    if (loaded.ok()) loaded = phonewords::WordData::Load(files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
-        std::fprintf(err, "%s\n", loaded.message().c_str());
+        // The classic failures read as a decode's; a missing data file is the program's.
+        std::fprintf(err, "%s%s\n", loaded.code() == StatusCode::kNotFound ? "lurovan-cli: " : "",
+                     loaded.message().c_str());
         if (loaded.code() == StatusCode::kMissingDictionary)
             cli::SayWhereDictionariesWereLookedFor(err);
         return kFailed;

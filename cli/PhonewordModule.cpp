@@ -1,12 +1,10 @@
 #include "cli/PhonewordModule.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "dictionary/UserFolder.h"
+#include "dictionary/DataLocator.h"
 
 namespace cli {
 
@@ -22,26 +20,12 @@ int CannotLoad(std::FILE* err, const std::string& why) {
 }  // namespace
 
 int RunPhonewordModule(const PhonewordRequest& request, std::FILE* out, std::FILE* err) {
-    std::string tried;
     std::string path;
-    void* module = nullptr;
-    if (const char* named = std::getenv("LUROVAN_PHONEWORD_MODULE"); named && *named) {
-        path = named;
-        module = ::dlopen(named, RTLD_LAZY | RTLD_LOCAL);
-        if (!module) tried = ::dlerror();
-    } else {
-        std::string folder = dictionary::RunningProgramDir();
-        for (std::string candidate :
-             {folder + "/" + kModuleName, folder + "/" LUROVAN_MODULE_FROM_BIN "/" + kModuleName}) {
-            if (::access(candidate.c_str(), F_OK) != 0) continue;
-            path = candidate;
-            module = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
-            if (module) break;
-            tried = ::dlerror();
-        }
-        if (!module && tried.empty()) tried = std::string(kModuleName) + " is not installed";
-    }
-    if (!module) return CannotLoad(err, tried);
+    if (Status found = dictionary::DataLocator::ForRunningProgram().ModuleFile(kModuleName, path);
+        !found.ok())
+        return CannotLoad(err, found.message());
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!module) return CannotLoad(err, ::dlerror());
     // The module stays loaded: its static objects end with the process.
     auto version =
         reinterpret_cast<PhonewordVersionFunction>(::dlsym(module, kPhonewordVersionSymbol));

@@ -128,26 +128,6 @@ Status UserFolderPath(std::string& folder) {
     return Status::NotFound("neither XDG_DATA_HOME nor HOME is set");
 }
 
-std::string ShippedDataDir(const std::string& programDir, std::string_view marker) {
-    for (const char* relative :
-         {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
-        const std::string dir = programDir + relative;
-        if (IsRegularFile(dir + "/" + std::string(marker))) return dir;
-    }
-    return {};
-}
-
-std::string ShippedDictionaryDir(const std::string& programDir) {
-    return ShippedDataDir(programDir, *DecodeDictionaryName(kMinWordLength));
-}
-
-std::string RunningProgramDir() {
-    std::array<char, 4096> path{};
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    return Parent(std::string(path.data(), static_cast<std::size_t>(length)));
-}
-
 Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir) {
     const std::string dataHome = Parent(folder);
     if (!MakeFolders(dataHome)) return Status::IoError("cannot create " + dataHome);

@@ -27,20 +27,8 @@ namespace dictionary {
 // kNotFound saying what is missing.
 Status UserFolderPath(std::string& folder);
 
-// Where the data shipped with the program in `programDir` lies: the first of
-// share/lurovan beside the bin/ or libexec/lurovan/ folder it is installed
-// in, or the build tree's dictionaries/ folder, that holds the file `marker`.
-// Empty when none does.
-std::string ShippedDataDir(const std::string& programDir, std::string_view marker);
-
-// Where the shipped dictionaries lie: ShippedDataDir with dict1.dat.
-std::string ShippedDictionaryDir(const std::string& programDir);
-
-// The folder the running program lies in (from /proc/self/exe).
-std::string RunningProgramDir();
-
 // Makes `folder` ready by the rules above from the dictionaries in
-// `shippedDir`. Fails with kIoError when a folder cannot be made, written
+// `shippedDir` (DataLocator::DataDir()). Fails with kIoError when a folder cannot be made, written
 // in or copied into, kNotFound when `shippedDir` holds no dictionary; the
 // message says it in one line. Does not change the working directory.
 Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir);

@@ -4,25 +4,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <filesystem>
-#include <optional>
 #include <string>
 
+#include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
-#include "phonewords/WordData.h"
 
 namespace phonewords_app {
 namespace {
 
-// The user's folder, made ready by the rules every front end shares; the
-// shipped dictionaries lie beside the word data.
+// The user's folder, made ready by the rules every front end shares.
 Status EnterUserFolder() {
     std::string folder;
     if (Status found = dictionary::UserFolderPath(folder); !found.ok()) return found;
-    std::optional<phonewords::WordDataFiles> data =
-        phonewords::FindWordDataFiles(dictionary::RunningProgramDir());
-    const std::string shipped =
-        data ? std::filesystem::path(data->commonness).parent_path().string() : std::string();
+    const std::string shipped = dictionary::DataLocator::ForRunningProgram().DataDir();
     if (Status ready = dictionary::PrepareUserFolder(folder, shipped); !ready.ok()) return ready;
     if (::chdir(folder.c_str()) != 0) return Status::IoError("cannot work in " + folder);
     return Status::Ok();
