@@ -20,6 +20,10 @@ int CannotLoad(std::FILE* err, const std::string& why) {
 }  // namespace
 
 int RunPhonewordModule(const PhonewordRequest& request, std::FILE* out, std::FILE* err) {
+    if constexpr (!LUROVAN_PHONEWORD_COMMANDS) {
+        std::fputs("lurovan-cli: this build has no phoneword commands (spell and read)\n", err);
+        return 1;
+    }
     std::string path;
     if (Status found = dictionary::DataLocator::ForRunningProgram().ModuleFile(kModuleName, path);
         !found.ok())
