@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace dictionary {
 
@@ -19,9 +19,25 @@ bool IsDirectory(const std::string& path) {
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-// `path` without "." and ".." parts, as messages show it.
+// `path` without "." and ".." parts, as messages show it. (std::filesystem
+// would do, but would double the size of lurovan-cli, which links the C++
+// runtime statically for its start-up.)
 std::string Tidy(const std::string& path) {
-    return std::filesystem::path(path).lexically_normal().string();
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t end = path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(at, end - at);
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+        } else if (!part.empty() && part != "." && !(part == ".." && path[0] == '/')) {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::string tidy = path.starts_with('/') ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) tidy += (i > 0 ? "/" : "") + parts[i];
+    return tidy.empty() ? "." : tidy;
 }
 
 // The data folders a program in `programDir` may have, most likely first.
@@ -40,9 +56,10 @@ std::string RunningProgramDir() {
     std::array<char, 4096> path{};
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0) return ".";
-    return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(length)))
-        .parent_path()
-        .string();
+    const std::string program(path.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = program.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : program.substr(0, slash);
 }
 
 DataLocator DataLocator::ForRunningProgram() {
