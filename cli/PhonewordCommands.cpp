@@ -256,7 +256,9 @@ int Read(const Request& request, std::FILE* out, std::FILE* err) {
 
 }  // namespace
 
-int RunPhonewordCommand(const cli::PhonewordRequest& given, std::FILE* out, std::FILE* err) {
+namespace cli {
+
+int RunPhonewordCommand(const PhonewordRequest& given, std::FILE* out, std::FILE* err) {
     Request request;
     if (int status = Prepare(given, err, request); status >= 0) return status;
     int status = request.spell ? Spell(request, out, err) : Read(request, out, err);
@@ -266,3 +268,5 @@ int RunPhonewordCommand(const cli::PhonewordRequest& given, std::FILE* out, std:
     }
     return status;
 }
+
+}  // namespace cli

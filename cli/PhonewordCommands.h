@@ -10,4 +10,8 @@
 // region is checked here, against the phone-number library's. Returns the
 // exit status: 0 done, 1 failure, 2 wrong usage or an entry that cannot be
 // a phone number.
-int RunPhonewordCommand(const cli::PhonewordRequest& request, std::FILE* out, std::FILE* err);
+namespace cli {
+
+int RunPhonewordCommand(const PhonewordRequest& request, std::FILE* out, std::FILE* err);
+
+}  // namespace cli

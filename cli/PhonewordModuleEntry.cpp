@@ -15,7 +15,7 @@ __attribute__((visibility("default"))) std::uint32_t lurovan_phoneword_module_ve
 __attribute__((visibility("default"))) int lurovan_phoneword_run(
     const cli::PhonewordRequest* request, std::FILE* out, std::FILE* err) {
     try {
-        return RunPhonewordCommand(*request, out, err);
+        return cli::RunPhonewordCommand(*request, out, err);
     } catch (const std::exception& e) {
         std::fprintf(err, "lurovan-cli: %s\n", e.what());
         return 1;
