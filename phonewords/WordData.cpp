@@ -7,7 +7,6 @@
 
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/LineReader.h"
-#include "dictionary/UserFolder.h"
 #include "keypad/LetterMap.h"
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/WordDataSections.h"
@@ -55,16 +54,14 @@ std::uint64_t DigitKey(std::string_view digits) {
     return key;
 }
 
-std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
-    auto in = [](const std::string& dir) {
-        return WordDataFiles{dir + "/" + std::string(kCommonnessFileName),
-                             dir + "/" + std::string(kOffensiveFileName),
-                             dir + "/" + std::string(kWordIndexFileName)};
-    };
-    if (const char* dir = std::getenv("LUROVAN_DATA_DIR"); dir && *dir) return in(dir);
-    std::string dir = dictionary::ShippedDataDir(programDir, kCommonnessFileName);
-    if (dir.empty()) return std::nullopt;
-    return in(dir);
+Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files) {
+    if (Status found = data.DataFile(kCommonnessFileName, files.commonness); !found.ok())
+        return found;
+    if (Status found = data.DataFile(kOffensiveFileName, files.offensive); !found.ok())
+        return found;
+    // The word index is made from the two: without it the word data is built.
+    if (!data.DataFile(kWordIndexFileName, files.index).ok()) files.index.clear();
+    return Status::Ok();
 }
 
 namespace {
