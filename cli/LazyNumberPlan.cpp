@@ -4,6 +4,7 @@
 // list of its regions made at build time, without loading it.
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,24 +23,31 @@ const NumberPlanFunctions& Plan() {
     static std::once_flag loaded;
     std::call_once(loaded, [] {
         Dl_info self{};
-        std::string path = kNumberPlanModuleName;
+        std::string folder = ".";
         if (::dladdr(reinterpret_cast<void*>(&Plan), &self) != 0 && self.dli_fname) {
             std::string module = self.dli_fname;
             std::size_t slash = module.find_last_of('/');
-            if (slash != std::string::npos) path = module.substr(0, slash + 1) + path;
+            if (slash != std::string::npos) folder = module.substr(0, slash);
+        }
+        std::string path = folder + "/" + kNumberPlanModuleName;
+        if (::access(path.c_str(), F_OK) != 0) {
+            failure = std::string("cannot find ") + kNumberPlanModuleName + " in " + folder;
+            return;
         }
         // Loaded once and kept to the end of the process.
         void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         using Entry = const NumberPlanFunctions* (*)();
         Entry entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry)) : nullptr;
         functions = entry ? entry() : nullptr;
-        if (!functions) failure = handle ? path + " has no entry point" : ::dlerror();
+        if (!functions)
+            failure = "cannot load the number plan: " +
+                      (handle ? path + " has no entry point" : std::string(::dlerror()));
     });
     if (!functions) {
         // An installation without the module: no number can be placed on
         // any thread. What is written stays written; the command ends here.
         std::fflush(stdout);
-        std::fprintf(stderr, "lurovan-cli: cannot load the number plan: %s\n", failure.c_str());
+        std::fprintf(stderr, "lurovan-cli: %s\n", failure.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -77,11 +77,10 @@ TEST_F(NumberPlanModuleTest, WithoutTheModuleANumberToPlaceFailsInOneLine) {
     CliRun spelled = Traced(alone, "spell --top 1 --spell-all 3569377");
     EXPECT_EQ(spelled.status, 0);
     EXPECT_EQ(spelled.out, "FLOWERS\tflowers 8\n");
-    CliRun placed = Traced(alone, "spell 1-800-356-9377");
+    CliRun placed = Traced(alone + " LD_DEBUG=", "spell 1-800-356-9377");
     EXPECT_EQ(placed.status, 1);
     EXPECT_EQ(placed.out, "");
-    EXPECT_NE(placed.err.find("lurovan-cli: cannot load the number plan: "), std::string::npos)
-        << placed.err;
+    EXPECT_EQ(placed.err, "lurovan-cli: cannot find lurovan-cli-numberplan.so in " + dir() + "\n");
 }
 
 }  // namespace
