@@ -36,12 +36,23 @@ const NumberPlanFunctions& Plan() {
         }
         // Loaded once and kept to the end of the process.
         void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) {
+            failure = std::string("cannot load the number plan: ") + ::dlerror();
+            return;
+        }
+        using Version = std::uint32_t (*)();
         using Entry = const NumberPlanFunctions* (*)();
-        Entry entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry)) : nullptr;
-        functions = entry ? entry() : nullptr;
-        if (!functions)
-            failure = "cannot load the number plan: " +
-                      (handle ? path + " has no entry point" : std::string(::dlerror()));
+        auto version = reinterpret_cast<Version>(::dlsym(handle, kNumberPlanVersionEntry));
+        auto entry = reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry));
+        if (!version || !entry) {
+            failure = "cannot load the number plan: " + path + " has no entry point";
+        } else if (std::uint32_t found = version(); found != kNumberPlanModuleVersion) {
+            failure = "cannot load the number plan: " + path + " is of version " +
+                      std::to_string(found) + ", and this program needs version " +
+                      std::to_string(kNumberPlanModuleVersion);
+        } else {
+            functions = entry();
+        }
     });
     if (!functions) {
         // An installation without the module: no number can be placed on

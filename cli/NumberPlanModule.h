@@ -7,6 +7,7 @@
 // or read. The phoneword module reaches it through these functions.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "phonewords/NumberPlan.h"
@@ -22,3 +23,7 @@ struct NumberPlanFunctions {
 
 inline constexpr const char* kNumberPlanModuleName = "lurovan-cli-numberplan.so";
 inline constexpr const char* kNumberPlanEntry = "lurovan_number_plan";
+// Raised whenever NumberPlanFunctions or what its functions take changes:
+// a module of another version (left by a partial upgrade) is not called.
+inline constexpr const char* kNumberPlanVersionEntry = "lurovan_number_plan_version";
+inline constexpr std::uint32_t kNumberPlanModuleVersion = 1;

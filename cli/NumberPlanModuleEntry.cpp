@@ -1,6 +1,11 @@
-// The number plan module's one exported symbol.
+// The number plan module's exported symbols: its version, checked first,
+// and its functions.
 
 #include "cli/NumberPlanModule.h"
+
+extern "C" __attribute__((visibility("default"))) std::uint32_t lurovan_number_plan_version() {
+    return kNumberPlanModuleVersion;
+}
 
 extern "C" __attribute__((visibility("default"))) const NumberPlanFunctions* lurovan_number_plan() {
     static const NumberPlanFunctions functions = {

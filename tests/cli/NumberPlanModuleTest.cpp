@@ -1,7 +1,7 @@
 // The phone-number library is loaded only when a number needs placing: a
 // spell that places nothing, and every other command, run without it, and an
-// installation without the number plan module says so when a number needs
-// placing.
+// installation without the number plan module, or with one of another
+// version, says so when a number needs placing.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -70,7 +70,7 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
     }
 }
 
-TEST_F(NumberPlanModuleTest, WithoutTheModuleANumberToPlaceFailsInOneLine) {
+TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsInOneLine) {
     // The phoneword module alone, in a folder without the number plan's.
     WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
     std::string alone = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
@@ -81,6 +81,15 @@ TEST_F(NumberPlanModuleTest, WithoutTheModuleANumberToPlaceFailsInOneLine) {
     EXPECT_EQ(placed.status, 1);
     EXPECT_EQ(placed.out, "");
     EXPECT_EQ(placed.err, "lurovan-cli: cannot find lurovan-cli-numberplan.so in " + dir() + "\n");
+
+    // One of another version beside it, as a partial upgrade leaves it.
+    WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_STALE_NUMBER_PLAN));
+    CliRun stale = Traced(alone + " LD_DEBUG=", "read 1-800-FLOWERS");
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_EQ(stale.out, "");
+    EXPECT_EQ(stale.err, "lurovan-cli: cannot load the number plan: " + dir() +
+                             "/lurovan-cli-numberplan.so is of version 999, and this program "
+                             "needs version 1\n");
 }
 
 }  // namespace
