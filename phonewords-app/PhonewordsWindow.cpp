@@ -56,6 +56,16 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
     connect(spell_, &SpellTab::defaultRegionKnown, options_, &OptionsPanel::setLocaleHint);
 
+    rank_->setSettings(&settings_);
+    rank_->acceptDropsOn(this);
+    connect(rank_, &RankTab::wantShown, this, [this] { tabs_->setCurrentWidget(rank_); });
+    connect(rank_, &RankTab::openInSpell, this, [this](const QString& number) {
+        tabs_->setCurrentWidget(spell_);
+        spell_->numberField()->setText(number);
+        spell_->search();
+        spell_->resultsView()->setFocus(Qt::OtherFocusReason);
+    });
+
     SpellChoices choices = options_->choices();
     spell_->setChoices(choices);
     read_->setChoices(choices);
@@ -81,6 +91,7 @@ void PhonewordsWindow::buildMenus() {
         rank_->chooseExport();
     });
     save->setShortcut(QKeySequence::Save);
+    file->addMenu(rank_->recentMenu());
     QAction* add = file->addAction(tr("&Add Word…"), this, &PhonewordsWindow::askForWord);
     add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     file->addSeparator();

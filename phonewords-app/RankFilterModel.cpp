@@ -1,36 +1,190 @@
 #include "phonewords-app/RankFilterModel.h"
 
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+
 #include "phonewords-app/RankTableModel.h"
 
 namespace phonewords_app {
+namespace {
 
-RankFilterModel::RankFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortRole(RankTableModel::kSortRole);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
+int RankKey(const RankRow& row) {
+    return row.rank > 0 ? row.rank : std::numeric_limits<int>::max();
+}
+
+// Whether row `a` comes before row `b` in `column`, ascending; equal rows by rank.
+bool Before(const RankRow& a, const RankRow& b, int column) {
+    auto text = [](const QString& x, const QString& y) {
+        return x.compare(y, Qt::CaseInsensitive);
+    };
+    int order = 0;
+    switch (column) {
+        case RankTableModel::kNumber:
+            order = text(a.number, b.number);
+            break;
+        case RankTableModel::kPhoneword:
+            order = text(a.phoneword, b.phoneword);
+            break;
+        case RankTableModel::kWords:
+            order = text(a.words, b.words);
+            break;
+        case RankTableModel::kCovered:
+            order = a.coveredDigits - b.coveredDigits;
+            break;
+        case RankTableModel::kSpellings:
+            order = a.spellings < b.spellings ? -1 : a.spellings > b.spellings ? 1 : 0;
+            break;
+        default:
+            break;
+    }
+    if (order != 0) return order < 0;
+    return RankKey(a) < RankKey(b);
+}
+
+}  // namespace
+
+RankFilterModel::RankFilterModel(QObject* parent) : QAbstractProxyModel(parent) {}
+
+const RankTableModel* RankFilterModel::table() const {
+    return qobject_cast<const RankTableModel*>(sourceModel());
+}
+
+void RankFilterModel::setSourceModel(QAbstractItemModel* source) {
+    if (sourceModel() != nullptr) disconnect(sourceModel(), nullptr, this, nullptr);
+    QAbstractProxyModel::setSourceModel(source);
+    if (source != nullptr) {
+        connect(source, &QAbstractItemModel::modelReset, this, &RankFilterModel::sourceReset);
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& from, const QModelIndex& to) {
+                    QModelIndex a = mapFromSource(from), b = mapFromSource(to);
+                    if (a.isValid() && b.isValid()) emit dataChanged(a, b);
+                });
+    }
+    sourceReset();
+}
+
+void RankFilterModel::sourceReset() {
+    const int rows = sourceModel() == nullptr ? 0 : sourceModel()->rowCount();
+    order_.resize(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) order_[static_cast<std::size_t>(i)] = i;
+    sort(sortColumn_, sortOrder_);
+}
+
+void RankFilterModel::sort(int column, Qt::SortOrder order) {
+    sortColumn_ = column;
+    sortOrder_ = order;
+    if (const RankTableModel* model = table()) {
+        const QList<RankRow>& rows = model->rows();
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? Before(rows[a], rows[b], column)
+                                               : Before(rows[b], rows[a], column);
+        });
+    }
+    shownInOrder_ = false;  // the rows shown are in the old order: walk them all again
+    refilter();
 }
 
 void RankFilterModel::setText(const QString& text) {
+    if (text.trimmed() == text_) return;
     text_ = text.trimmed();
-    invalidateRowsFilter();
+    refilter();
 }
 
 void RankFilterModel::setFullOnly(bool fullOnly) {
+    if (fullOnly == fullOnly_) return;
     fullOnly_ = fullOnly;
-    invalidateRowsFilter();
+    refilter();
 }
 
-bool RankFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-    auto* table = qobject_cast<const RankTableModel*>(sourceModel());
-    if (table == nullptr || sourceParent.isValid()) return true;
-    const RankRow& row = table->rows()[sourceRow];
-    if (fullOnly_ &&
+bool RankFilterModel::Matches(const RankRow& row, const Filter& filter) {
+    if (filter.fullOnly &&
         (row.failed || row.coveredDigits == 0 || row.coveredDigits < row.spelledDigits)) {
         return false;
     }
-    if (text_.isEmpty()) return true;
-    return row.number.contains(text_, Qt::CaseInsensitive) ||
-           row.phoneword.contains(text_, Qt::CaseInsensitive) ||
-           row.words.contains(text_, Qt::CaseInsensitive);
+    if (filter.text.isEmpty()) return true;
+    return row.number.contains(filter.text, Qt::CaseInsensitive) ||
+           row.phoneword.contains(filter.text, Qt::CaseInsensitive) ||
+           row.words.contains(filter.text, Qt::CaseInsensitive);
+}
+
+void RankFilterModel::refilter() {
+    const Filter filter{text_, fullOnly_};
+    const quint64 generation = ++pending_;
+    const RankTableModel* model = table();
+    if (model == nullptr) return;
+    // A narrower filter than the one shown keeps a subset of its rows.
+    const bool narrower = shownInOrder_ && (filter.fullOnly || !shownFilter_.fullOnly) &&
+                          filter.text.contains(shownFilter_.text, Qt::CaseInsensitive);
+    std::vector<int> from = narrower ? shown_ : order_;
+    QList<RankRow> rows = model->rows();  // shared, only read by the walk
+    auto walk = [rows, filter](const std::vector<int>& candidates) {
+        std::vector<int> kept;
+        if (filter.text.isEmpty() && !filter.fullOnly) return candidates;
+        for (int r : candidates) {
+            if (Matches(rows[r], filter)) kept.push_back(r);
+        }
+        return kept;
+    };
+    if (static_cast<int>(from.size()) < inlineLimit_ ||
+        (filter.text.isEmpty() && !filter.fullOnly)) {
+        shown_generation_ = generation;
+        show(walk(from), filter);
+        return;
+    }
+    QPointer<RankFilterModel> self(this);
+    runner_.post([self, walk, from = std::move(from), filter, generation] {
+        std::vector<int> kept = walk(from);
+        QMetaObject::invokeMethod(
+            self,
+            [self, kept = std::move(kept), filter, generation]() mutable {
+                if (self == nullptr || generation != self->pending_) return;
+                self->shown_generation_ = generation;
+                self->show(std::move(kept), filter);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RankFilterModel::show(std::vector<int> rows, const Filter& filter) {
+    beginResetModel();
+    shown_ = std::move(rows);
+    shownFilter_ = filter;
+    shownInOrder_ = true;
+    position_.assign(order_.size(), -1);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        position_[static_cast<std::size_t>(shown_[i])] = static_cast<int>(i);
+    }
+    endResetModel();
+    emit shownChanged();
+}
+
+QModelIndex RankFilterModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+        return {};
+    }
+    return createIndex(row, column);
+}
+
+QModelIndex RankFilterModel::parent(const QModelIndex&) const { return {}; }
+
+int RankFilterModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int RankFilterModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || sourceModel() == nullptr ? 0 : sourceModel()->columnCount();
+}
+
+QModelIndex RankFilterModel::mapToSource(const QModelIndex& proxy) const {
+    if (!proxy.isValid() || sourceModel() == nullptr || proxy.row() >= rowCount()) return {};
+    return sourceModel()->index(shown_[static_cast<std::size_t>(proxy.row())], proxy.column());
+}
+
+QModelIndex RankFilterModel::mapFromSource(const QModelIndex& source) const {
+    if (!source.isValid() || static_cast<std::size_t>(source.row()) >= position_.size()) return {};
+    int row = position_[static_cast<std::size_t>(source.row())];
+    return row < 0 ? QModelIndex() : createIndex(row, source.column());
 }
 
 }  // namespace phonewords_app
