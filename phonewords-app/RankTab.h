@@ -79,6 +79,7 @@ class RankTab : public QWidget {
     QString lastFolder() const;
     QStringList recentLists() const;
     const NumberList* list() const { return list_.get(); }
+    const QString& listName() const { return listName_; }
     QTableView* table() const { return table_; }
     RankFilterModel* filter() const { return filter_; }
     RankTableModel* model() const { return model_; }
