@@ -3,11 +3,17 @@
 #include <QPointer>
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 #include "phonewords-app/RankTableModel.h"
 
 namespace phonewords_app {
 namespace {
+
+// Rows a slice of a filter's walk holds at least.
+constexpr std::size_t kSliceRows = 10000;
+
+std::size_t WalkThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 int RankKey(const RankRow& row) {
     return row.rank > 0 ? row.rank : std::numeric_limits<int>::max();
@@ -119,12 +125,26 @@ void RankFilterModel::refilter() {
     std::vector<int> from = narrower ? shown_ : order_;
     QList<RankRow> rows = model->rows();  // shared, only read by the walk
     auto walk = [rows, filter](const std::vector<int>& candidates) {
-        std::vector<int> kept;
         if (filter.text.isEmpty() && !filter.fullOnly) return candidates;
-        for (int r : candidates) {
-            if (Matches(rows[r], filter)) kept.push_back(r);
+        // A long walk is shared out in slices, each kept in order.
+        const std::size_t slices =
+            std::clamp<std::size_t>(candidates.size() / kSliceRows, 1, WalkThreads());
+        std::vector<std::vector<int>> kept(slices);
+        auto keep = [&](std::size_t slice) {
+            const std::size_t first = candidates.size() * slice / slices;
+            const std::size_t last = candidates.size() * (slice + 1) / slices;
+            for (std::size_t i = first; i < last; ++i) {
+                if (Matches(rows[candidates[i]], filter)) kept[slice].push_back(candidates[i]);
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t slice = 1; slice < slices; ++slice) helpers.emplace_back(keep, slice);
+        keep(0);
+        for (std::thread& helper : helpers) helper.join();
+        for (std::size_t slice = 1; slice < slices; ++slice) {
+            kept[0].insert(kept[0].end(), kept[slice].begin(), kept[slice].end());
         }
-        return kept;
+        return std::move(kept[0]);
     };
     if (static_cast<int>(from.size()) < inlineLimit_ ||
         (filter.text.isEmpty() && !filter.fullOnly)) {

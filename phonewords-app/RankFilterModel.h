@@ -7,8 +7,9 @@
 // Sorting orders the rows once; filtering walks that order and keeps the
 // rows that match, so a filter never sorts again. Over a long list the walk
 // runs on a thread of its own, the latest text's only, and the rows shown
-// change when it ends: typing never waits for it. A text that extends the
-// one shown walks only the rows shown.
+// change when it ends: typing never waits for it. A long walk is shared out
+// among a few threads. A text that extends the one shown walks only the rows
+// shown.
 
 #include <QAbstractProxyModel>
 #include <QList>
