@@ -89,6 +89,7 @@ char SniffSeparator(std::string_view text) {
     // For each candidate, how many lines hold it how many times.
     std::array<std::map<std::size_t, std::size_t>, kCandidates.size()> counts;
     std::size_t lines = 0;
+    bool quoted = false;  // a quoted field runs on over line ends
     for (std::size_t at = 0; at < text.size() && lines < kSniffLines;) {
         std::size_t length = LineLength(text, at);
         std::string_view line = text.substr(at, length);
@@ -96,7 +97,6 @@ char SniffSeparator(std::string_view text) {
         if (Blank(line)) continue;
         ++lines;
         std::array<std::size_t, kCandidates.size()> found{};
-        bool quoted = false;
         for (char c : line) {
             if (c == '"') quoted = !quoted;
             if (quoted) continue;
@@ -188,7 +188,13 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
 }
 
 std::string CsvField(std::string_view field) {
-    if (field.find_first_of(",;\t\"\r\n") == std::string_view::npos) return std::string(field);
+    // Blanks at either end are quoted too: the reader trims them from bare
+    // fields; and so is a byte order mark in front, which it drops.
+    bool plain = field.empty() || (field.front() != ' ' && field.back() != ' ' &&
+                                   !field.starts_with(kByteOrderMark));
+    if (plain && field.find_first_of(",;\t\"\r\n") == std::string_view::npos) {
+        return std::string(field);
+    }
     std::string quoted = "\"";
     for (char c : field) {
         if (c == '"') quoted += '"';
@@ -199,6 +205,7 @@ std::string CsvField(std::string_view field) {
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {
+    if (fields.size() == 1 && fields.front().empty()) return "\"\"\r\n";  // not a blank line
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ',';
@@ -215,12 +222,17 @@ bool LooksLikeFormula(std::string_view field) {
 
 std::string SafeCsvField(std::string_view field) {
     if (!LooksLikeFormula(field)) return CsvField(field);
-    std::string quoted = CsvField("'" + std::string(field));
-    if (quoted.front() != '"') quoted = '"' + quoted + '"';
+    std::string quoted = "\"'";
+    for (char c : field) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
     return quoted;
 }
 
 std::string SafeCsvLine(const std::vector<std::string>& fields) {
+    if (fields.size() == 1 && fields.front().empty()) return "\"\"\r\n";
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ',';

@@ -42,6 +42,7 @@ TEST(CsvText, ParsesFieldsQuotesAndLineEnds) {
         {"a\tb\n\"x\ty\"\t z \n", {{"a", "b"}, {"x\ty", "z"}}},
         {"a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
         {"\xEF\xBB\xBFName,Phone\r\n", {{"Name", "Phone"}}},
+        {"\"tab\n\t in a quoted line\",x\n", {{"tab\n\t in a quoted line", "x"}}},
         {"Robert \"Bob,212-555-0100\n12\" pizza,2\n",
          {{"Robert \"Bob", "212-555-0100"}, {"12\" pizza", "2"}}},
     };
@@ -106,6 +107,17 @@ TEST(NumberList, ReadsTheNumbersOfEachKindOfFile) {
         EXPECT_EQ(list.numbers, c.numbers) << c.what;
         EXPECT_EQ(list.skippedRows, c.skipped) << c.what;
     }
+}
+
+TEST(CsvText, QuotesWhatTheReaderWouldTrimOrDrop) {
+    const std::vector<std::vector<std::string>> records = {{"\xEF\xBB\xBF"
+                                                            "first",
+                                                            " padded ", "x"},
+                                                           {""},
+                                                           {"a;b", "c\td"}};
+    std::string text;
+    for (const auto& record : records) text += CsvLine(record);
+    EXPECT_EQ(ParseCsv(text), records) << text;
 }
 
 TEST(CsvText, AStrayQuoteCostsOnlyItsOwnLine) {
