@@ -173,8 +173,9 @@ NumberList ReadNumberList(std::string_view text, std::optional<std::size_t> colu
     std::optional<std::size_t> named;
     if (!table.records.empty()) {
         const std::vector<std::string>& first = table.records.front().fields;
+        // A number written with letters (1-800-FLOWERS) is not a header's name either.
         bool numbers = std::any_of(first.begin(), first.end(), [](const std::string& f) {
-            return LooksLikePhoneNumber(Trim(f));
+            return LooksLikePhoneNumber(Trim(f)) || NotANumber(Trim(f), {}).empty();
         });
         if (!numbers) {
             for (std::size_t i = 0; i < first.size() && !named; ++i) {

@@ -289,7 +289,10 @@ void RankTab::updateColumnChoice() {
     columnLabel_->setVisible(several);
     column_->setVisible(several);
     columnNote_->setVisible(several);
-    if (!several) return;
+    if (!several) {
+        columnNote_->clear();
+        return;
+    }
     settingColumn_ = true;
     column_->clear();
     for (const std::string& name : list_->columns) column_->addItem(QString::fromStdString(name));

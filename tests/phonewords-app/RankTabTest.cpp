@@ -126,6 +126,7 @@ TEST_F(RankTabTest, OpensTheFilesPeopleExportAndAccountsForEveryRow) {
          false, "Line 3:"},
         {"dates.csv", "2026-12-01,1001,212-555-0100\n2026-12-02,1002,212-555-0101\n", 2, 2,
          "Column 3", true, nullptr},
+        {"letters.txt", "1-800-FLOWERS\n1-800-GOT-JUNK\nN/A\n", 3, 2, nullptr, false, "Line 3:"},
     };
     for (const Case& c : cases) {
         WriteFile(c.file, c.text);
