@@ -83,6 +83,7 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     column_ = new QComboBox;
     column_->setObjectName("numberColumn");
     column_->setAccessibleName(tr("Column the numbers are read from"));
+    column_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     columnLabel_ = new QLabel(tr("Num&bers from:"));
     columnLabel_->setBuddy(column_);
     columnNote_ = new QLabel;
@@ -139,6 +140,7 @@ RankTab::RankTab(QWidget* parent) : QWidget(parent), threads_(ListRanker::Defaul
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setWordWrap(false);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
     fitColumns();
 
     auto tableAction = [this](const QString& text, QKeySequence key, auto slot) {
@@ -308,17 +310,37 @@ void RankTab::updateColumnChoice() {
 }
 
 void RankTab::fitColumns() {
+    // Each column as wide as what it holds, as far as the rows in view and a
+    // sample of the rest show it; spreadColumns shares out the width.
     QHeaderView* header = table_->horizontalHeader();
-    // The phoneword takes the width left; the others fit what they hold, as
-    // far as the rows in view and a sample of the rest show it.
     header->setResizeContentsPrecision(500);
+    fitted_.assign(RankTableModel::kColumnCount, 0);
     for (int c = 0; c < RankTableModel::kColumnCount; ++c) {
-        if (c == RankTableModel::kPhoneword) {
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-        } else {
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-            table_->resizeColumnToContents(c);
-        }
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+        table_->resizeColumnToContents(c);  // the rows' and the header's widths
+        fitted_[static_cast<std::size_t>(c)] = table_->columnWidth(c);
+    }
+    spreadColumns();
+}
+
+void RankTab::spreadColumns() {
+    if (fitted_.empty()) return;
+    // The width left over goes to the phoneword; short of width, the words
+    // give way first, down to their header, so that the number and the
+    // phoneword are never cut while they can be shown whole.
+    std::vector<int> widths = fitted_;
+    int spare = table_->viewport()->width();
+    for (int width : widths) spare -= width;
+    auto& phoneword = widths[RankTableModel::kPhoneword];
+    auto& words = widths[RankTableModel::kWords];
+    if (spare >= 0) {
+        phoneword += spare;
+    } else {
+        int least = table_->horizontalHeader()->sectionSizeHint(RankTableModel::kWords);
+        words = std::max(least, words + spare);
+    }
+    for (int c = 0; c < RankTableModel::kColumnCount; ++c) {
+        table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     }
 }
 
@@ -662,6 +684,11 @@ void RankTab::fillRecent() {
 }
 
 bool RankTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) spreadColumns();
+    if (watched == table_ &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        fitColumns();
+    }
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -670,7 +697,7 @@ bool RankTab::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched != table_) {
+    if (watched != table_ && watched != table_->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             if (!LocalFile(drag->mimeData()).isEmpty() && open_->isEnabled()) {

@@ -120,6 +120,7 @@ class RankTab : public QWidget {
     void updateShown();
     void updateColumnChoice();
     void fitColumns();
+    void spreadColumns();
     void remember(const QString& path);
     void fillRecent();
     void showContextMenu(const QPoint& at);
@@ -156,6 +157,7 @@ class RankTab : public QWidget {
     std::shared_ptr<NumberList> list_;  // of the table shown, or being ranked
     bool settingColumn_ = false;        // updateColumnChoice is filling the box
     int currentSource_ = -1;            // the current row, as the model holds it
+    std::vector<int> fitted_;           // each column\'s width for what it holds
 };
 
 }  // namespace phonewords_app

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,18 +102,26 @@ TEST_F(RankTableTest, AFilterOverALongListNeverHoldsUpTyping) {
 
 TEST_F(RankTableTest, ColumnsFitWhatTheyHold) {
     RankAndWait("fit.csv", "Phone\n+1 800-356-9377 ext. 12345\n1-800-468-5865\n+44 20 7946 0958\n");
+    window().tabs()->setCurrentWidget(&rank());
     QFontMetrics metrics(table()->font());
-    for (int r = 0; r < table()->model()->rowCount(); ++r) {
-        for (int c : {RankTableModel::kNumber, RankTableModel::kPhoneword}) {
-            QString text = table()->model()->index(r, c).data().toString();
-            EXPECT_GE(table()->columnWidth(c), metrics.horizontalAdvance(text))
-                << "column " << c << " cuts " << text.toStdString();
+    // Wide, the phoneword takes the width left over; narrow, the words give
+    // way first (then the table scrolls) and the number and phoneword stay whole.
+    for (int width : {1400, window().minimumSizeHint().width()}) {
+        window().resize(width, window().height());
+        ASSERT_TRUE(WaitUntil([&] { return window().width() == width; })) << width;
+        QCoreApplication::processEvents();
+        for (int r = 0; r < table()->model()->rowCount(); ++r) {
+            for (int c : {RankTableModel::kNumber, RankTableModel::kPhoneword}) {
+                QString text = table()->model()->index(r, c).data().toString();
+                EXPECT_GE(table()->columnWidth(c), metrics.horizontalAdvance(text))
+                    << "at " << width << " column " << c << " cuts " << text.toStdString();
+            }
         }
+        if (width < 1400) continue;
+        int sum = 0;
+        for (int c = 0; c < RankTableModel::kColumnCount; ++c) sum += table()->columnWidth(c);
+        EXPECT_EQ(sum, table()->viewport()->width()) << width;
     }
-    // The phoneword column takes the width left over.
-    int sum = 0;
-    for (int c = 0; c < RankTableModel::kColumnCount; ++c) sum += table()->columnWidth(c);
-    EXPECT_EQ(sum, table()->viewport()->width());
 }
 
 TEST_F(RankTableTest, ARowOpensInSpellAndCopies) {
