@@ -378,6 +378,7 @@ bool RankTab::openList(const QString& path) {
     if (job_->running()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        forget(path);  // a recent list that is gone
         showError(tr("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
@@ -666,7 +667,16 @@ void RankTab::remember(const QString& path) {
     recent.prepend(absolute);
     while (recent.size() > kRecentLists) recent.removeLast();
     settings_->setValue("rank/recent", recent);
-    fillRecent();
+    // Later: this may run from a menu action that fillRecent deletes.
+    QMetaObject::invokeMethod(this, &RankTab::fillRecent, Qt::QueuedConnection);
+}
+
+void RankTab::forget(const QString& path) {
+    if (settings_ == nullptr) return;
+    QStringList recent = recentLists();
+    if (recent.removeAll(QFileInfo(path).absoluteFilePath()) == 0) return;
+    settings_->setValue("rank/recent", recent);
+    QMetaObject::invokeMethod(this, &RankTab::fillRecent, Qt::QueuedConnection);
 }
 
 void RankTab::fillRecent() {

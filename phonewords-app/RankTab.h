@@ -122,6 +122,7 @@ class RankTab : public QWidget {
     void fitColumns();
     void spreadColumns();
     void remember(const QString& path);
+    void forget(const QString& path);
     void fillRecent();
     void showContextMenu(const QPoint& at);
     // The rows selected, or the current one, as the model holds them.

@@ -13,8 +13,6 @@ class RankTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Column { kRank, kNumber, kPhoneword, kWords, kCovered, kSpellings, kColumnCount };
-    // What a column sorts by: numbers as numbers.
-    static constexpr int kSortRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 

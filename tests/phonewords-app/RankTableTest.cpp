@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,6 +238,12 @@ TEST_F(RankTableTest, ListsComePastedDroppedAndFromTheRecentOnes) {
     recent.front()->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !ended.isEmpty(); }, 20000));
     EXPECT_EQ(rank().model()->rowCount(), 3);
+    // A recent list that is gone says so and leaves the menu.
+    ASSERT_TRUE(QFile::remove(path));
+    phonewords_test::WhenModal([](QDialog* dialog) { dialog->reject(); });
+    rank().recentMenu()->actions().front()->trigger();
+    EXPECT_TRUE(rank().status().startsWith("Cannot open")) << rank().status().toStdString();
+    EXPECT_TRUE(rank().recentLists().isEmpty());
 }
 
 }  // namespace
