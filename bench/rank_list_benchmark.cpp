@@ -182,6 +182,29 @@ int main(int argc, char** argv) {
                         Median(shown) * 1e3);
         }
     }
+    // Sorting by a column, as a click on its header does, on the user-interface thread.
+    std::printf("\n| sort %d rows by | wall time (median of %d) |\n|---|---|\n", count, repeat);
+    phonewords_app::RankTableModel sortModel;
+    sortModel.setRows(rows);
+    phonewords_app::RankFilterModel sortFilter;
+    sortFilter.setSourceModel(&sortModel);
+    for (int column :
+         {phonewords_app::RankTableModel::kNumber, phonewords_app::RankTableModel::kPhoneword,
+          phonewords_app::RankTableModel::kSpellings}) {
+        std::vector<double> times;
+        for (int r = 0; r < repeat; ++r) {
+            sortFilter.sort(phonewords_app::RankTableModel::kRank);
+            start = Clock::now();
+            sortFilter.sort(column);
+            times.push_back(Seconds(Clock::now() - start));
+        }
+        std::printf("| %s | %.0f ms |\n",
+                    sortModel.headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                        .toString()
+                        .toStdString()
+                        .c_str(),
+                    Median(times) * 1e3);
+    }
     std::printf(
         "\nGoal: every keystroke shows within 50 ms, the user-interface thread held far less: "
         "%s (held at most %.2f ms). The view's repaint of the rows in sight comes on top.\n",
