@@ -28,8 +28,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "phonewords-app/CsvText.h"
 #include "phonewords-app/ListRanker.h"
+#include "phonewords-app/RankExport.h"
 #include "phonewords-app/RankExportDialog.h"
 #include "phonewords-app/RankFilterModel.h"
 #include "phonewords-app/RankJob.h"
@@ -41,11 +41,6 @@ namespace {
 
 // A list file larger than this is not a list of numbers.
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
-
-// The ranking's columns of an export, after the list's own.
-const int kExportedRanking[] = {RankTableModel::kRank, RankTableModel::kPhoneword,
-                                RankTableModel::kWords, RankTableModel::kCovered,
-                                RankTableModel::kSpellings};
 
 QString Count(std::size_t n) { return QLocale().toString(static_cast<qulonglong>(n)); }
 
@@ -505,14 +500,7 @@ void RankTab::showSkipped() {
 }
 
 QStringList RankTab::exportColumns() const {
-    QStringList columns;
-    if (list_ != nullptr) {
-        for (const std::string& name : list_->columns) columns << QString::fromStdString(name);
-    }
-    for (int c : kExportedRanking) {
-        columns << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    }
-    return columns;
+    return RankExportColumns(list_ != nullptr ? *list_ : NumberList{});
 }
 
 void RankTab::chooseExport() {
@@ -530,58 +518,17 @@ void RankTab::chooseExport() {
     if (!path.isEmpty()) exportCsv(path, columns.chosen());
 }
 
-bool RankTab::exportCsv(const QString& path, const std::vector<int>& chosen) {
-    const QStringList names = exportColumns();
-    const int own = static_cast<int>(names.size()) - static_cast<int>(std::size(kExportedRanking));
-    std::vector<int> columns = chosen;
-    if (columns.empty()) {
-        for (int c = 0; c < names.size(); ++c) columns.push_back(c);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showError(tr("Cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    std::vector<std::string> fields;
-    for (int c : columns) fields.push_back(names.value(c).toStdString());
-    std::string text = SafeCsvLine(fields);
+bool RankTab::exportCsv(const QString& path, const std::vector<int>& columns) {
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(filter_->rowCount()));
     for (int r = 0; r < filter_->rowCount(); ++r) {
-        const int source = filter_->mapToSource(filter_->index(r, 0)).row();
-        const RankRow& row = model_->rows()[source];
-        const std::vector<std::string>* input = nullptr;
-        if (list_ != nullptr && row.source >= 0 &&
-            static_cast<std::size_t>(row.source) < list_->numberRows.size()) {
-            input = &list_->rows[list_->numberRows[static_cast<std::size_t>(row.source)]].fields;
-        }
-        fields.clear();
-        for (int c : columns) {
-            if (c < own) {
-                fields.push_back(input != nullptr && static_cast<std::size_t>(c) < input->size()
-                                     ? (*input)[static_cast<std::size_t>(c)]
-                                     : std::string());
-                continue;
-            }
-            switch (kExportedRanking[c - own]) {
-                case RankTableModel::kRank:
-                    fields.push_back(row.rank > 0 ? std::to_string(row.rank) : std::string());
-                    break;
-                case RankTableModel::kPhoneword:
-                    fields.push_back(row.phoneword.toStdString());
-                    break;
-                case RankTableModel::kWords:
-                    fields.push_back(row.words.toStdString());
-                    break;
-                case RankTableModel::kCovered:
-                    fields.push_back(RankTableModel::CoveredText(row).toStdString());
-                    break;
-                default:
-                    fields.push_back(row.failed ? std::string() : std::to_string(row.spellings));
-                    break;
-            }
-        }
-        text += SafeCsvLine(fields);
+        order.push_back(filter_->mapToSource(filter_->index(r, 0)).row());
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+    const std::string text =
+        RankExportCsv(list_ != nullptr ? *list_ : NumberList{}, model_->rows(), order, columns);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
         showError(tr("Cannot write %1: %2").arg(path, file.errorString()));

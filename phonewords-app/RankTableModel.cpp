@@ -57,7 +57,12 @@ QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    switch (section) {
+    QString name = ColumnName(section);
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+QString RankTableModel::ColumnName(int column) {
+    switch (column) {
         case kRank:
             return tr("Rank");
         case kNumber:

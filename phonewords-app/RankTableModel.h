@@ -26,6 +26,8 @@ class RankTableModel : public QAbstractTableModel {
 
     // "7 of 7"
     static QString CoveredText(const RankRow& row);
+    // The header of `column`.
+    static QString ColumnName(int column);
 
   private:
     QList<RankRow> rows_;
