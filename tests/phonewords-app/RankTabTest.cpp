@@ -6,8 +6,11 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -224,6 +227,34 @@ TEST_F(RankTabTest, ExportsTheChosenColumnsSafeForSpreadsheets) {
     const auto& flowers = rows[1][1] == "'+1 800 356 9377" ? rows[1] : rows[2];
     EXPECT_EQ(flowers[0], "'@admin");
     EXPECT_EQ(flowers[1], "'+1 800 356 9377");
+}
+
+TEST_F(RankTabTest, ExportsTheColumnsTheUserLeavesChecked) {
+    WriteFile("rates.csv", "Phone,Status,Rate\n1-800-356-9377,free,12.00\n");
+    QSignalSpy ended(&rank(), &RankTab::rankingEnded);
+    ASSERT_TRUE(rank().openList("rates.csv"));
+    WaitForEnd(ended);
+    const QString path = QDir::current().absoluteFilePath("chosen.csv");
+    phonewords_test::WhenModal([&](QDialog* columns) {
+        // Status unchecked from the keyboard, then the file named in the save dialog.
+        auto* list = columns->findChild<QListWidget*>("exportColumns");
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Space);
+        phonewords_test::WhenModal([&](QDialog* save) {
+            auto* files = qobject_cast<QFileDialog*>(save);
+            ASSERT_NE(files, nullptr);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    rank().chooseExport();
+    auto rows = phonewords_app::ParseCsv(ReadFile("chosen.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Phone", "Rate", "Rank", "Best phoneword", "Words",
+                                                 "Spelled", "Spellings"}));
+    EXPECT_EQ(rows[1][1], "12.00");
 }
 
 TEST_F(RankTabTest, CancelStopsALongRanking) {

@@ -47,13 +47,13 @@ keys ctrl+o
 window "Open a List of Numbers" >/dev/null || fail "no Open dialog"
 typed "$work/list.csv"
 keys Return
-sleep 1
+sleep 1.5
 # The filter, Tab past the check box into the table, star the best row, open it in Spell.
 keys alt+r
 typed "flowers"
 sleep 0.5
 keys Tab Tab ctrl+b Return
-sleep 1
+sleep 1.5
 # In Spell: the next result down, starred too.
 keys Down ctrl+b
 sleep 0.3
