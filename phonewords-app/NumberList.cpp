@@ -56,7 +56,7 @@ bool GuessCounts(std::string_view field) {
 }
 
 // The column most of whose fields are numbers, among `rows`; the first of
-// equals. With no such field, the first column holding any number.
+// equals. With no such field, the column with the most short numbers.
 std::size_t GuessColumn(const std::vector<ListRow>& rows) {
     std::vector<std::size_t> strong;
     std::vector<std::size_t> weak;
@@ -67,7 +67,9 @@ std::size_t GuessColumn(const std::vector<ListRow>& rows) {
         }
         for (std::size_t c = 0; c < row.fields.size(); ++c) {
             std::string_view field = Trim(row.fields[c]);
-            if (GuessCounts(field)) ++strong[c];
+            // A number written with its groups apart counts twice: an ID or
+            // an account number is written as one run of digits.
+            if (GuessCounts(field)) strong[c] += Digits(field) < field.size() ? 2 : 1;
             if (LooksLikePhoneNumber(field) && !LooksLikeDate(field)) ++weak[c];
         }
     }
