@@ -5,6 +5,7 @@
 
 #include "phonewords-app/CsvText.h"
 #include "phonewords/PhoneInput.h"
+#include "util/Status.h"
 
 namespace phonewords_app {
 namespace {
@@ -87,8 +88,8 @@ std::string NotANumber(std::string_view field, const std::string& column) {
     if (field.empty()) return "no number in " + column;
     if (Digits(field) < 3) return "no phone number in " + column;
     phonewords::PhoneInput input;
-    if (std::optional<std::string> error = phonewords::ParsePhoneInput(field, input)) {
-        return "not a phone number in " + column + ": " + *error;
+    if (Status read = phonewords::ParsePhoneInput(field, input); !read.ok()) {
+        return "not a phone number in " + column + ": " + read.message();
     }
     return {};
 }
