@@ -32,7 +32,7 @@ status=0
   echo "the ranked table's filter over the 100,000 rows, \"CALL\" typed a"
   echo "character at a time: how long each keystroke holds the user-interface"
   echo "thread, and how long until the rows that match are there to show;"
-  echo "and a sort of the ranked rows by a column, as a click on its header."
+  echo "and a sort of the ranked rows by a column, as a click on its header does."
   echo
   build-benchmark/rank-list-benchmark --numbers 100000 --repeat 3 || status=$?
 } >bench/out/RANK-LIST.md

@@ -182,28 +182,34 @@ int main(int argc, char** argv) {
                         Median(shown) * 1e3);
         }
     }
-    // Sorting by a column, as a click on its header does, on the user-interface thread.
-    std::printf("\n| sort %d rows by | wall time (median of %d) |\n|---|---|\n", count, repeat);
+    // Sorting by a column, as a click on its header does.
+    std::printf("\n| sort %d rows by | user-interface thread held | rows shown after |\n", count);
+    std::printf("|---|---|---|\n");
     phonewords_app::RankTableModel sortModel;
     sortModel.setRows(rows);
     phonewords_app::RankFilterModel sortFilter;
     sortFilter.setSourceModel(&sortModel);
+    auto settle = [&] {
+        while (sortFilter.pending()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    };
     for (int column :
          {phonewords_app::RankTableModel::kNumber, phonewords_app::RankTableModel::kPhoneword,
           phonewords_app::RankTableModel::kSpellings}) {
-        std::vector<double> times;
+        std::vector<double> held, shown;
         for (int r = 0; r < repeat; ++r) {
             sortFilter.sort(phonewords_app::RankTableModel::kRank);
+            settle();
             start = Clock::now();
             sortFilter.sort(column);
-            times.push_back(Seconds(Clock::now() - start));
+            held.push_back(Seconds(Clock::now() - start));
+            settle();
+            shown.push_back(Seconds(Clock::now() - start));
         }
-        std::printf("| %s | %.0f ms |\n",
-                    sortModel.headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                        .toString()
-                        .toStdString()
-                        .c_str(),
-                    Median(times) * 1e3);
+        std::printf("| %s | %.2f ms | %.0f ms |\n",
+                    phonewords_app::RankTableModel::ColumnName(column).toStdString().c_str(),
+                    Median(held) * 1e3, Median(shown) * 1e3);
     }
     std::printf(
         "\nGoal: every keystroke shows within 50 ms, the user-interface thread held far less: "

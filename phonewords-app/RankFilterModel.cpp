@@ -80,15 +80,40 @@ void RankFilterModel::sourceReset() {
 void RankFilterModel::sort(int column, Qt::SortOrder order) {
     sortColumn_ = column;
     sortOrder_ = order;
-    if (const RankTableModel* model = table()) {
-        const QList<RankRow>& rows = model->rows();
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            return order == Qt::AscendingOrder ? Before(rows[a], rows[b], column)
-                                               : Before(rows[b], rows[a], column);
-        });
-    }
-    shownInOrder_ = false;  // the rows shown are in the old order: walk them all again
+    orderDirty_ = true;  // sorted with the filter that follows, off the thread when long
     refilter();
+}
+
+void RankFilterModel::SortRows(const QList<RankRow>& rows, int column, Qt::SortOrder order,
+                               std::vector<int>& sorted) {
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? Before(rows[a], rows[b], column)
+                                           : Before(rows[b], rows[a], column);
+    });
+}
+
+std::vector<int> RankFilterModel::Walk(const QList<RankRow>& rows, const Filter& filter,
+                                       const std::vector<int>& candidates) {
+    if (filter.text.isEmpty() && !filter.fullOnly) return candidates;
+    // A long walk is shared out in slices, each kept in order.
+    const std::size_t slices =
+        std::clamp<std::size_t>(candidates.size() / kSliceRows, 1, WalkThreads());
+    std::vector<std::vector<int>> kept(slices);
+    auto keep = [&](std::size_t slice) {
+        const std::size_t first = candidates.size() * slice / slices;
+        const std::size_t last = candidates.size() * (slice + 1) / slices;
+        for (std::size_t i = first; i < last; ++i) {
+            if (Matches(rows[candidates[i]], filter)) kept[slice].push_back(candidates[i]);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t slice = 1; slice < slices; ++slice) helpers.emplace_back(keep, slice);
+    keep(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t slice = 1; slice < slices; ++slice) {
+        kept[0].insert(kept[0].end(), kept[slice].begin(), kept[slice].end());
+    }
+    return std::move(kept[0]);
 }
 
 void RankFilterModel::setText(const QString& text) {
@@ -119,46 +144,41 @@ void RankFilterModel::refilter() {
     const quint64 generation = ++pending_;
     const RankTableModel* model = table();
     if (model == nullptr) return;
-    // A narrower filter than the one shown keeps a subset of its rows.
-    const bool narrower = shownInOrder_ && (filter.fullOnly || !shownFilter_.fullOnly) &&
+    const QList<RankRow> rows = model->rows();  // shared, only read by the work
+    // An order to sort first, or the rows to walk: a narrower filter than
+    // the one shown keeps a subset of its rows.
+    const bool sortFirst = orderDirty_;
+    const bool narrower = !sortFirst && shownInOrder_ &&
+                          (filter.fullOnly || !shownFilter_.fullOnly) &&
                           filter.text.contains(shownFilter_.text, Qt::CaseInsensitive);
     std::vector<int> from = narrower ? shown_ : order_;
-    QList<RankRow> rows = model->rows();  // shared, only read by the walk
-    auto walk = [rows, filter](const std::vector<int>& candidates) {
-        if (filter.text.isEmpty() && !filter.fullOnly) return candidates;
-        // A long walk is shared out in slices, each kept in order.
-        const std::size_t slices =
-            std::clamp<std::size_t>(candidates.size() / kSliceRows, 1, WalkThreads());
-        std::vector<std::vector<int>> kept(slices);
-        auto keep = [&](std::size_t slice) {
-            const std::size_t first = candidates.size() * slice / slices;
-            const std::size_t last = candidates.size() * (slice + 1) / slices;
-            for (std::size_t i = first; i < last; ++i) {
-                if (Matches(rows[candidates[i]], filter)) kept[slice].push_back(candidates[i]);
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t slice = 1; slice < slices; ++slice) helpers.emplace_back(keep, slice);
-        keep(0);
-        for (std::thread& helper : helpers) helper.join();
-        for (std::size_t slice = 1; slice < slices; ++slice) {
-            kept[0].insert(kept[0].end(), kept[slice].begin(), kept[slice].end());
-        }
-        return std::move(kept[0]);
-    };
+    const int column = sortColumn_;
+    const Qt::SortOrder order = sortOrder_;
     if (static_cast<int>(from.size()) < inlineLimit_ ||
-        (filter.text.isEmpty() && !filter.fullOnly)) {
+        (!sortFirst && filter.text.isEmpty() && !filter.fullOnly)) {
+        if (sortFirst) {
+            SortRows(rows, column, order, from);
+            order_ = from;
+            orderDirty_ = false;
+        }
         shown_generation_ = generation;
-        show(walk(from), filter);
+        show(Walk(rows, filter, from), filter);
         return;
     }
     QPointer<RankFilterModel> self(this);
-    runner_.post([self, walk, from = std::move(from), filter, generation] {
-        std::vector<int> kept = walk(from);
+    runner_.post([self, rows, from = std::move(from), filter, generation, sortFirst, column,
+                  order]() mutable {
+        if (sortFirst) SortRows(rows, column, order, from);
+        std::vector<int> kept = Walk(rows, filter, from);
         QMetaObject::invokeMethod(
             self,
-            [self, kept = std::move(kept), filter, generation]() mutable {
+            [self, sorted = sortFirst ? std::move(from) : std::vector<int>(),
+             kept = std::move(kept), filter, generation, sortFirst]() mutable {
                 if (self == nullptr || generation != self->pending_) return;
+                if (sortFirst) {
+                    self->order_ = std::move(sorted);
+                    self->orderDirty_ = false;
+                }
                 self->shown_generation_ = generation;
                 self->show(std::move(kept), filter);
             },

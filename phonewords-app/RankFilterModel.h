@@ -5,9 +5,9 @@
 // whose best phoneword spells every digit that can be spelled.
 //
 // Sorting orders the rows once; filtering walks that order and keeps the
-// rows that match, so a filter never sorts again. Over a long list the walk
-// runs on a thread of its own, the latest text's only, and the rows shown
-// change when it ends: typing never waits for it. A long walk is shared out
+// rows that match, so a filter never sorts again. Over a long list the sort
+// and the walk run on a thread of its own, the latest's only, and the rows
+// shown change when they end: typing and clicking never wait for them. A long walk is shared out
 // among a few threads. A text that extends the one shown walks only the rows
 // shown.
 
@@ -60,6 +60,10 @@ class RankFilterModel : public QAbstractProxyModel {
         bool fullOnly = false;
     };
     static bool Matches(const RankRow& row, const Filter& filter);
+    static void SortRows(const QList<RankRow>& rows, int column, Qt::SortOrder order,
+                         std::vector<int>& sorted);
+    static std::vector<int> Walk(const QList<RankRow>& rows, const Filter& filter,
+                                 const std::vector<int>& candidates);
     const RankTableModel* table() const;
     void sourceReset();
     void refilter();
@@ -74,6 +78,7 @@ class RankFilterModel : public QAbstractProxyModel {
     bool fullOnly_ = false;
     Filter shownFilter_;         // the filter shown_ was made with
     bool shownInOrder_ = false;  // shown_ follows order_ as it is now
+    bool orderDirty_ = false;    // order_ is to be sorted by the sort asked for last
     int inlineLimit_ = kInlineRows;
     quint64 pending_ = 0;           // generation of the latest filter asked for
     quint64 shown_generation_ = 0;  // generation of the rows shown

@@ -95,9 +95,11 @@ TEST_F(RankTableTest, AFilterOverALongListNeverHoldsUpTyping) {
     EXPECT_EQ(rank().shownText(), "") << "no count without a filter";
     EXPECT_EQ(CurrentNumber(), "1-212-2041234");
     EXPECT_TRUE(CurrentInView()) << "deep in the list, still in view";
-    // Sorting keeps it too.
+    // A sort of the long list is off the thread too, and keeps it.
     table()->horizontalHeader()->setSortIndicator(RankTableModel::kRank, Qt::DescendingOrder);
+    EXPECT_TRUE(rank().filter()->pending());
     ASSERT_TRUE(WaitUntil([&] { return !rank().filter()->pending(); }));
+    EXPECT_EQ(table()->model()->index(0, RankTableModel::kRank).data().toInt(), 50000);
     EXPECT_EQ(CurrentNumber(), "1-212-2041234");
     EXPECT_TRUE(CurrentInView());
 }
