@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "phonewords/NumberPlanCache.h"
 
 namespace phonewords {
 
@@ -39,8 +43,8 @@ constexpr ServiceNumber kServiceNumbers[] = {
     {61, "AU", "", "13", 6, {2, 2, 2}},    {61, "AU", "", "1300", 10, {4, 3, 3}},
     {61, "AU", "", "1800", 10, {4, 3, 3}}, {64, "NZ", "0", "800", 9, {3, 3, 3}},
     {64, "NZ", "0", "800", 10, {3, 3, 4}}, {64, "NZ", "0", "508", 9, {3, 3, 3}},
-    {64, "NZ", "0", "508", 10, {3, 3, 4}}, {44, "GB", "0", "800", 7, {3, 4, 0}},
-    {44, "GB", "0", "800", 9, {3, 6, 0}},  {44, "GB", "0", "800", 10, {3, 3, 4}},
+    {64, "NZ", "0", "508", 10, {3, 3, 4}}, {44, "GB", "0", "800", 9, {3, 6, 0}},
+    {44, "GB", "0", "800", 10, {3, 3, 4}},
 };
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -102,59 +106,17 @@ bool KnownRegion(const std::string& region) {
     return Util().GetCountryCodeForRegion(region) != 0;
 }
 
-namespace {
-
-// What the library says of `input`.
-NumberPlace LibraryPlace(const PhoneInput& input, const std::string& region) {
-    NumberPlace place;
-    PhoneNumber number;
-    if (!Parse(input, region, number) || !Util().IsValidNumber(number)) return place;
-    std::string national;
-    Util().GetNationalSignificantNumber(number, &national);
-    const std::string& digits = input.digits;
-    if (national.empty() || national.size() > digits.size() ||
-        digits.compare(digits.size() - national.size(), national.size(), national) != 0) {
-        return place;
-    }
-    std::size_t before = digits.size() - national.size();
-    std::size_t ndc = static_cast<std::size_t>(Util().GetLengthOfNationalDestinationCode(number));
-    place.placed = true;
-    place.keptDigits = before + ndc;
-    // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping copies
-    // in the string operations that would say it more shortly.
-    char code[16];
-    std::snprintf(code, sizeof code, "+%d", static_cast<int>(number.country_code()));
-    place.kept = code;
-    if (ndc > 0) place.kept.append(" ").append(national, 0, ndc);
-
-    // The groups of the international format ("+1 800-356-9377"), after
-    // the country code, as digit positions of the input.
-    std::string formatted;
-    Util().Format(number, PhoneNumberUtil::INTERNATIONAL, &formatted);
-    std::size_t skip = std::strlen(code) - 1;
-    place.groupBreak.assign(digits.size(), false);
-    std::size_t at = before;
-    bool separated = false;
-    for (char c : formatted) {
-        if (c < '0' || c > '9') {
-            separated = true;
-        } else if (skip > 0) {
-            --skip;
-            separated = false;
-        } else {
-            if (separated && at > before && at < digits.size()) place.groupBreak[at] = true;
-            separated = false;
-            ++at;
-        }
-    }
-    if (at != digits.size()) place.groupBreak.assign(digits.size(), false);
-    return place;
-}
-
-}  // namespace
-
 NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
-    NumberPlace place = LibraryPlace(input, region);
+    // A process that places a few numbers asks the library directly; one
+    // that places more makes the number plan once and reads it after.
+    constexpr unsigned kAskedDirectly = 16;
+    thread_local unsigned placed = 0;
+    std::optional<NumberPlace> fromPlan;
+    if (placed >= kAskedDirectly)
+        fromPlan = PlaceFromPlan(input, region);
+    else
+        ++placed;
+    NumberPlace place = fromPlan ? std::move(*fromPlan) : AskLibrary(input, region);
     NumberPlace service = PlaceServiceNumber(input, region);
     if (service.placed && (!place.placed || place.keptDigits < service.keptDigits)) return service;
     return place;
