@@ -70,7 +70,11 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
         }
         place.placed = true;
         place.keptDigits = before.size() + std::strlen(service.prefix);
-        place.kept = "+" + std::to_string(service.countryCode) + " " + service.prefix;
+        // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping
+        // copies in the string operations that would say it more shortly.
+        char kept[16];
+        std::snprintf(kept, sizeof kept, "+%d %s", service.countryCode, service.prefix);
+        place.kept = kept;
         place.groupBreak.assign(digits.size(), false);
         std::size_t at = before.size();
         for (std::size_t group : service.groups) {
