@@ -1,6 +1,7 @@
 // Placing a number alone, in process: asked of the phone-number library
 // one by one, and from its plan, on one thread and on several. Each
-// iteration places one of 20,000 random toll-free numbers.
+// iteration places one of 20,000 random numbers: toll-free (argument 0) or
+// with one of five area codes (1).
 //
 //   placement-benchmark [Google Benchmark options]
 
@@ -15,22 +16,26 @@
 
 namespace {
 
-const std::vector<phonewords::PhoneInput>& Numbers() {
-    static const std::vector<phonewords::PhoneInput> numbers = [] {
-        std::mt19937 random(20261224);
-        std::vector<phonewords::PhoneInput> out(20000);
-        for (phonewords::PhoneInput& input : out) {
-            std::string text = "1800";
-            for (int i = 0; i < 7; ++i) text += static_cast<char>('2' + random() % 8);
-            phonewords::ParsePhoneInput(text, input);
-        }
-        return out;
-    }();
-    return numbers;
+std::vector<phonewords::PhoneInput> MakeNumbers(bool local) {
+    const char* const areas[] = {"1212", "1415", "1713", "1312", "1617"};
+    std::mt19937 random(20261224);
+    std::vector<phonewords::PhoneInput> out(20000);
+    for (phonewords::PhoneInput& input : out) {
+        std::string text = local ? areas[random() % 5] : "1800";
+        for (int i = 0; i < 7; ++i) text += static_cast<char>('2' + random() % 8);
+        phonewords::ParsePhoneInput(text, input);
+    }
+    return out;
+}
+
+const std::vector<phonewords::PhoneInput>& Numbers(const benchmark::State& state) {
+    static const std::vector<phonewords::PhoneInput> tollFree = MakeNumbers(false);
+    static const std::vector<phonewords::PhoneInput> local = MakeNumbers(true);
+    return state.range(0) == 0 ? tollFree : local;
 }
 
 void AskedOfTheLibrary(benchmark::State& state) {
-    const auto& numbers = Numbers();
+    const auto& numbers = Numbers(state);
     std::size_t i = static_cast<std::size_t>(state.thread_index()) * 997;
     for (auto _ : state) {
         benchmark::DoNotOptimize(phonewords::AskLibrary(numbers[i++ % numbers.size()], "US"));
@@ -38,7 +43,7 @@ void AskedOfTheLibrary(benchmark::State& state) {
 }
 
 void FromThePlan(benchmark::State& state) {
-    const auto& numbers = Numbers();
+    const auto& numbers = Numbers(state);
     std::size_t i = static_cast<std::size_t>(state.thread_index()) * 997;
     for (auto _ : state) {
         benchmark::DoNotOptimize(phonewords::PlaceNumber(numbers[i++ % numbers.size()], "US"));
@@ -47,5 +52,5 @@ void FromThePlan(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(AskedOfTheLibrary)->ThreadRange(1, 8)->UseRealTime();
-BENCHMARK(FromThePlan)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(AskedOfTheLibrary)->Arg(0)->Arg(1)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(FromThePlan)->Arg(0)->Arg(1)->ThreadRange(1, 8)->UseRealTime();

@@ -11,7 +11,7 @@ temporary folder of its own holding copies of its build's dictionaries.
 The figures are whole processes, medians of the runs, divided by the
 numbers in the batch. With --in-process, also the figures of
 placement-benchmark (bench/CMakeLists.txt): a number placed alone, asked of
-the library and from its plan, on 1 to 8 threads. Writes them to
+the library and from its plan, toll-free and local, on 1 to 8 threads. Writes them to
 bench/PLACEMENT.md (--out elsewhere). Standard library only.
 
     bench/placement.py [--new CLI] [--old CLI] [--count N] [--runs N] [--out MD]
@@ -59,11 +59,18 @@ def seconds(command, cwd, stdin_path, one_core):
 
 
 def measure(cli, numbers_path, count, runs):
-    """Per-number µs of each case, for one program."""
+    """Per-number µs of each case, and the ms of a batch of one number, for one program."""
     figures = {}
     with tempfile.TemporaryDirectory(prefix="lurovan-placement-") as work:
         for path in glob.glob(os.path.join(dictionaries_of(cli), "dict*.dat")):
             shutil.copyfile(path, os.path.join(work, os.path.basename(path)))
+        one_path = os.path.join(work, "one.txt")
+        with open(numbers_path) as numbers, open(one_path, "w") as one:
+            one.write(numbers.readline())
+        command = [cli, "spell", "--top", "1", "-"]
+        seconds(command, work, one_path, False)
+        figures["one"] = statistics.median(seconds(command, work, one_path, False)
+                                           for _ in range(runs)) * 1e3
         for one_core in (True, False):
             for spell_all in (False, True):
                 command = [cli, "spell", "--top", "1"] + (["--spell-all"] if spell_all else [])
@@ -79,7 +86,7 @@ def main():
     parser.add_argument("--new", default=os.path.join(HERE, "..", "build", "cli", "lurovan-cli"))
     parser.add_argument("--old", default="/work/old-build/cli/lurovan-cli")
     parser.add_argument("--count", type=int, default=20000)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--out", default=os.path.join(HERE, "PLACEMENT.md"))
     parser.add_argument("--in-process", metavar="PLACEMENT-BENCHMARK",
                         help="the placement-benchmark of a release build of bench/")
@@ -120,7 +127,10 @@ def main():
               f"The prefix kept, new against old: {old[(True, False)] / new[(True, False)]:.1f} "
               f"times faster on one core, {old[(False, False)] / new[(False, False)]:.1f} times on "
               f"all; all cores against one, new: {new[(True, False)] / new[(False, False)]:.1f} "
-              f"times (old: {old[(True, False)] / old[(False, False)]:.1f}).", ""]
+              f"times (old: {old[(True, False)] / old[(False, False)]:.1f}).", "",
+              f"A batch of one number takes {old['one']:.1f} ms (old) and {new['one']:.1f} ms "
+              f"(new) as a whole process: on all cores, the start-up is a large part of the "
+              f"{args.count:,} numbers' time, and other work on the machine shows in it.", ""]
     if args.in_process:
         done = subprocess.run([args.in_process, "--benchmark_min_time=0.5"], capture_output=True,
                               text=True)
@@ -132,11 +142,12 @@ def main():
                   "`placement-benchmark`: wall time per number placed, the threads "
                   "placing at once counted together (8 threads that scale show an "
                   "eighth of one thread's time).", "",
-                  "| placed | threads | per number |", "|---|---:|---:|"]
+                  "| numbers | placed | threads | per number |", "|---|---|---:|---:|"]
         for name, time_value, unit, *_ in rows:
-            case, _, threads = name.partition("/real_time/threads:")
-            lines.append(f"| {'asked of the library' if case == 'AskedOfTheLibrary' else 'from the plan'}"
-                         f" | {threads} | {time_value} {unit} |")
+            case, kind, _, threads = name.split("/")
+            lines.append(f"| {'local' if kind == '1' else 'toll-free'} | "
+                         f"{'asked of the library' if case == 'AskedOfTheLibrary' else 'from the plan'}"
+                         f" | {threads.split(':')[1]} | {time_value} {unit} |")
         lines.append("")
     text = "\n".join(lines)
     print(text)

@@ -262,11 +262,20 @@ std::optional<std::size_t> NumberPattern::Consume(std::string_view digits) const
 // A depth-first search in the order the library's matcher tries things. A
 // step reached again at the same digit was either tried to the end already
 // or is an empty repetition's loop: either way nothing new comes of it, so
-// each pair is visited once and a match costs at most steps x digits.
+// each pair is visited once and a match costs at most steps x digits. The
+// pairs seen are marked in a per-thread table that only grows, and unmarked
+// again one by one, so that a match costs what it visits, not the table.
 std::optional<std::size_t> NumberPattern::Run(std::string_view digits, bool whole) const {
     const std::size_t width = digits.size() + 1;
     thread_local std::vector<bool> seen;
-    seen.assign(steps_.size() * width, false);
+    thread_local std::vector<std::size_t> marked;
+    if (seen.size() < steps_.size() * width) seen.resize(steps_.size() * width, false);
+    struct Unmark {
+        ~Unmark() {
+            for (std::size_t index : marked) seen[index] = false;
+            marked.clear();
+        }
+    } unmark;
     struct Pending {
         int step;
         std::size_t at;
@@ -281,6 +290,7 @@ std::optional<std::size_t> NumberPattern::Run(std::string_view digits, bool whol
             std::size_t index = static_cast<std::size_t>(step) * width + at;
             if (seen[index]) break;
             seen[index] = true;
+            marked.push_back(index);
             const Step& s = steps_[static_cast<std::size_t>(step)];
             if (s.op == Op::kDigit) {
                 if (at >= digits.size()) break;
