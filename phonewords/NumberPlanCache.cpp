@@ -52,7 +52,37 @@ struct Desc {
 struct Format {
     std::optional<NumberPattern> leading;  // the most detailed of its leading digits
     NumberPattern pattern;
+    // Whether its groups follow from the number's length alone: the pattern
+    // is groups of \d repeated, as "(\d{3})(\d{3,4})".
+    bool byLength = false;
 };
+
+bool GroupsByLength(std::string_view pattern) {
+    std::size_t at = 0;
+    auto take = [&](std::string_view text) {
+        if (pattern.substr(at, text.size()) != text) return false;
+        at += text.size();
+        return true;
+    };
+    auto number = [&] {
+        std::size_t start = at;
+        while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9') ++at;
+        return at > start;
+    };
+    if (pattern.empty()) return false;
+    while (at < pattern.size()) {
+        if (!take("(")) return false;
+        do {
+            if (!take("\\d")) return false;
+            if (take("{")) {
+                if (!number()) return false;
+                if (take(",")) number();
+                if (!take("}")) return false;
+            }
+        } while (!take(")"));
+    }
+    return true;
+}
 
 // One region's rules, compiled.
 struct Rules {
@@ -116,6 +146,7 @@ Rules CompileRules(const PhoneMetadata& metadata) {
             break;
         }
         compiled.pattern = std::move(*pattern);
+        compiled.byLength = GroupsByLength(format.pattern());
         rules.formats.push_back(std::move(compiled));
     }
     return rules;
@@ -151,21 +182,25 @@ class Plan {
                 Lazy* rules = Find(region, code);
                 if (!rules) {
                     entry.regions.clear();
+                    entry.unfollowed = true;
                     return;
                 }
                 entry.regions.push_back(&rules->Get());
             }
             std::string mobileToken;
             Util().GetCountryMobileToken(code, &mobileToken);
-            entry.mobileToken = !mobileToken.empty();
+            entry.unfollowed = !mobileToken.empty();
         });
         return entry.regions;
     }
-    // A mobile token changes the destination code's length by the number's
-    // kind, which these rules do not tell.
-    bool HasMobileToken(int code) const {
+    // Whether numbers of `code` are left to the library: a mobile token
+    // changes the destination code's length by the number's kind, which
+    // these rules do not tell; and a region of the code without data here
+    // (which the library's own data always has) would be misread.
+    bool Unfollowed(int code) const {
+        if (code <= 0 || code > kMaxCountryCode) return false;
         RegionsOf(code);
-        return codes_[static_cast<std::size_t>(code)].mobileToken;
+        return codes_[static_cast<std::size_t>(code)].unfollowed;
     }
 
   private:
@@ -182,7 +217,7 @@ class Plan {
     struct Code {
         std::once_flag once;
         std::vector<const Rules*> regions;
-        bool mobileToken = false;
+        bool unfollowed = false;
     };
 
     Lazy* Find(const std::string& region, int code) const {
@@ -308,6 +343,7 @@ std::optional<Reading> Read(const Plan& plan, std::string_view digits, bool inte
                 int candidate = 0;
                 for (std::size_t i = start; i < start + length; ++i)
                     candidate = candidate * 10 + (digits[i] - '0');
+                if (plan.Unfollowed(candidate)) return std::nullopt;
                 if (!plan.RegionsOf(candidate).empty()) {
                     code = candidate;
                     start += length;
@@ -332,6 +368,7 @@ std::optional<Reading> Read(const Plan& plan, std::string_view digits, bool inte
             }
         }
     }
+    if (plan.Unfollowed(code != 0 ? code : home->countryCode)) return std::nullopt;
     const Rules* country = home;
     if (code != 0) {
         if (plan.RegionsOf(code).empty()) return std::nullopt;
@@ -379,13 +416,14 @@ std::optional<Reading> Read(const Plan& plan, std::string_view digits, bool inte
     reading.code = code;
     reading.before = start;
 
-    if (plan.HasMobileToken(code)) return std::nullopt;
     const Rules* written = regions.front();
     if (!written->usable) return std::nullopt;
     for (std::size_t i = 0; i < written->formats.size(); ++i) {
         const Format& format = written->formats[i];
         if (format.leading && !format.leading->Consume(national)) continue;
         if (format.pattern.FullMatch(national)) {
+            // Other groups would have to be asked of the library number by number.
+            if (!format.byLength) return std::nullopt;
             reading.format = static_cast<int>(i);
             break;
         }
