@@ -153,6 +153,7 @@ TEST(NumberPlanCache, PlacesRandomNumbersOfEveryRegionAsTheLibrary) {
     std::set<std::string> regions;
     util.GetSupportedRegions(&regions);
     std::mt19937 random(20261224);
+    const int kRounds = 12;
     std::vector<std::pair<PhoneInput, std::string>> numbers;
     const PhoneNumberUtil::PhoneNumberType kinds[] = {
         PhoneNumberUtil::FIXED_LINE, PhoneNumberUtil::MOBILE, PhoneNumberUtil::TOLL_FREE,
@@ -171,10 +172,12 @@ TEST(NumberPlanCache, PlacesRandomNumbersOfEveryRegionAsTheLibrary) {
             }
             international.erase(0, 1);
             // The example with its last digits changed, one to all of them,
-            // some a digit shorter or longer; written nationally and with
-            // its country code.
-            for (int i = 0; i < 12; ++i) {
-                for (const std::string* base : {&digits, &international}) {
+            // some a digit shorter or longer, written nationally and with
+            // its country code; and any digits at all.
+            for (int i = 0; i < kRounds; ++i) {
+                std::string any(4 + random() % 12, '0');
+                for (char& c : any) c = static_cast<char>('0' + random() % 10);
+                for (const std::string* base : {&digits, &international, &any}) {
                     std::string number = *base;
                     std::size_t changed = 1 + random() % number.size();
                     for (std::size_t d = number.size() - changed; d < number.size(); ++d)
@@ -183,7 +186,13 @@ TEST(NumberPlanCache, PlacesRandomNumbersOfEveryRegionAsTheLibrary) {
                     if (i % 4 == 2) number.push_back(static_cast<char>('0' + random() % 10));
                     if (number.size() < 2 || number.size() > 15) continue;
                     bool plus = base == &international;
-                    numbers.emplace_back(Input(number, plus), plus && i % 3 == 0 ? "US" : region);
+                    if (plus && i % 3 == 0) {
+                        // From the US: with "+", and after its international prefix.
+                        numbers.emplace_back(Input(number, true), "US");
+                        numbers.emplace_back(Input("011" + number, false), "US");
+                    } else {
+                        numbers.emplace_back(Input(number, plus), region);
+                    }
                 }
             }
         }
