@@ -19,6 +19,7 @@
 #include "phonewords/NumberPattern.h"
 
 // The library's built-in data, serialized as its own instance reads it.
+// The library exports these two but installs no header that declares them.
 namespace i18n::phonenumbers {
 int metadata_size();
 const void* metadata_get();
