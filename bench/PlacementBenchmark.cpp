@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ std::vector<phonewords::PhoneInput> MakeNumbers(bool local) {
     for (phonewords::PhoneInput& input : out) {
         std::string text = local ? areas[random() % 5] : "1800";
         for (int i = 0; i < 7; ++i) text += static_cast<char>('2' + random() % 8);
-        phonewords::ParsePhoneInput(text, input);
+        if (!phonewords::ParsePhoneInput(text, input).ok()) std::abort();
     }
     return out;
 }

@@ -115,7 +115,7 @@ TEST(NumberFormats, ServiceNumbersKeepTheirPrefix) {
     };
     for (const Case& c : cases) {
         phonewords::PhoneInput input;
-        ASSERT_FALSE(phonewords::ParsePhoneInput(c.input, input)) << c.input;
+        ASSERT_TRUE(phonewords::ParsePhoneInput(c.input, input).ok()) << c.input;
         phonewords::NumberPlace place = phonewords::PlaceNumber(input, c.region);
         EXPECT_EQ(place.placed, c.keptDigits > 0) << c.input;
         EXPECT_EQ(place.keptDigits, c.keptDigits) << c.input;
