@@ -11,9 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "phonewords/NumberPlanCache.h"
-
 #include "phonewords/LocaleRegion.h"
+#include "phonewords/NumberPlanCache.h"
 
 namespace phonewords {
 
