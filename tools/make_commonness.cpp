@@ -1,22 +1,42 @@
-// Makes the word commonness file for the shipped dictionaries from the
-// SCOWL word lists (package scowl): every word of the dictionaries, with the
-// commonness of the most common size list it is in among the American
-// English, variant and special lists that Debian's American word list is
-// cut from, or the lowest when it is in none. Only the shipped words are in
-// the file, so a word it does not know is one the user added.
+// Makes the word commonness file the phoneword search ranks by:
+//   - every word of the shipped dictionaries, with its cost from the word
+//     frequency list (phonewords/data/word-frequencies.txt), or when the
+//     list does not have it, from the most common SCOWL size list it is in
+//     among the American English, variant and special lists that Debian's
+//     American word list is cut from;
+//   - the names and acronyms of that word list (its entries that start with
+//     a capital: places, brands, agencies), in lower case, for the phoneword
+//     search only, with the cost of their lower-case form in the frequency
+//     list, or a modest one;
+//   - the phrases of two listed words (phonewords/data/phrases.txt).
+// A dictionary word the file does not know is one the user added.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "phonewords/CommonnessFile.h"
 
 namespace {
+
+using phonewords::WordKind;
+
+// What a word counts when the frequency list does not have it: less than
+// once in the list, by how common SCOWL says it is.
+double UnseenCount(int commonness) {
+    if (commonness >= 7) return 0.3;
+    if (commonness >= 4) return 0.1;
+    return 0.03;
+}
+constexpr double kUnseenNameCount = 0.2;
 
 bool ListTaken(std::string_view name) {
     for (std::string_view prefix : {"english-", "american-", "variant_", "special-"}) {
@@ -25,14 +45,58 @@ bool ListTaken(std::string_view name) {
     return false;
 }
 
+std::string Lower(std::string word) {
+    for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word;
+}
+
+// Reads a data file of phonewords/data: '#' comment lines, then lines in
+// byte order, the last line "# N <things>" with N the lines before it.
+bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "make-commonness: cannot read " << path << '\n';
+        return false;
+    }
+    std::string line, last;
+    while (std::getline(in, line)) {
+        last = line;
+        if (line.empty() || line[0] == '#') continue;
+        if (!lines.empty() && !(lines.back() < line)) {
+            std::cerr << "make-commonness: " << path << " is damaged: '" << line
+                      << "' is out of order\n";
+            return false;
+        }
+        lines.push_back(line);
+    }
+    if (in.bad()) {
+        std::cerr << "make-commonness: error reading " << path << '\n';
+        return false;
+    }
+    std::string expected = "# " + std::to_string(lines.size()) + " ";
+    if (last.substr(0, expected.size()) != expected) {
+        std::cerr << "make-commonness: " << path
+                  << " is damaged: its last line does not give its count\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR OUTFILE\n";
+    if (argc != 7) {
+        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES PHRASES "
+                     "OUTFILE\n";
         return 2;
     }
-    std::map<std::string, int> commonness;
+    // Each word: its SCOWL commonness (-1 in no list) and whether it is a
+    // name only.
+    struct Known {
+        int commonness = -1;
+        bool name = false;
+    };
+    std::map<std::string, Known> known;
     for (int length = 1; length <= 10; ++length) {
         std::string path = std::string(argv[2]) + "/dict" + std::to_string(length) + ".dat";
         std::ifstream dictionary(path, std::ios::binary);
@@ -44,13 +108,28 @@ int main(int argc, char** argv) {
         while (std::getline(dictionary, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.size() == static_cast<std::size_t>(length) && phonewords::AllLettersAToZ(line))
-                commonness.emplace(line, -1);
+                known.emplace(line, Known{});
         }
         if (dictionary.bad()) {
             std::cerr << "make-commonness: error reading " << path << '\n';
             return 1;
         }
     }
+    std::ifstream wordList(argv[3], std::ios::binary);
+    if (!wordList) {
+        std::cerr << "make-commonness: cannot read " << argv[3] << '\n';
+        return 1;
+    }
+    for (std::string line; std::getline(wordList, line);) {
+        if (line.empty() || line.size() > 10 || line[0] < 'A' || line[0] > 'Z') continue;
+        std::string lower = Lower(line);
+        if (phonewords::AllLettersAToZ(lower)) known.emplace(lower, Known{-1, true});
+    }
+    if (wordList.bad()) {
+        std::cerr << "make-commonness: error reading " << argv[3] << '\n';
+        return 1;
+    }
+
     std::error_code error;
     std::size_t lists = 0;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1], error)) {
@@ -67,8 +146,8 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(list, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            auto at = commonness.find(line);
-            if (at != commonness.end()) at->second = std::max(at->second, level);
+            auto at = known.find(line);
+            if (at != known.end()) at->second.commonness = std::max(at->second.commonness, level);
         }
         if (list.bad()) {
             std::cerr << "make-commonness: error reading " << entry.path() << '\n';
@@ -80,13 +159,43 @@ int main(int argc, char** argv) {
         std::cerr << "make-commonness: no SCOWL word lists in " << argv[1] << '\n';
         return 1;
     }
-    phonewords::CommonnessWriter writer;
-    for (const auto& [word, level] : commonness) writer.Add(word, std::max(level, 0));
 
-    std::string path = argv[3];
+    std::vector<std::string> frequencyLines, phraseLines;
+    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines)) return 1;
+    std::map<std::string, double> counts;
+    double total = 0;
+    for (const std::string& line : frequencyLines) {
+        std::size_t space = line.find(' ');
+        double count = space == std::string::npos ? 0 : std::atof(line.c_str() + space + 1);
+        if (count <= 0) {
+            std::cerr << "make-commonness: " << argv[4] << " is damaged at '" << line << "'\n";
+            return 1;
+        }
+        counts.emplace(line.substr(0, space), count);
+        total += count;
+    }
+
+    phonewords::CommonnessWriter writer;
+    for (const auto& [word, what] : known) {
+        auto counted = counts.find(word);
+        double count = counted != counts.end()
+                           ? counted->second
+                           : (what.name ? kUnseenNameCount : UnseenCount(what.commonness));
+        long cost = std::lround(-100 * std::log10(count / total));
+        writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
+                   static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
+    }
+    for (const std::string& line : phraseLines) {
+        std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        std::string first = line.substr(0, space), second = line.substr(space + 1);
+        if (known.count(first) && known.count(second)) writer.AddPhrase(first, second);
+    }
+
+    std::string path = argv[6];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << writer.text();
+    out << writer.Finish();
     out.close();
     if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::cerr << "make-commonness: cannot write " << path << '\n';
