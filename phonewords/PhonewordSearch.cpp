@@ -249,8 +249,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         return count;
     };
     auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
-        return -static_cast<std::int32_t>(entry.cost) - model.boundary -
-               crossingsOf(i, length) * model.crossing;
+        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
+               model.boundary - crossingsOf(i, length) * model.crossing;
     };
 
     // The words that may start at each position; a start stops growing as

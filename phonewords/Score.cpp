@@ -41,7 +41,7 @@ int RunPoints(std::string_view digits, RunPlace place) {
 
 ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     const ScoreModel& m = kScoreModel;
-    std::int64_t words = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0;
+    std::int64_t words = 0, names = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0;
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
@@ -51,6 +51,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
         if (p.word) {
             ++wordCount;
             words -= p.cost;
+            if (p.name) names += m.name;
             groups -= static_cast<std::int64_t>(p.crossings) * m.crossing;
             if (!rarest || p.cost > rarest->cost) rarest = &p;
             if (p.name && !name) name = &p;
@@ -76,11 +77,12 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
 
     ScoreExplained out;
     out.parts = {{"words", static_cast<double>(words) / 100},
+                 {"names", static_cast<double>(names) / 100},
                  {"boundaries", static_cast<double>(boundaries) / 100},
                  {"kept digits", static_cast<double>(kept) / 100},
                  {"phrase", static_cast<double>(phrase) / 100},
                  {"groups", static_cast<double>(groups) / 100}};
-    out.points = words + boundaries + kept + phrase + groups;
+    out.points = words + names + boundaries + kept + phrase + groups;
 
     std::string why;
     if (!rarest) {

@@ -19,17 +19,23 @@ namespace phonewords {
 //                number of its own, or in the middle between words; a lone
 //                2, 4 or 8 between words or at an end reads as "to", "for"
 //                or "ate" and costs what that word would
+//   names        a bonus for each name or acronym: a third of what
+//                businesses print uses one, more than their frequency in
+//                running text would say
 //   phrase       a bonus for two neighbouring words that make a known phrase
 //   groups       a cost for each separator of the number's own groups that a
 //                word runs across
+// The costs were tuned on half of a set of advertised phonewords
+// (bench/advertised/phonewords.tsv) and are checked on the other half.
 struct ScoreModel {
-    int boundary = 190;
-    int digitAtEnd = 250;
+    int boundary = 330;
+    int digitAtEnd = 330;
     int digitInGroup = 230;
     int digitInMiddle = 380;
-    int digitAsWord = 300;
+    int digitAsWord = 380;
     int phrase = 180;
-    int crossing = 60;
+    int crossing = 10;
+    int name = 60;
 };
 inline constexpr ScoreModel kScoreModel{};
 

@@ -269,6 +269,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         Entry& entry = data->entries_[i];
         entry.id = id;
         entry.cost = words[id].cost;
+        entry.name = words[id].name;
         entry.offensive = words[id].offensive;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;

@@ -65,6 +65,7 @@ class WordData {
         std::uint32_t id = 0;  // for word() and letters()
         std::uint16_t cost = 0;
         bool offensive = false;
+        bool name = false;
         char letters[kMaxWordLength] = {};  // as many as the digits looked up
     };
 

@@ -5,9 +5,10 @@
 //     among the American English, variant and special lists that Debian's
 //     American word list is cut from;
 //   - the names and acronyms of that word list (its entries that start with
-//     a capital: places, brands, agencies), in lower case, for the phoneword
-//     search only, with the cost of their lower-case form in the frequency
-//     list, or a modest one;
+//     a capital: places, brands, agencies) and of SCOWL's lists of proper
+//     names, abbreviations and capitalised words, in lower case, for the
+//     phoneword search only, with the cost of their lower-case form in the
+//     frequency list, or a modest one by the SCOWL size list they are in;
 //   - the phrases of two listed words (phonewords/data/phrases.txt).
 // A dictionary word the file does not know is one the user added.
 
@@ -36,7 +37,30 @@ double UnseenCount(int commonness) {
     if (commonness >= 4) return 0.1;
     return 0.03;
 }
-constexpr double kUnseenNameCount = 0.2;
+double UnseenNameCount(int level) {
+    if (level < 0) return 1;
+    if (level <= 50) return 3;
+    if (level <= 60) return 1;
+    if (level <= 70) return 0.3;
+    return 0.05;
+}
+
+// A word of the frequency list that the word lists lack is taken from this
+// many uses on.
+constexpr double kMinExtraCount = 5;
+
+// SCOWL's lists of names, abbreviations and capitalised words of English.
+bool NameListTaken(std::string_view name) {
+    bool english = false;
+    for (std::string_view prefix :
+         {"english-", "american-", "canadian-", "british-", "australian-"})
+        english |= name.substr(0, prefix.size()) == prefix;
+    if (!english) return false;
+    for (std::string_view kind : {"-abbreviations.", "-upper.", "-proper-names."}) {
+        if (name.find(kind) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 bool ListTaken(std::string_view name) {
     for (std::string_view prefix : {"english-", "american-", "variant_", "special-"}) {
@@ -95,6 +119,7 @@ int main(int argc, char** argv) {
     struct Known {
         int commonness = -1;
         bool name = false;
+        int nameLevel = -1;  // the smallest SCOWL size list of names it is in
     };
     std::map<std::string, Known> known;
     for (int length = 1; length <= 10; ++length) {
@@ -123,7 +148,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(wordList, line);) {
         if (line.empty() || line.size() > 10 || line[0] < 'A' || line[0] > 'Z') continue;
         std::string lower = Lower(line);
-        if (phonewords::AllLettersAToZ(lower)) known.emplace(lower, Known{-1, true});
+        if (phonewords::AllLettersAToZ(lower)) known.emplace(lower, Known{-1, true, -1});
     }
     if (wordList.bad()) {
         std::cerr << "make-commonness: error reading " << argv[3] << '\n';
@@ -135,8 +160,31 @@ int main(int argc, char** argv) {
     for (const auto& entry : std::filesystem::directory_iterator(argv[1], error)) {
         std::string name = entry.path().filename().string();
         std::size_t dot = name.rfind('.');
-        if (dot == std::string::npos || !ListTaken(name)) continue;
-        int level = phonewords::CommonnessOfLevel(std::atoi(name.c_str() + dot + 1));
+        if (dot == std::string::npos) continue;
+        int size = std::atoi(name.c_str() + dot + 1);
+        if (NameListTaken(name)) {
+            std::ifstream list(entry.path(), std::ios::binary);
+            std::string line;
+            int level = phonewords::CommonnessOfLevel(size);
+            while (std::getline(list, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (auto at = known.find(line); at != known.end() && level >= 0)
+                    at->second.commonness = std::max(at->second.commonness, level);
+                if (line.empty() || line.size() > 10 || line[0] < 'A' || line[0] > 'Z') continue;
+                std::string lower = Lower(line);
+                if (!phonewords::AllLettersAToZ(lower)) continue;
+                Known& known_ = known.emplace(lower, Known{-1, true, -1}).first->second;
+                if (known_.name && (known_.nameLevel < 0 || size < known_.nameLevel))
+                    known_.nameLevel = size;
+            }
+            if (list.bad()) {
+                std::cerr << "make-commonness: error reading " << entry.path() << '\n';
+                return 1;
+            }
+            continue;
+        }
+        if (!ListTaken(name)) continue;
+        int level = phonewords::CommonnessOfLevel(size);
         if (level < 0) continue;
         std::ifstream list(entry.path(), std::ios::binary);
         if (!list) {
@@ -174,13 +222,18 @@ int main(int argc, char** argv) {
         counts.emplace(line.substr(0, space), count);
         total += count;
     }
+    // Words the frequency list meets often enough that the word lists do
+    // not have (brands, names, greetings) join the names.
+    for (const auto& [word, count] : counts) {
+        if (count >= kMinExtraCount) known.emplace(word, Known{-1, true, -1});
+    }
 
     phonewords::CommonnessWriter writer;
     for (const auto& [word, what] : known) {
         auto counted = counts.find(word);
-        double count = counted != counts.end()
-                           ? counted->second
-                           : (what.name ? kUnseenNameCount : UnseenCount(what.commonness));
+        double count = counted != counts.end() ? counted->second
+                                               : (what.name ? UnseenNameCount(what.nameLevel)
+                                                            : UnseenCount(what.commonness));
         long cost = std::lround(-100 * std::log10(count / total));
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
                    static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));

@@ -226,7 +226,8 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
             if (word.size() <= 2 && cost > 700) continue;
             model.cost[word] = cost;
         }
-        for (const auto& [name, cost] : data.names) model.cost[name] = cost;
+        for (const auto& [name, cost] : data.names)
+            model.cost[name] = cost - phonewords::kScoreModel.name;
         model.phrases.insert(data.phrases.begin(), data.phrases.end());
         if (!options.allowOffensive) model.offensive = {"dace", "fee", "adda", "efa"};
         std::vector<Ranked> all = AllSpellings(digits, groupBreak, model, options.maxWords);
