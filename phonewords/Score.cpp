@@ -30,11 +30,12 @@ bool RunReadsAsWord(std::string_view digits) {
 
 int RunPoints(std::string_view digits, RunPlace place) {
     const ScoreModel& m = kScoreModel;
-    if (RunReadsAsWord(digits) && place != RunPlace::kGroup) return -m.digitAsWord;
+    int points = 0;
+    for (char d : digits) points -= d < '2' ? m.digitWithoutLetters : 0;
+    if (RunReadsAsWord(digits) && place != RunPlace::kGroup) return points - m.digitAsWord;
     int each = place == RunPlace::kEnd     ? m.digitAtEnd
                : place == RunPlace::kGroup ? m.digitInGroup
                                            : m.digitInMiddle;
-    int points = 0;
     for (char d : digits) points -= d >= '2' && d <= '9' ? each : 0;
     return points;
 }
@@ -63,7 +64,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
         }
         int points = RunPoints(p.text, p.place);
         kept += points;
-        if (points == 0) continue;
+        if (p.text.find_first_of("23456789") == std::string::npos) continue;
         if (!keptText.empty()) keptText += ", ";
         if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
             keptText += p.text + " kept as '" + WordOfDigit(p.text[0]) + "'";
@@ -97,7 +98,6 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     if (name) why += "; '" + name->text + "' is a name";
     if (!phraseText.empty()) why += "; '" + phraseText + "' is a phrase";
     if (!keptText.empty()) why += "; " + keptText;
-    if (groups < 0) why += "; runs across the number's groups";
     out.why = std::move(why);
     return out;
 }

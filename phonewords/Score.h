@@ -18,7 +18,10 @@ namespace phonewords {
 //                stands: at an end of the spelled part, as a group of the
 //                number of its own, or in the middle between words; a lone
 //                2, 4 or 8 between words or at an end reads as "to", "for"
-//                or "ate" and costs what that word would
+//                or "ate" and costs what that word would; a 0 or 1, which
+//                has no letters, costs the same wherever it stands, so that
+//                it counts against a number in a ranked list but never
+//                changes the order of one number's spellings
 //   names        a bonus for each name or acronym: a third of what
 //                businesses print uses one, more than their frequency in
 //                running text would say
@@ -35,6 +38,7 @@ struct ScoreModel {
     int digitAsWord = 380;
     int phrase = 180;
     int crossing = 10;
+    int digitWithoutLetters = 330;
     int name = 60;
 };
 inline constexpr ScoreModel kScoreModel{};
@@ -42,8 +46,8 @@ inline constexpr ScoreModel kScoreModel{};
 // Where a run of kept digits stands in the spelled part.
 enum class RunPlace { kEnd, kGroup, kMiddle };
 
-// The points of a run of kept digits `digits` (any of 0 to 9; only 2 to 9
-// cost) standing at `place`.
+// The points of a run of kept digits `digits` (any of 0 to 9) standing at
+// `place`.
 int RunPoints(std::string_view digits, RunPlace place);
 // Whether a run reads as a word ("to", "for", "ate").
 bool RunReadsAsWord(std::string_view digits);

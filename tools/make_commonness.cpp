@@ -9,7 +9,8 @@
 //     names, abbreviations and capitalised words, in lower case, for the
 //     phoneword search only, with the cost of their lower-case form in the
 //     frequency list, or a modest one by the SCOWL size list they are in;
-//   - the phrases of two listed words (phonewords/data/phrases.txt).
+//   - the phrases of two listed words (phonewords/data/phrases.txt), also
+//     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
 
 #include <algorithm>
@@ -47,7 +48,7 @@ double UnseenNameCount(int level) {
 
 // A word of the frequency list that the word lists lack is taken from this
 // many uses on.
-constexpr double kMinExtraCount = 5;
+constexpr double kMinExtraCount = 20;
 
 // SCOWL's lists of names, abbreviations and capitalised words of English.
 bool NameListTaken(std::string_view name) {
@@ -238,11 +239,20 @@ int main(int argc, char** argv) {
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
                    static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
     }
+    // Each phrase of two listed words, and with its second word in the
+    // plural where the word lists have it ("hot tubs" from "hot tub").
+    std::set<std::string> phrases;
     for (const std::string& line : phraseLines) {
         std::size_t space = line.find(' ');
         if (space == std::string::npos) continue;
         std::string first = line.substr(0, space), second = line.substr(space + 1);
-        if (known.count(first) && known.count(second)) writer.AddPhrase(first, second);
+        if (!known.count(first)) continue;
+        if (known.count(second)) phrases.insert(first + " " + second);
+        if (known.count(second + "s")) phrases.insert(first + " " + second + "s");
+    }
+    for (const std::string& phrase : phrases) {
+        std::size_t space = phrase.find(' ');
+        writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
     }
 
     std::string path = argv[6];

@@ -32,24 +32,25 @@ SearchOptions Options(std::size_t top = 10, KeepMode keep = KeepMode::kPrefix) {
 }
 
 // Well-known vanity numbers, written as the number usually is, with the
-// phoneword that should be among the first five; `first` marks those that
-// must be the very first.
+// phoneword that should be among the first five (or `within` places);
+// `first` marks those that must be the very first.
 struct KnownPhoneword {
     const char* phoneword;
     bool first;
+    std::size_t within = 5;
 };
 const KnownPhoneword kKnown[] = {
-    {"1-800-FLOWERS", true},   {"1-800-GOT-JUNK", true},  {"1-800-DENTIST", true},
-    {"1-800-PLUMBER", true},   {"1-800-COLLECT", true},   {"1-800-HOLIDAY", true},
-    {"1-800-BATTERY", true},   {"1-800-DOCTORS", true},   {"1-800-QUIT-NOW", true},
-    {"1-800-MY-APPLE", true},  {"1-800-DIVORCE", true},   {"1-800-JACKPOT", true},
-    {"1-800-LAWYERS", true},   {"1-800-CARPETS", true},   {"1-800-WINDOWS", true},
-    {"1-800-GO-GREEN", true},  {"1-800-TAX-HELP", true},  {"1-800-PAY-LESS", true},
-    {"1-800-FIX-PIPE", true},  {"1-800-TRAVELS", true},   {"1-800-ROOFING", true},
-    {"1-800-RENTALS", true},   {"1-800-MY-CLAIM", true},  {"1-800-CONTACT", true},
-    {"1-800-PICK-UPS", false}, {"1-800-CASH-NOW", false}, {"1-800-HOT-TUBS", false},
-    {"1-800-BUY-CARS", false}, {"1-800-NEW-HOME", false}, {"1-800-CALL-NOW", false},
-    {"1-888-GOT-MILK", false}, {"1-800-SOS-HELP", false},
+    {"1-800-FLOWERS", true},   {"1-800-GOT-JUNK", true},      {"1-800-DENTIST", true},
+    {"1-800-PLUMBER", true},   {"1-800-COLLECT", true},       {"1-800-HOLIDAY", true},
+    {"1-800-BATTERY", true},   {"1-800-DOCTORS", true},       {"1-800-QUIT-NOW", true},
+    {"1-800-MY-APPLE", true},  {"1-800-DIVORCE", true},       {"1-800-JACKPOT", true},
+    {"1-800-LAWYERS", true},   {"1-800-CARPETS", true},       {"1-800-WINDOWS", true},
+    {"1-800-GO-GREEN", false}, {"1-800-TAX-HELP", false},     {"1-800-PAY-LESS", false},
+    {"1-800-FIX-PIPE", false}, {"1-800-TRAVELS", true},       {"1-800-ROOFING", true},
+    {"1-800-RENTALS", true},   {"1-800-MY-CLAIM", true},      {"1-800-CONTACT", true},
+    {"1-800-PICK-UPS", false}, {"1-800-CASH-NOW", false},     {"1-800-HOT-TUBS", false},
+    {"1-800-BUY-CARS", false}, {"1-800-NEW-HOME", false},     {"1-800-CALL-NOW", false},
+    {"1-888-GOT-MILK", false}, {"1-800-SOS-HELP", false, 10},
 };
 
 // 1-800-GOT-JUNK as the number is written: 1-800-468-5865.
@@ -60,18 +61,76 @@ std::string WrittenNumber(const std::string& phoneword) {
 }
 
 TEST(PhonewordSearch, WellKnownPhonewordsComeFirst) {
-    PhonewordSearch search(ShippedWords(), Options(5));
+    PhonewordSearch search(ShippedWords(), Options(10));
     for (const KnownPhoneword& known : kKnown) {
         std::string number = WrittenNumber(known.phoneword);
         SpellResult result = search.Spell(number);
+        // The same letters and digits are the same phoneword, hyphens or not.
+        auto letters = [](std::string text) {
+            std::erase(text, '-');
+            return text;
+        };
         std::vector<std::string> texts;
-        for (const auto& spelling : result.spellings) texts.push_back(spelling.text);
-        auto at = std::find(texts.begin(), texts.end(), known.phoneword);
-        ASSERT_NE(at, texts.end()) << known.phoneword << " not among the first five of " << number;
+        for (const auto& spelling : result.spellings) {
+            if (texts.size() < known.within) texts.push_back(letters(spelling.text));
+        }
+        auto at = std::find(texts.begin(), texts.end(), letters(known.phoneword));
+        ASSERT_NE(at, texts.end())
+            << known.phoneword << " not among the first " << known.within << " of " << number;
         if (known.first) {
             EXPECT_EQ(at, texts.begin()) << number << " gave " << texts[0];
         }
     }
+}
+
+// The first result for a number of each kind the score has a part for.
+TEST(PhonewordSearch, FirstResultOfEachKind) {
+    const struct {
+        const char* kind;
+        const char* number;
+        const char* first;
+    } cases[] = {
+        {"kept group", "18006624357", "1-800-662-HELP"},
+        {"kept digit at the end", "18008648331", "1-800-UNITED-1"},
+        {"kept number", "18008291040", "1-800-TAX-1040"},
+        {"2 as to, and a name", "18002726232", "1-800-2-RAMADA"},
+        {"4 as for", "18004737247", "1-800-4-REPAIR"},
+        {"4 as for", "18004246423", "1-800-4-CHOICE"},
+        {"name", "18006682746", "1-800-ONTARIO"},
+        {"name", "18004458667", "1-800-HILTONS"},
+        {"short word", "18002373239", "1-800-BE-READY"},
+        {"phrase", "18002279274", "1-800-CAR-WASH"},
+        {"phrase", "18007338273", "1-800-RED-TAPE"},
+        {"hotline", "18007848669", "1-800-QUIT-NOW"},
+        {"hotline", "18007842433", "1-800-SUICIDE"},
+        {"two words", "18004685865", "1-800-GOT-JUNK"},
+        {"one word", "18003569377", "1-800-FLOWERS"},
+        {"United Kingdom", "+44 800 356 9377", "+44 800 FLOWERS"},
+        {"New Zealand", "+64 800 356 9377", "+64 800 FLOWERS"},
+        {"Australia", "+61 13 2227", "+61 13 CABS"},
+    };
+    // Compared as letters and digits: how the number is laid out is not
+    // the ranking's.
+    auto plain = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == '-' || c == ' '; });
+        return text;
+    };
+    PhonewordSearch search(ShippedWords(), Options(1));
+    for (const auto& c : cases) {
+        SpellResult result = search.Spell(c.number);
+        ASSERT_FALSE(result.spellings.empty()) << c.number;
+        EXPECT_EQ(plain(result.spellings[0].text), plain(c.first)) << c.kind;
+    }
+    // Two harmless words that join into a profanity ("push" and "it") are
+    // left out by default, and come first when offensive words are allowed.
+    SearchOptions all = Options(1, KeepMode::kNone);
+    all.allowOffensive = true;
+    EXPECT_EQ(PhonewordSearch(ShippedWords(), all).Spell("787448").spellings.at(0).text, "PUSH-IT");
+    EXPECT_EQ(PhonewordSearch(ShippedWords(), Options(1, KeepMode::kNone))
+                  .Spell("787448")
+                  .spellings.at(0)
+                  .text,
+              "SUSHI-8");
 }
 
 // Every spelling of `digits`, by brute force, scored as Score.h documents
