@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/NumberPlan.h"
@@ -20,6 +21,10 @@ constexpr std::uint64_t kMaxCount = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kMaxCount - b ? kMaxCount : a + b;
+}
+
+std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
+    return b != 0 && a > kMaxCount / b ? kMaxCount : a * b;
 }
 
 // A score no spelling reaches: the mark of a list with no candidate.
@@ -56,6 +61,9 @@ struct PieceChoice {
     std::int32_t second = -1;
     std::uint8_t length = 0;
     std::uint8_t split = 0;
+    // The words of one position and length stand together, best first:
+    // how many of them are left from this one on.
+    std::uint16_t run = 1;
     std::int32_t points = 0;
     const char* letters = nullptr;
 };
@@ -67,6 +75,7 @@ struct Source {
     std::uint32_t restList = 0;       // its index
     std::uint16_t index = 0;
     std::uint16_t start = 0;
+    std::int32_t choice = -1;  // the piece's index in the choices, for a word
     PieceChoice piece;
 };
 
@@ -119,8 +128,20 @@ struct ListState {
     std::uint32_t size = 0;
 };
 
+// A phrase found in a number: its position and its two words' choices.
+struct PhraseAt {
+    std::uint32_t position, first, second;
+};
+
 struct Scratch {
     std::vector<PieceChoice> choices;
+    std::vector<PieceChoice> ordered;
+    std::vector<PhraseAt> phrases;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> byId;
+    std::vector<ScoredPiece> scored;
+    // The words that may stand at each position with each length, listed
+    // or not.
+    std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
     std::vector<std::array<char, kMaxNumberDigits>> phraseLetters;
     std::vector<std::uint64_t> count;     // spellings of the rest, by list
@@ -256,52 +277,98 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // The words that may start at each position; a start stops growing as
     // soon as no longer word begins with its digits. Then the phrases: a
     // word here and a word right after it that make a known phrase.
+    // The listing takes at most `cap` words of one position and length, the
+    // best: no more can ever reach a list.
+    const std::size_t top = options_.top;
+    const std::size_t cap = top + std::max<std::size_t>(8, top / 2);
+    const bool listing = list && top > 0;
     m.choices.clear();
     m.choiceStart.assign(n + 1, 0);
     std::vector<std::uint32_t>& wordsEnd = m.choiceStart;  // reused below as the phrases' end
     std::array<std::uint32_t, kMaxNumberDigits + 1> firstWord{}, lastWord{};
     for (std::size_t i = 0; i < n; ++i) {
         firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
+        m.keyWords[i].fill(0);
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
             std::string_view part = digits.substr(i, length);
             char last = part.back();
             if (last < '2' || last > '9') break;
+            std::size_t first = m.choices.size();
+            std::uint32_t allowed = 0;
             for (const WordData::Entry& entry : words.Lookup(part)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
                 if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
+                ++allowed;
+                if (!listing) continue;
                 m.choices.push_back({static_cast<std::int32_t>(entry.id), -1,
-                                     static_cast<std::uint8_t>(length), 0,
+                                     static_cast<std::uint8_t>(length), 0, 1,
                                      wordPoints(entry, i, length), entry.letters});
             }
+            m.keyWords[i][length] = allowed;
+            // Best first, and on equal points by their letters, as the
+            // lists order heads with the same rest.
+            auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
+            std::sort(begin, m.choices.end(), [length](const PieceChoice& a, const PieceChoice& b) {
+                if (a.points != b.points) return a.points > b.points;
+                return std::memcmp(a.letters, b.letters, length) < 0;
+            });
+            if (m.choices.size() - first > cap) m.choices.resize(first + cap);
+            for (std::size_t c = first; c < m.choices.size(); ++c)
+                m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
             if (!words.Continues(part)) break;
         }
         lastWord[i] = static_cast<std::uint32_t>(m.choices.size());
     }
     firstWord[n] = lastWord[n] = static_cast<std::uint32_t>(m.choices.size());
     // Phrases, gathered apart so that the words' letters stay put.
-    struct PhraseAt {
-        std::uint32_t position, first, second;
-    };
-    thread_local std::vector<PhraseAt> phrases;
+    std::vector<PhraseAt>& phrases = m.phrases;
     phrases.clear();
     if (maxWords >= 2) {
+        // Each position's words by id, so that a word's phrases (by the id
+        // of their second word) meet the words after it: the shorter list
+        // looked up in the longer.
+        std::vector<std::pair<std::int32_t, std::uint32_t>>& byId = m.byId;
+        byId.clear();
+        for (std::uint32_t c = 0; c < firstWord[n]; ++c) byId.emplace_back(m.choices[c].word, c);
+        for (std::size_t j = 0; j < n; ++j)
+            std::sort(byId.begin() + firstWord[j], byId.begin() + lastWord[j]);
         for (std::size_t i = 0; i < n; ++i) {
             for (std::uint32_t a = firstWord[i]; a < lastWord[i]; ++a) {
                 std::size_t j = i + m.choices[a].length;
                 if (j >= n || firstWord[j] == lastWord[j]) continue;
-                for (const WordData::Phrase& p :
-                     words.PhrasesOf(static_cast<std::uint32_t>(m.choices[a].word))) {
-                    for (std::uint32_t b = firstWord[j]; b < lastWord[j]; ++b) {
-                        if (m.choices[b].word == static_cast<std::int32_t>(p.second))
-                            phrases.push_back({static_cast<std::uint32_t>(i), a, b});
+                std::span<const WordData::Phrase> of =
+                    words.PhrasesOf(static_cast<std::uint32_t>(m.choices[a].word));
+                if (of.empty()) continue;
+                auto begin = byId.begin() + firstWord[j], end = byId.begin() + lastWord[j];
+                if (of.size() <= static_cast<std::size_t>(end - begin)) {
+                    for (const WordData::Phrase& p : of) {
+                        auto b = std::lower_bound(begin, end,
+                                                  std::pair<std::int32_t, std::uint32_t>(
+                                                      static_cast<std::int32_t>(p.second), 0));
+                        for (; b != end && b->first == static_cast<std::int32_t>(p.second); ++b)
+                            phrases.push_back({static_cast<std::uint32_t>(i), a, b->second});
+                    }
+                } else {
+                    for (auto b = begin; b != end; ++b) {
+                        auto p =
+                            std::lower_bound(of.begin(), of.end(), b->first,
+                                             [](const WordData::Phrase& x, std::int32_t id) {
+                                                 return static_cast<std::int32_t>(x.second) < id;
+                                             });
+                        if (p != of.end() && static_cast<std::int32_t>(p->second) == b->first)
+                            phrases.push_back({static_cast<std::uint32_t>(i), a, b->second});
                     }
                 }
             }
         }
+        std::sort(phrases.begin(), phrases.end(), [](const PhraseAt& x, const PhraseAt& y) {
+            return std::tie(x.position, x.first, x.second) <
+                   std::tie(y.position, y.first, y.second);
+        });
     }
     m.phraseLetters.resize(phrases.size());
     // Each position's choices: its words, then its phrases, in one run.
-    thread_local std::vector<PieceChoice> ordered;
+    std::vector<PieceChoice>& ordered = m.ordered;
     ordered.clear();
     std::size_t nextPhrase = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -316,7 +383,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::memcpy(text.data() + a.length, b.letters, b.length);
             // The boundary between the two words is counted in each word's points.
             ordered.push_back({a.word, b.word, static_cast<std::uint8_t>(a.length + b.length),
-                               a.length, a.points + b.points + model.phrase, text.data()});
+                               a.length, 1, a.points + b.points + model.phrase, text.data()});
         }
     }
     wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
@@ -340,10 +407,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         for (std::size_t w = 0; w <= maxWords; ++w) {
             std::uint64_t wordFirst = 0;
             if (w > 0) {
-                for (const PieceChoice& choice : choicesAt(i)) {
-                    if (choice.second >= 0) continue;
-                    wordFirst = SaturatingAdd(wordFirst,
-                                              m.count[listIndex(i + choice.length, w - 1, kAny)]);
+                for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n;
+                     ++length) {
+                    if (m.keyWords[i][length] == 0) continue;
+                    wordFirst = SaturatingAdd(
+                        wordFirst, SaturatingMultiply(m.keyWords[i][length],
+                                                      m.count[listIndex(i + length, w - 1, kAny)]));
                 }
             }
             m.count[listIndex(i, w, kWordFirst)] = wordFirst;
@@ -353,7 +422,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     }
     for (std::size_t w = 1; w <= maxWords; ++w)
         result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
-    if (!list || options_.top == 0 || result.total == 0) return result;
+    if (!listing || result.total == 0) return result;
 
     // A run of kept digits from i to j, and its points by where it stands.
     auto runPoints = [&](std::size_t i, std::size_t j) {
@@ -380,7 +449,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
             std::int32_t best = kNoScore;
-            for (const PieceChoice& choice : choicesAt(i)) {
+            std::span<const PieceChoice> at = choicesAt(i);
+            for (std::size_t c = 0; c < at.size(); c += at[c].run) {
+                const PieceChoice& choice = at[c];
                 if (wordsOf(choice) > w) continue;
                 std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
                 if (m.count[rest] == 0) continue;
@@ -405,8 +476,6 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // or when letters across its first piece's end spell an offensive word;
     // each list holds a margin of places beyond `top` for what is left out
     // after it.
-    const std::size_t top = options_.top;
-    const std::size_t cap = top + std::max<std::size_t>(8, top / 2);
     m.best.resize(lists * cap);
     m.lists.assign(lists, ListState{});
     std::uint32_t pool = 0;
@@ -478,11 +547,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         };
         if (!state.ready) {
             state.ready = true;
-            auto add = [&](std::size_t rest, const PieceChoice& piece) {
+            auto add = [&](std::size_t rest, const PieceChoice& piece, std::int32_t choice) {
                 Source& s = sources[state.sources];
                 s = Source{};
                 s.rest = listAt(rest);
                 s.restList = static_cast<std::uint32_t>(rest);
+                s.choice = choice;
                 s.piece = piece;
                 if (piece.word >= 0) {
                     s.start = static_cast<std::uint16_t>(1u << (15 - i));
@@ -493,17 +563,24 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 ++state.sources;
                 ++state.heap;
             };
-            for (const PieceChoice& choice : choicesAt(i)) {
+            // Of the words of one length only the best is a source at
+            // first; the next joins when it is taken (`expand` below).
+            std::span<const PieceChoice> at = choicesAt(i);
+            for (std::size_t c = 0; c < at.size(); c += at[c].run) {
+                const PieceChoice& choice = at[c];
                 if (wordsOf(choice) > w) continue;
                 std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
-                if (m.count[rest] > 0) add(rest, choice);
+                if (m.count[rest] > 0)
+                    add(rest, choice, static_cast<std::int32_t>(m.choiceStart[i] + c));
             }
             if (index % 2 == kAny) {
                 for (std::size_t j = i + 1; j <= n; ++j) {
                     std::int64_t rest = runRest(j, w);
                     if (rest < 0) continue;
-                    add(static_cast<std::size_t>(rest), {-1, -1, static_cast<std::uint8_t>(j - i),
-                                                         0, runPoints(i, j), digits.data() + i});
+                    add(static_cast<std::size_t>(rest),
+                        {-1, -1, static_cast<std::uint8_t>(j - i), 0, 1, runPoints(i, j),
+                         digits.data() + i},
+                        -1);
                 }
             }
             std::make_heap(heap, heap + state.heap, worse);
@@ -514,14 +591,23 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             HeapEntry& top = heap[state.heap - 1];
             Source& s = sources[top.source];
             if (!top.exact) {
-                if (self(self, s.restList, s.index)) {
-                    top = {s.rest[s.index].score + s.piece.points, top.source, true};
-                    std::push_heap(heap, heap + state.heap, worse);
-                } else {
+                if (!self(self, s.restList, s.index)) {
                     --state.heap;
+                    continue;
                 }
-                continue;
+                std::int32_t score = s.rest[s.index].score + s.piece.points;
+                // Usually the bound was the score: the head is then taken at
+                // once unless another ties with it.
+                bool first = score == top.score && (state.heap == 1 || heap[0].score < score);
+                top = {score, top.source, true};
+                if (!first) {
+                    std::push_heap(heap, heap + state.heap, worse);
+                    continue;
+                }
             }
+            // The next word of the same length, once this one's best head
+            // is out: its heads come after that one.
+            bool expand = s.index == 0 && s.piece.run > 1;
             if (headStands(s, s.rest[s.index], i)) out[state.size++] = Head(s, i);
             if (self(self, s.restList, s.index + 1u)) {
                 ++s.index;
@@ -529,6 +615,18 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 std::push_heap(heap, heap + state.heap, worse);
             } else {
                 --state.heap;
+            }
+            if (expand) {
+                Source& next = sources[state.sources];
+                next = s;
+                next.index = 0;
+                next.choice = s.choice + 1;
+                next.piece = m.choices[static_cast<std::size_t>(next.choice)];
+                heap[state.heap] = {m.bestScore[next.restList] + next.piece.points, state.sources,
+                                    false};
+                ++state.sources;
+                ++state.heap;
+                std::push_heap(heap, heap + state.heap, worse);
             }
         }
         return k < state.size;
@@ -561,7 +659,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         Spelling spelling;
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
-        std::vector<ScoredPiece> scored;
+        std::vector<ScoredPiece>& scored = m.scored;
+        scored.clear();
         spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;

@@ -203,6 +203,10 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
     data->phrases_.shrink_to_fit();
+    data->phraseStart_.assign(words.size() + 1, 0);
+    for (const Phrase& p : data->phrases_) ++data->phraseStart_[p.first + 1];
+    for (std::size_t id = 0; id < words.size(); ++id)
+        data->phraseStart_[id + 1] += data->phraseStart_[id];
 
     // Offensive words: one a line in byte order, '#' starts a comment line,
     // and the last line, "# N words", counts the others.
@@ -347,19 +351,14 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
 }
 
 std::span<const WordData::Phrase> WordData::PhrasesOf(std::uint32_t first) const {
-    auto [begin, end] =
-        std::equal_range(phrases_.begin(), phrases_.end(), Phrase{first, 0},
-                         [](const Phrase& a, const Phrase& b) { return a.first < b.first; });
-    return std::span<const Phrase>(phrases_).subspan(
-        static_cast<std::size_t>(begin - phrases_.begin()), static_cast<std::size_t>(end - begin));
+    return std::span<const Phrase>(phrases_).subspan(phraseStart_[first],
+                                                     phraseStart_[first + 1] - phraseStart_[first]);
 }
 
 bool WordData::IsPhrase(std::uint32_t first, std::uint32_t second) const {
-    return std::binary_search(phrases_.begin(), phrases_.end(), Phrase{first, second},
-                              [](const Phrase& a, const Phrase& b) {
-                                  return a.first != b.first ? a.first < b.first
-                                                            : a.second < b.second;
-                              });
+    std::span<const Phrase> of = PhrasesOf(first);
+    return std::binary_search(of.begin(), of.end(), Phrase{first, second},
+                              [](const Phrase& a, const Phrase& b) { return a.second < b.second; });
 }
 
 bool WordData::IsOffensive(std::string_view letters) const {
@@ -375,6 +374,7 @@ std::size_t WordData::MemoryUsed() const {
     return bits / 8 + letters_.capacity() + words_.capacity() * sizeof(Word) +
            keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
            entries_.capacity() * sizeof(Entry) + phrases_.capacity() * sizeof(Phrase) +
+           phraseStart_.capacity() * sizeof(std::uint32_t) +
            offensive_.capacity() * sizeof(std::uint64_t);
 }
 

@@ -99,8 +99,9 @@ class WordData {
 
   private:
     std::string letters_;
-    std::vector<Word> words_;      // in byte order, each word once
-    std::vector<Phrase> phrases_;  // by first, then second
+    std::vector<Word> words_;                 // in byte order, each word once
+    std::vector<Phrase> phrases_;             // by first, then second
+    std::vector<std::uint32_t> phraseStart_;  // where each word's phrases start, and the end
     // The offensive words of 2 to kMaxOffensive letters a to z, five bits a
     // letter, sorted; and which two letters one of them starts with.
     static constexpr std::size_t kMaxOffensive = 12;

@@ -56,7 +56,7 @@ bool NameListTaken(std::string_view name) {
     for (std::string_view prefix :
          {"english-", "american-", "canadian-", "british-", "australian-"})
         english |= name.substr(0, prefix.size()) == prefix;
-    if (!english) return false;
+    if (!english || std::atoi(name.substr(name.rfind(".") + 1).data()) > 70) return false;
     for (std::string_view kind : {"-abbreviations.", "-upper.", "-proper-names."}) {
         if (name.find(kind) != std::string_view::npos) return true;
     }
