@@ -64,6 +64,7 @@ struct PieceChoice {
     // The words of one position and length stand together, best first:
     // how many of them are left from this one on.
     std::uint16_t run = 1;
+    bool endsPhrase = false;  // a word that is the second of a known phrase
     std::int32_t points = 0;
     const char* letters = nullptr;
 };
@@ -301,7 +302,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 ++allowed;
                 if (!listing) continue;
                 m.choices.push_back({static_cast<std::int32_t>(entry.id), -1,
-                                     static_cast<std::uint8_t>(length), 0, 1,
+                                     static_cast<std::uint8_t>(length), 0, 1, entry.endsPhrase,
                                      wordPoints(entry, i, length), entry.letters});
             }
             m.keyWords[i][length] = allowed;
@@ -327,19 +328,26 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         // Each position's words by id, so that a word's phrases (by the id
         // of their second word) meet the words after it: the shorter list
         // looked up in the longer.
+        // Only words that end some phrase are looked for.
         std::vector<std::pair<std::int32_t, std::uint32_t>>& byId = m.byId;
         byId.clear();
-        for (std::uint32_t c = 0; c < firstWord[n]; ++c) byId.emplace_back(m.choices[c].word, c);
-        for (std::size_t j = 0; j < n; ++j)
-            std::sort(byId.begin() + firstWord[j], byId.begin() + lastWord[j]);
+        std::array<std::uint32_t, kMaxNumberDigits + 1> idStart{};
+        for (std::size_t j = 0; j < n; ++j) {
+            idStart[j] = static_cast<std::uint32_t>(byId.size());
+            for (std::uint32_t c = firstWord[j]; c < lastWord[j]; ++c) {
+                if (m.choices[c].endsPhrase) byId.emplace_back(m.choices[c].word, c);
+            }
+            std::sort(byId.begin() + idStart[j], byId.end());
+        }
+        idStart[n] = static_cast<std::uint32_t>(byId.size());
         for (std::size_t i = 0; i < n; ++i) {
             for (std::uint32_t a = firstWord[i]; a < lastWord[i]; ++a) {
                 std::size_t j = i + m.choices[a].length;
-                if (j >= n || firstWord[j] == lastWord[j]) continue;
+                if (j >= n || idStart[j] == idStart[j + 1]) continue;
                 std::span<const WordData::Phrase> of =
                     words.PhrasesOf(static_cast<std::uint32_t>(m.choices[a].word));
                 if (of.empty()) continue;
-                auto begin = byId.begin() + firstWord[j], end = byId.begin() + lastWord[j];
+                auto begin = byId.begin() + idStart[j], end = byId.begin() + idStart[j + 1];
                 if (of.size() <= static_cast<std::size_t>(end - begin)) {
                     for (const WordData::Phrase& p : of) {
                         auto b = std::lower_bound(begin, end,
@@ -383,7 +391,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::memcpy(text.data() + a.length, b.letters, b.length);
             // The boundary between the two words is counted in each word's points.
             ordered.push_back({a.word, b.word, static_cast<std::uint8_t>(a.length + b.length),
-                               a.length, 1, a.points + b.points + model.phrase, text.data()});
+                               a.length, 1, false, a.points + b.points + model.phrase,
+                               text.data()});
         }
     }
     wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
@@ -578,7 +587,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                     std::int64_t rest = runRest(j, w);
                     if (rest < 0) continue;
                     add(static_cast<std::size_t>(rest),
-                        {-1, -1, static_cast<std::uint8_t>(j - i), 0, 1, runPoints(i, j),
+                        {-1, -1, static_cast<std::uint8_t>(j - i), 0, 1, false, runPoints(i, j),
                          digits.data() + i},
                         -1);
                 }

@@ -203,6 +203,8 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
     data->phrases_.shrink_to_fit();
+    std::vector<bool> endsPhrase(words.size());
+    for (const Phrase& p : data->phrases_) endsPhrase[p.second] = true;
     data->phraseStart_.assign(words.size() + 1, 0);
     for (const Phrase& p : data->phrases_) ++data->phraseStart_[p.first + 1];
     for (std::size_t id = 0; id < words.size(); ++id)
@@ -274,6 +276,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         entry.id = id;
         entry.cost = words[id].cost;
         entry.name = words[id].name;
+        entry.endsPhrase = endsPhrase[id];
         entry.offensive = words[id].offensive;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
