@@ -124,7 +124,7 @@ class WordData {
 };
 
 // How common a word is that the user added to the dictionaries: as common
-// as a word met about once in a thousand.
+// as a word met about once in 1,600 running words.
 inline constexpr std::uint16_t kAddedWordCost = 320;
 
 // The index key of a digit string: its length and its digits 2 to 9 at
