@@ -107,6 +107,7 @@ bool HeadBefore(const Source& a, const Source& b, std::size_t from, std::size_t 
 // The head of `s` at position `at`, written out.
 Candidate Head(const Source& s, std::size_t at) {
     Candidate c = s.rest[s.index];
+    if (s.piece.length == 0) return c;  // the word-first list, passed through
     c.next = s.index;
     c.length = s.piece.length;
     c.split = s.piece.split;
@@ -494,7 +495,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             m.lists[listIndex(i, w, kWordFirst)].first = pool;
             pool += pieces;
             m.lists[listIndex(i, w, kAny)].first = pool;
-            pool += pieces + static_cast<std::uint32_t>(n - i);
+            pool += 1 + static_cast<std::uint32_t>(n - i);
         }
     }
     m.sources.resize(pool);
@@ -572,17 +573,22 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 ++state.sources;
                 ++state.heap;
             };
-            // Of the words of one length only the best is a source at
-            // first; the next joins when it is taken (`expand` below).
-            std::span<const PieceChoice> at = choicesAt(i);
-            for (std::size_t c = 0; c < at.size(); c += at[c].run) {
-                const PieceChoice& choice = at[c];
-                if (wordsOf(choice) > w) continue;
-                std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
-                if (m.count[rest] > 0)
-                    add(rest, choice, static_cast<std::int32_t>(m.choiceStart[i] + c));
-            }
-            if (index % 2 == kAny) {
+            if (index % 2 == kWordFirst) {
+                // Of the words of one length only the best is a source at
+                // first; the next joins when it is taken (`expand` below).
+                std::span<const PieceChoice> at = choicesAt(i);
+                for (std::size_t c = 0; c < at.size(); c += at[c].run) {
+                    const PieceChoice& choice = at[c];
+                    if (wordsOf(choice) > w) continue;
+                    std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
+                    if (m.count[rest] > 0)
+                        add(rest, choice, static_cast<std::int32_t>(m.choiceStart[i] + c));
+                }
+            } else {
+                // Any spelling: one that starts with a word, from the
+                // word-first list as it is, or a run of kept digits.
+                if (m.count[index + kWordFirst - kAny] > 0)
+                    add(index + kWordFirst - kAny, PieceChoice{}, -1);
                 for (std::size_t j = i + 1; j <= n; ++j) {
                     std::int64_t rest = runRest(j, w);
                     if (rest < 0) continue;

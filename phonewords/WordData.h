@@ -66,7 +66,7 @@ class WordData {
         std::uint16_t cost = 0;
         bool offensive = false;
         bool name = false;
-        bool endsPhrase = false;  // the second word of a known phrase
+        bool endsPhrase = false;            // the second word of a known phrase
         char letters[kMaxWordLength] = {};  // as many as the digits looked up
     };
 
