@@ -688,7 +688,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
             ScoredPiece piece;
             piece.word = true;
-            piece.text = std::string(words.letters(id));
+            piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
             piece.crossings = crossingsOf(at, length);
@@ -708,7 +708,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             } else {
                 std::size_t j = i + c->length;
                 ScoredPiece piece;
-                piece.text = std::string(digits.substr(i, c->length));
+                piece.text = digits.substr(i, c->length);
                 bool ownGroup =
                     (i == 0 || groupBreak[kept + i]) && (j == n || groupBreak[kept + j]);
                 piece.place = ownGroup             ? RunPlace::kGroup

@@ -58,20 +58,22 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
             if (p.name && !name) name = &p;
             if (p.phraseWithNext && k + 1 < pieces.size()) {
                 phrase += m.phrase;
-                if (phraseText.empty()) phraseText = p.text + " " + pieces[k + 1].text;
+                if (phraseText.empty())
+                    phraseText = std::string(p.text) + " " + std::string(pieces[k + 1].text);
             }
             continue;
         }
         int points = RunPoints(p.text, p.place);
         kept += points;
-        if (p.text.find_first_of("23456789") == std::string::npos) continue;
+        if (p.text.find_first_of("23456789") == std::string_view::npos) continue;
         if (!keptText.empty()) keptText += ", ";
         if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
-            keptText += p.text + " kept as '" + WordOfDigit(p.text[0]) + "'";
+            keptText.append(p.text).append(" kept as '").append(WordOfDigit(p.text[0])).append("'");
         } else {
-            keptText += p.text + (p.place == RunPlace::kEnd     ? " kept at an end"
-                                  : p.place == RunPlace::kGroup ? " kept as its own group"
-                                                                : " kept between words");
+            keptText.append(p.text);
+            keptText += (p.place == RunPlace::kEnd     ? " kept at an end"
+                         : p.place == RunPlace::kGroup ? " kept as its own group"
+                                                       : " kept between words");
         }
     }
     if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
@@ -89,13 +91,14 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     if (!rarest) {
         why = "no words";
     } else if (rarest->cost > kRareCost) {
-        why = (wordCount == 1 ? "a rare word" : "a rare word, '" + rarest->text + "'");
+        why = (wordCount == 1 ? "a rare word" : "a rare word, '" + std::string(rarest->text) + "'");
     } else if (rarest->cost > kUncommonCost) {
-        why = wordCount == 1 ? "an uncommon word" : "an uncommon word, '" + rarest->text + "'";
+        why = wordCount == 1 ? "an uncommon word"
+                             : "an uncommon word, '" + std::string(rarest->text) + "'";
     } else {
         why = wordCount == 1 ? "a common word" : "common words";
     }
-    if (name) why += "; '" + name->text + "' is a name";
+    if (name) why.append("; '").append(name->text).append("' is a name");
     if (!phraseText.empty()) why += "; '" + phraseText + "' is a phrase";
     if (!keptText.empty()) why += "; " + keptText;
     out.why = std::move(why);
