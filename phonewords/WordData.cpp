@@ -237,6 +237,9 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (entry.size() >= 2 && entry.size() <= kMaxOffensive) {
             data->offensive_.push_back(OffensiveKey(entry));
             data->offensiveStarts_[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
+            if (entry.size() >= 3)
+                data->offensiveStarts3_[static_cast<std::size_t>(
+                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] = 1;
             data->longestOffensive_ = std::max(data->longestOffensive_, entry.size());
         }
         return true;
@@ -378,7 +381,7 @@ std::size_t WordData::MemoryUsed() const {
            keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
            entries_.capacity() * sizeof(Entry) + phrases_.capacity() * sizeof(Phrase) +
            phraseStart_.capacity() * sizeof(std::uint32_t) +
-           offensive_.capacity() * sizeof(std::uint64_t);
+           offensive_.capacity() * sizeof(std::uint64_t) + offensiveStarts3_.capacity();
 }
 
 }  // namespace phonewords
