@@ -186,10 +186,17 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     if (words.size() > 0xFFFFFF)
         return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
     for (Word& w : words) w.commonness = CommonnessOfCost(w.cost);
+    // Words are found by their first eight letters packed in an integer,
+    // and only among those that share them by their bytes.
+    std::vector<std::uint64_t> prefixes(words.size());
+    for (std::size_t id = 0; id < words.size(); ++id) prefixes[id] = PackedPrefix(word(words[id]));
     auto idOf = [&](std::string_view text) -> std::int64_t {
-        auto at = std::lower_bound(words.begin(), words.end(), text,
+        auto [from, to] = std::equal_range(prefixes.begin(), prefixes.end(), PackedPrefix(text));
+        auto begin = words.begin() + (from - prefixes.begin());
+        auto end = words.begin() + (to - prefixes.begin());
+        auto at = std::lower_bound(begin, end, text,
                                    [&](const Word& w, std::string_view e) { return word(w) < e; });
-        if (at == words.end() || word(*at) != text) return -1;
+        if (at == end || word(*at) != text) return -1;
         return at - words.begin();
     };
     for (const auto& [first, second] : phraseText) {
@@ -253,6 +260,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
                 (ordered ? "its last line does not count its words" : "a word is out of order"));
     }
     offensive.reset();
+    std::vector<std::uint64_t>().swap(prefixes);
     std::sort(data->offensive_.begin(), data->offensive_.end());
     data->letters_.shrink_to_fit();
 
