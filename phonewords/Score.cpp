@@ -46,7 +46,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
-    std::string phraseText, keptText;
+    const ScoredPiece* phraseFirst = nullptr;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const ScoredPiece& p = pieces[k];
         if (p.word) {
@@ -58,23 +58,11 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
             if (p.name && !name) name = &p;
             if (p.phraseWithNext && k + 1 < pieces.size()) {
                 phrase += m.phrase;
-                if (phraseText.empty())
-                    phraseText = std::string(p.text) + " " + std::string(pieces[k + 1].text);
+                if (!phraseFirst) phraseFirst = &p;
             }
             continue;
         }
-        int points = RunPoints(p.text, p.place);
-        kept += points;
-        if (p.text.find_first_of("23456789") == std::string_view::npos) continue;
-        if (!keptText.empty()) keptText += ", ";
-        if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
-            keptText.append(p.text).append(" kept as '").append(WordOfDigit(p.text[0])).append("'");
-        } else {
-            keptText.append(p.text);
-            keptText += (p.place == RunPlace::kEnd     ? " kept at an end"
-                         : p.place == RunPlace::kGroup ? " kept as its own group"
-                                                       : " kept between words");
-        }
+        kept += RunPoints(p.text, p.place);
     }
     if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
 
@@ -87,21 +75,34 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
                  {"groups", static_cast<double>(groups) / 100}};
     out.points = words + names + boundaries + kept + phrase + groups;
 
-    std::string why;
+    std::string& why = out.why;
+    why.reserve(80);
     if (!rarest) {
         why = "no words";
-    } else if (rarest->cost > kRareCost) {
-        why = (wordCount == 1 ? "a rare word" : "a rare word, '" + std::string(rarest->text) + "'");
-    } else if (rarest->cost > kUncommonCost) {
-        why = wordCount == 1 ? "an uncommon word"
-                             : "an uncommon word, '" + std::string(rarest->text) + "'";
+    } else if (rarest->cost > kRareCost || rarest->cost > kUncommonCost) {
+        why = rarest->cost > kRareCost ? "a rare word" : "an uncommon word";
+        if (wordCount > 1) why.append(", '").append(rarest->text).append("'");
     } else {
         why = wordCount == 1 ? "a common word" : "common words";
     }
     if (name) why.append("; '").append(name->text).append("' is a name");
-    if (!phraseText.empty()) why += "; '" + phraseText + "' is a phrase";
-    if (!keptText.empty()) why += "; " + keptText;
-    out.why = std::move(why);
+    if (phraseFirst) {
+        why.append("; '").append(phraseFirst->text).append(" ");
+        why.append((phraseFirst + 1)->text).append("' is a phrase");
+    }
+    bool firstRun = true;
+    for (const ScoredPiece& p : pieces) {
+        if (p.word || p.text.find_first_of("23456789") == std::string_view::npos) continue;
+        why.append(firstRun ? "; " : ", ").append(p.text);
+        firstRun = false;
+        if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
+            why.append(" kept as '").append(WordOfDigit(p.text[0])).append("'");
+        } else {
+            why.append(p.place == RunPlace::kEnd     ? " kept at an end"
+                       : p.place == RunPlace::kGroup ? " kept as its own group"
+                                                     : " kept between words");
+        }
+    }
     return out;
 }
 
