@@ -67,12 +67,14 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
 
     ScoreExplained out;
-    out.parts = {{"words", static_cast<double>(words) / 100},
-                 {"names", static_cast<double>(names) / 100},
-                 {"boundaries", static_cast<double>(boundaries) / 100},
-                 {"kept digits", static_cast<double>(kept) / 100},
-                 {"phrase", static_cast<double>(phrase) / 100},
-                 {"groups", static_cast<double>(groups) / 100}};
+    out.parts.reserve(6);
+    for (auto [part, points] : {std::pair<const char*, std::int64_t>{"words", words},
+                                {"names", names},
+                                {"boundaries", boundaries},
+                                {"kept digits", kept},
+                                {"phrase", phrase},
+                                {"groups", groups}})
+        out.parts.push_back({part, static_cast<double>(points) / 100});
     out.points = words + names + boundaries + kept + phrase + groups;
 
     std::string& why = out.why;
