@@ -17,6 +17,8 @@ namespace phonewords_app {
 class OptionsPanel;
 class RankTab;
 class ReadTab;
+class Shortlist;
+class ShortlistTab;
 class SpellTab;
 
 class PhonewordsWindow : public QMainWindow {
@@ -30,6 +32,8 @@ class PhonewordsWindow : public QMainWindow {
     SpellTab* spellTab() const { return spell_; }
     ReadTab* readTab() const { return read_; }
     RankTab* rankTab() const { return rank_; }
+    ShortlistTab* shortlistTab() const { return shortlistTab_; }
+    const Shortlist& shortlist() const { return *shortlist_; }
     QTabWidget* tabs() const { return tabs_; }
 
     // Appends `word` to the dictionary of its length as the add command
@@ -49,12 +53,15 @@ class PhonewordsWindow : public QMainWindow {
     void buildMenus();
     void optionsChanged();
     void showAbout();
+    void star(const QString& number, const QString& phoneword, const QString& from);
 
     QSettings& settings_;
     QTabWidget* tabs_;
     SpellTab* spell_;
     ReadTab* read_;
     RankTab* rank_;
+    std::unique_ptr<Shortlist> shortlist_;
+    ShortlistTab* shortlistTab_;
     OptionsPanel* options_;
 };
 

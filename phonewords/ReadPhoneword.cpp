@@ -10,10 +10,10 @@ namespace phonewords {
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
     PhoneInput input;
-    std::optional<std::string> error = ParsePhoneInput(phoneword, input);
+    Status parsed = ParsePhoneInput(phoneword, input);
     result.input = input.text;
-    if (error) {
-        result.error = *error;
+    if (!parsed.ok()) {
+        result.error = parsed.message();
         return result;
     }
     std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
