@@ -154,6 +154,14 @@ struct Scratch {
     std::vector<HeapEntry> heap;
 };
 
+// The calling thread's working memory, found once per search: reached
+// straight, a thread-local object of a shared library is looked up again at
+// every use.
+[[gnu::noinline]] Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 std::string UpperCase(std::string_view word) {
     std::string upper(word);
     for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
@@ -263,8 +271,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
 
     // Working memory, kept per thread between calls: a batch allocates
     // nothing per number for the search itself.
-    thread_local Scratch scratch;
-    Scratch& m = scratch;
+    Scratch& m = ThreadScratch();
 
     auto crossingsOf = [&](std::size_t i, std::size_t length) {
         int count = 0;
