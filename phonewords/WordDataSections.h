@@ -29,6 +29,12 @@ struct WordDataSections {
         visit(std::uint32_t{5}, data.entries_);
         visit(std::uint32_t{6}, data.lengthStart_);
         visit(std::uint32_t{7}, data.shortKeys_);
+        visit(std::uint32_t{8}, data.phrases_);
+        visit(std::uint32_t{9}, data.phraseStart_);
+        visit(std::uint32_t{10}, data.offensive_);
+        visit(std::uint32_t{11}, data.offensiveStarts_);
+        visit(std::uint32_t{12}, data.offensiveStarts3_);
+        visit(std::uint32_t{13}, data.longestOffensive_);
     }
 
     static void Keep(WordData& data, std::shared_ptr<const void> storage) {
@@ -43,5 +49,6 @@ struct WordDataSections {
 // Records are written and mapped byte for byte.
 static_assert(std::is_trivially_copyable_v<WordData::Word>);
 static_assert(std::is_trivially_copyable_v<WordData::Entry>);
+static_assert(std::is_trivially_copyable_v<WordData::Phrase>);
 
 }  // namespace phonewords
