@@ -146,9 +146,21 @@ def main():
     cli = programs[0][1]
     touch = lambda: os.utime(os.path.join(changed, "dict7.dat"))  # noqa: E731
     first, = medians([[cli, "spell", NUMBER]], changed, env, max(5, reps // 4), touch)
+    # The same data built in every process: no index beside it, no cache.
+    plain = os.path.join(work, "plain-data")
+    os.makedirs(plain)
+    for name in os.listdir(args.data):
+        if not name.startswith("dict") and name != "words.idx":
+            shutil.copyfile(os.path.join(args.data, name), os.path.join(plain, name))
+    unindexed_env = dict(env, XDG_CACHE_HOME="/dev/null", LUROVAN_DATA_DIR=plain)
+    unindexed, unindexed_all = medians([[cli, "spell", NUMBER], [cli, "spell", "--spell-all", NUMBER]],
+                                       changed, unindexed_env, max(5, reps // 4))
     lines += ["## The first spell after a dictionary changed", "",
               f"`spell {NUMBER}` with the dictionary touched before each run, so that the "
-              f"cached index is made anew and written: {fmt_ms(first)}.", ""]
+              f"cached index is made anew and written: {fmt_ms(first)}. Without any index "
+              "(none beside the data, the cache folder unwritable), this tree builds the "
+              f"word data in every process: `spell {NUMBER}` {fmt_ms(unindexed)}, "
+              f"`spell --spell-all {NUMBER}` {fmt_ms(unindexed_all)}.", ""]
 
     index = os.path.join(args.data, "words.idx")
     index_kib = os.path.getsize(index) / 1024 if os.path.exists(index) else 0
