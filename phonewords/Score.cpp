@@ -37,6 +37,8 @@ int RunPoints(std::string_view digits, RunPlace place) {
                : place == RunPlace::kGroup ? m.digitInGroup
                                            : m.digitInMiddle;
     for (char d : digits) points -= d >= '2' && d <= '9' ? each : 0;
+    if (place == RunPlace::kEnd && digits.size() == 1 && digits[0] >= '2')
+        points -= m.loneDigitAtEnd;
     return points;
 }
 

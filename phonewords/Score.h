@@ -21,7 +21,9 @@ namespace phonewords {
 //                or "ate" and costs what that word would; a 0 or 1, which
 //                has no letters, costs the same wherever it stands, so that
 //                it counts against a number in a ranked list but never
-//                changes the order of one number's spellings
+//                changes the order of one number's spellings; a lone digit
+//                2 to 9 at an end that does not read as a word costs more,
+//                as a letter would do in its place
 //   names        a bonus for each name or acronym: a third of what
 //                businesses print uses one, more than their frequency in
 //                running text would say
@@ -33,6 +35,7 @@ namespace phonewords {
 struct ScoreModel {
     int boundary = 330;
     int digitAtEnd = 330;
+    int loneDigitAtEnd = 250;
     int digitInGroup = 230;
     int digitInMiddle = 380;
     int digitAsWord = 380;
