@@ -193,8 +193,15 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (at == end || word(*at) != text) return -1;
         return at - words.begin();
     };
+    // The phrases come by their first word: each first word is looked up once.
+    std::string_view lastFirst;
+    std::int64_t a = -1;
     for (const auto& [first, second] : phraseText) {
-        std::int64_t a = idOf(first), b = idOf(second);
+        if (lastFirst.data() == nullptr || first != lastFirst) {
+            a = idOf(first);
+            lastFirst = first;
+        }
+        std::int64_t b = a >= 0 ? idOf(second) : -1;
         if (a >= 0 && b >= 0)
             data->phrases_.push_back(
                 {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
