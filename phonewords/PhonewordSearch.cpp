@@ -460,8 +460,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // The points of each run of kept digits from i to j, worked out once:
     // the recursions below ask for them again and again.
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j <= n; ++j)
-            m.runPoints[i][j] = RunPoints(digits.substr(i, j - i), runPlace(i, j));
+        std::size_t withoutLetters = 0;
+        for (std::size_t j = i + 1; j <= n; ++j) {
+            withoutLetters += digits[j - 1] < '2' ? 1 : 0;
+            m.runPoints[i][j] = RunPoints(withoutLetters, j - i - withoutLetters,
+                                          j == i + 1 ? digits[i] : '\0', runPlace(i, j));
+        }
     }
     auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
     // A run may be followed by a word-first list, or end the number with no

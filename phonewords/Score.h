@@ -52,6 +52,9 @@ enum class RunPlace { kEnd, kGroup, kMiddle };
 // The points of a run of kept digits `digits` (any of 0 to 9) standing at
 // `place`.
 int RunPoints(std::string_view digits, RunPlace place);
+// The same from the run's counts of digits without letters (0, 1) and with
+// letters (2 to 9), and its one digit if it has only one, else '\0'.
+int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, RunPlace place);
 // Whether a run reads as a word ("to", "for", "ate").
 bool RunReadsAsWord(std::string_view digits);
 
