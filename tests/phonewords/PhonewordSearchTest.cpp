@@ -97,6 +97,7 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"4 as for", "18004737247", "1-800-4-REPAIR"},
         {"4 as for", "18004246423", "1-800-4-CHOICE"},
         {"name", "18006682746", "1-800-ONTARIO"},
+        {"brand", "18002662278", "1-800-COMCAST"},
         {"name and a kept digit", "18887643771", "1-888-ROGERS-1"},
         {"short word", "18002373239", "1-800-BE-READY"},
         {"phrase", "18002279274", "1-800-CAR-WASH"},
