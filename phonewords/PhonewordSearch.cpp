@@ -557,12 +557,16 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::size_t end = s.piece.second >= 0 && st < s.piece.split ? s.piece.split : length;
             char text[kMaxNumberDigits];
             std::size_t most = std::min(words.LongestOffensive(), available - st);
+            // Of three letters or more, only the lengths some word has.
+            std::uint16_t lengths = 0;
             if (most >= 3) {
                 char c = letterAt(st + 2);
-                if (c < 'a' || c > 'z' || !words.MayStartOffensive(a, b, c)) most = 2;
+                if (c >= 'a' && c <= 'z') lengths = words.OffensiveLengths(a, b, c);
+                if (lengths == 0) most = 2;
             }
             for (std::size_t k = 0; k < most; ++k) text[k] = letterAt(st + k);
             for (std::size_t l = std::max<std::size_t>(2, end - st + 1); l <= most; ++l) {
+                if (l >= 3 && (lengths >> l & 1u) == 0) continue;
                 if (words.IsOffensive(std::string_view(text, l))) return false;
             }
         }
