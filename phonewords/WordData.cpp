@@ -88,7 +88,7 @@ struct BuiltArrays {
     std::vector<std::uint32_t> phraseStart;
     std::vector<std::uint64_t> offensive;
     std::vector<std::uint8_t> offensiveStarts = std::vector<std::uint8_t>(26 * 26);
-    std::vector<std::uint8_t> offensiveStarts3 = std::vector<std::uint8_t>(26 * 26 * 26);
+    std::vector<std::uint16_t> offensiveStarts3 = std::vector<std::uint16_t>(26 * 26 * 26);
     std::vector<std::uint32_t> longestOffensive = {0};
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> starts;
@@ -223,8 +223,15 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (at == end || word(*at) != text) return -1;
         return at - words.begin();
     };
+    // The phrases come by their first word: each first word is looked up once.
+    std::string_view lastFirst;
+    std::int64_t a = -1;
     for (const auto& [first, second] : phraseText) {
-        std::int64_t a = idOf(first), b = idOf(second);
+        if (lastFirst.data() == nullptr || first != lastFirst) {
+            a = idOf(first);
+            lastFirst = first;
+        }
+        std::int64_t b = a >= 0 ? idOf(second) : -1;
         if (a >= 0 && b >= 0)
             data.phrases.push_back({static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
     }
@@ -269,7 +276,8 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
             data.offensiveStarts[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
             if (entry.size() >= 3)
                 data.offensiveStarts3[static_cast<std::size_t>(
-                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] = 1;
+                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] |=
+                    static_cast<std::uint16_t>(1u << entry.size());
             data.longestOffensive[0] =
                 std::max(data.longestOffensive[0], static_cast<std::uint32_t>(entry.size()));
         }

@@ -92,10 +92,11 @@ class WordData {
     bool MayStartOffensive(char a, char b) const {
         return offensiveStarts_[static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'))] != 0;
     }
-    // The same for three letters a to z.
-    bool MayStartOffensive(char a, char b, char c) const {
+    // The lengths of the offensive words that start with three letters a
+    // to z, bit l for length l; 0 when none does.
+    std::uint16_t OffensiveLengths(char a, char b, char c) const {
         return offensiveStarts3_[static_cast<std::size_t>(((a - 'a') * 26 + (b - 'a')) * 26 +
-                                                          (c - 'a'))] != 0;
+                                                          (c - 'a'))];
     }
     std::size_t LongestOffensive() const { return longestOffensive_[0]; }
 
@@ -127,11 +128,12 @@ class WordData {
     std::span<const Phrase> phrases_;             // by first, then second
     std::span<const std::uint32_t> phraseStart_;  // where each word's phrases start, and the end
     // The offensive words of 2 to kMaxOffensive letters a to z, five bits a
-    // letter, sorted; which two and which three letters one of them starts
-    // with; and the length of the longest (one value).
+    // letter, sorted; which two letters one of them starts with, and the
+    // lengths of those that start with three; and the length of the longest
+    // (one value).
     std::span<const std::uint64_t> offensive_;
-    std::span<const std::uint8_t> offensiveStarts_;   // 26 x 26
-    std::span<const std::uint8_t> offensiveStarts3_;  // 26 x 26 x 26
+    std::span<const std::uint8_t> offensiveStarts_;    // 26 x 26
+    std::span<const std::uint16_t> offensiveStarts3_;  // 26 x 26 x 26, bits by length
     std::span<const std::uint32_t> longestOffensive_;
     // The index: sorted keys of digit strings, and for each the run of its
     // words in entries_.
