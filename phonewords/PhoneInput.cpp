@@ -18,7 +18,8 @@ char LetterDigit(char c) {
     return digit.empty() ? 0 : digit[0];
 }
 
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out) {
+std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out,
+                                           std::size_t maxDigits) {
     out = PhoneInput();
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
@@ -58,12 +59,14 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
         out.letter.push_back(!(c >= '0' && c <= '9'));
     }
     if (out.digits.empty()) return "'" + out.text + "' is not a phone number: it has no digits";
-    if (out.digits.size() > kMaxNumberDigits) {
-        return "'" + out.text + "' is not a phone number: it has " +
-               std::to_string(out.digits.size()) + " digits, and at most " +
-               std::to_string(kMaxNumberDigits) + " fit";
-    }
+    if (out.digits.size() > maxDigits) return TooManyDigits(out);
     return std::nullopt;
+}
+
+std::string TooManyDigits(const PhoneInput& input) {
+    return "'" + input.text + "' is not a phone number: it has " +
+           std::to_string(input.digits.size()) + " digits, and at most " +
+           std::to_string(kMaxNumberDigits) + " fit";
 }
 
 }  // namespace phonewords

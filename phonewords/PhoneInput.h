@@ -26,9 +26,13 @@ struct PhoneInput {
 };
 
 // Reads `text`; returns the message for the user when it cannot be a phone
-// number (no digits, more than kMaxNumberDigits, or a character that has no
-// place in one).
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out);
+// number (no digits, more than `maxDigits`, or a character that has no place
+// in one).
+std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out,
+                                           std::size_t maxDigits = kMaxNumberDigits);
+
+// The message for an input with more than kMaxNumberDigits digits.
+std::string TooManyDigits(const PhoneInput& input);
 
 // The keypad digit of a letter of either case, or 0.
 char LetterDigit(char c);

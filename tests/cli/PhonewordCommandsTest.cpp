@@ -135,6 +135,31 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
 }
 
+// A phoneword longer than its number dials the number's length; what is
+// past it, letters or digits among letters, is named on standard error.
+TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
+    struct Case {
+        const char* phoneword;
+        const char* out;
+        const char* notDialled;
+    };
+    const Case cases[] = {
+        {"1-800-FLOWERS-4-YOU", "1-800-3569377\n", "4YOU"},
+        {"1-800-FLOWERS4U", "1-800-3569377\n", "4U"},
+        {"1-800-ABCDEFGHIJKLMNOPQ", "1-800-2223334\n", "HIJKLMNOPQ"},
+        {"ABCDEFGHIJKLMNOPQ", "2223334445\n", "KLMNOPQ"},
+        // No country places it: nothing is longer than 15 digits.
+        {"+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = Program({"read", "--region", "US", c.phoneword});
+        EXPECT_EQ(run.status, 0) << c.phoneword << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.phoneword;
+        EXPECT_EQ(run.err, std::string("lurovan-cli: '") + c.phoneword +
+                               "' is longer than the number: " + c.notDialled + " not dialled\n");
+    }
+}
+
 // Thousands of entries, a mix of every kind of outcome: numbers with
 // spellings, numbers the library cannot place (a note), numbers no word
 // fits, entries that are no phone number, phonewords too long to dial.
