@@ -1,6 +1,7 @@
 #include "cli/PhonewordCommands.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -268,17 +269,27 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
 constexpr std::size_t kMaxBatchThreads = 16;
 constexpr std::size_t kWindowPerThread = 64;
 
+// True iff `file` is a regular file: output that no one reads as it comes.
+bool IsRegularFile(std::FILE* file) {
+    struct stat status;
+    return ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // Works out each entry's output with `render` and writes it, entry by entry
 // in input order. A batch from standard input is worked out on as many
 // threads as there are cores, each entry's output written as soon as all
 // before it are out; entries on the command line one after the other here.
-// Stops at the first entry whose output standard output fails to take.
+// Output to anything but a regular file (a pipe, a terminal) is flushed
+// whenever no further output is at hand, so that a program that writes one
+// line and waits for its answer gets it. Stops at the first entry whose
+// output standard output fails to take.
 int WriteEntries(const Request& request,
                  const std::function<EntryOutput(const std::string&)>& render, std::FILE* out,
                  std::FILE* err) {
     int status = kDone;
     bool first = true;
-    auto emit = [&](const EntryOutput& output) {
+    const bool flushWhenIdle = request.batch && !IsRegularFile(out);
+    auto emit = [&](const EntryOutput& output, bool more) {
         if (!output.errBefore.empty())
             std::fwrite(output.errBefore.data(), 1, output.errBefore.size(), err);
         std::size_t skip = output.separated && first && !output.out.empty() ? 1 : 0;
@@ -286,6 +297,7 @@ int WriteEntries(const Request& request,
             std::fwrite(output.out.data() + skip, 1, output.out.size() - skip, out);
         if (!output.errAfter.empty())
             std::fwrite(output.errAfter.data(), 1, output.errAfter.size(), err);
+        if (!more && flushWhenIdle) std::fflush(out);
         if (output.notNumber) {
             status = kUsage;
             return true;
@@ -298,13 +310,15 @@ int WriteEntries(const Request& request,
     if (threads > 1) {
         try {
             batch.emplace(threads, threads * kWindowPerThread, render,
-                          [&](EntryOutput& output) { return emit(output); });
+                          [&](EntryOutput& output, bool more) { return emit(output, more); });
         } catch (const std::system_error&) {
             // No threads to be had: the plain loop.
         }
     }
     if (!batch) {
-        ForEachEntry(request, [&](const std::string& entry, bool) { return emit(render(entry)); });
+        ForEachEntry(request, [&](const std::string& entry, bool more) {
+            return emit(render(entry), more);
+        });
         return status;
     }
     // `status` and `first` belong to the writer thread until Finish.
