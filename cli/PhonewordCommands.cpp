@@ -172,10 +172,12 @@ void ForEachEntry(const Request& request, Visit&& visit) {
         }
         return;
     }
-    InputLines lines(STDIN_FILENO);
+    // A line longer than any entry comes cut, one byte too long: the entry
+    // is refused as too long without the rest of the line being held.
+    InputLines lines(STDIN_FILENO, phonewords::kMaxPhoneEntryBytes + 1);
     for (std::string_view entry; lines.Next(entry);) {
-        while (!entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
-        if (entry.find_first_not_of(" \t") == std::string_view::npos) continue;
+        while (!lines.Cut() && !entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
+        if (!lines.Cut() && entry.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (!visit(std::string(entry), lines.Ready())) return;
     }
 }

@@ -6,6 +6,9 @@ namespace phonewords {
 
 namespace {
 
+// The most of a too long entry that its message quotes.
+constexpr std::size_t kQuotedBytes = 40;
+
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
 }
@@ -21,6 +24,11 @@ char LetterDigit(char c) {
 std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out,
                                            std::size_t maxDigits) {
     out = PhoneInput();
+    if (text.size() > kMaxPhoneEntryBytes) {
+        out.text = std::string(text.substr(0, kQuotedBytes));
+        return "'" + out.text + "...' is too long to be a phone number (more than " +
+               std::to_string(kMaxPhoneEntryBytes) + " characters)";
+    }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
