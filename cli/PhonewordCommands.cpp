@@ -20,6 +20,7 @@
 #include "cli/OrderedBatch.h"
 #include "dictionary/UserFolder.h"
 #include "phonewords/Phonewords.h"
+#include "phonewords/QuotedEntry.h"
 
 namespace {
 
@@ -183,8 +184,9 @@ void ForEachEntry(const Request& request, Visit&& visit) {
 }
 
 // What one entry writes, in this order: to standard error, to standard
-// output, to standard error. Text from a message or an entry stops at its
-// first NUL, as printf's %s had it; JSON has none (it escapes them).
+// output, to standard error. A message quotes an entry with
+// phonewords::QuotedEntry, so that it holds no control byte; JSON escapes
+// them.
 struct EntryOutput {
     std::string errBefore;
     std::string out;
@@ -194,9 +196,6 @@ struct EntryOutput {
     bool separated = false;
     bool notNumber = false;  // the entry cannot be a phone number: exit status 2
 };
-
-// `text` up to its first NUL.
-std::string_view CText(const std::string& text) { return text.c_str(); }
 
 void AppendMessage(std::string& to, std::initializer_list<std::string_view> parts) {
     to += "lurovan-cli: ";
@@ -223,12 +222,12 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
     phonewords::SpellResult result = search.Spell(entry, !request.count);
     EntryOutput output;
     if (!result.error.empty()) {
-        AppendMessage(output.errBefore, {CText(result.error)});
+        AppendMessage(output.errBefore, {result.error});
         output.notNumber = true;
         if (request.json) output.out = phonewords::SpellResultJson(result) + '\n';
         return output;
     }
-    if (!result.note.empty()) AppendMessage(output.errBefore, {CText(result.note)});
+    if (!result.note.empty()) AppendMessage(output.errBefore, {result.note});
     if (request.json) {
         output.out = phonewords::SpellResultJson(result) + '\n';
     } else if (request.count) {
@@ -239,7 +238,8 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
         for (const phonewords::Spelling& spelling : result.spellings)
             AppendLine(output.out, spelling);
         if (result.spellings.empty())
-            AppendMessage(output.errAfter, {"no word fits '", CText(result.input), "'"});
+            AppendMessage(output.errAfter,
+                          {"no word fits ", phonewords::QuotedEntry(result.input)});
     }
     return output;
 }
@@ -248,19 +248,20 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
     phonewords::ReadResult result = phonewords::ReadPhoneword(entry, request.search.region);
     EntryOutput output;
     if (!result.error.empty()) {
-        AppendMessage(output.errBefore, {CText(result.error)});
+        AppendMessage(output.errBefore, {result.error});
         output.notNumber = true;
         if (request.json) output.out = phonewords::ReadResultJson(result) + '\n';
         return output;
     }
     if (!result.notDialled.empty()) {
-        AppendMessage(output.errBefore, {"'", CText(result.input), "' is longer than the number: ",
-                                         CText(result.notDialled), " not dialled"});
+        AppendMessage(output.errBefore,
+                      {phonewords::QuotedEntry(result.input),
+                       " is longer than the number: ", result.notDialled, " not dialled"});
     }
     if (request.json) {
         output.out = phonewords::ReadResultJson(result) + '\n';
     } else {
-        output.out += CText(result.text);
+        output.out += result.text;
         output.out += '\n';
     }
     return output;

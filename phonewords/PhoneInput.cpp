@@ -1,13 +1,14 @@
 #include "phonewords/PhoneInput.h"
 
 #include "keypad/LetterMap.h"
+#include "phonewords/QuotedEntry.h"
 
 namespace phonewords {
 
 namespace {
 
 // The most of a too long entry that its message quotes.
-constexpr std::size_t kQuotedBytes = 40;
+constexpr std::size_t kQuotedCharacters = 40;
 
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
@@ -25,8 +26,9 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
                                            std::size_t maxDigits) {
     out = PhoneInput();
     if (text.size() > kMaxPhoneEntryBytes) {
-        out.text = std::string(text.substr(0, kQuotedBytes));
-        return "'" + out.text + "...' is too long to be a phone number (more than " +
+        out.text = std::string(text.substr(0, kMaxPhoneEntryBytes));
+        return QuotedEntry(text, kQuotedCharacters) +
+               " is too long to be a phone number (more than " +
                std::to_string(kMaxPhoneEntryBytes) + " characters)";
     }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -57,8 +59,9 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
             separated = true;
             continue;
         } else {
-            return "'" + out.text + "' is not a phone number: '" + std::string(1, c) +
-                   "' has no place in one";
+            return QuotedEntry(out.text) + " is not a phone number: " +
+                   QuotedEntry(text.substr(i, CharacterLength(text.substr(i)))) +
+                   " has no place in one";
         }
         out.groupBreak.push_back(separated && !out.digits.empty());
         separated = false;
@@ -66,13 +69,14 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
         out.at.push_back(i);
         out.letter.push_back(!(c >= '0' && c <= '9'));
     }
-    if (out.digits.empty()) return "'" + out.text + "' is not a phone number: it has no digits";
+    if (out.digits.empty())
+        return QuotedEntry(out.text) + " is not a phone number: it has no digits";
     if (out.digits.size() > maxDigits) return TooManyDigits(out);
     return std::nullopt;
 }
 
 std::string TooManyDigits(const PhoneInput& input) {
-    return "'" + input.text + "' is not a phone number: it has " +
+    return QuotedEntry(input.text) + " is not a phone number: it has " +
            std::to_string(input.digits.size()) + " digits, and at most " +
            std::to_string(kMaxNumberDigits) + " fit";
 }

@@ -1,13 +1,14 @@
 // Entries of spell and read that no person would type: a line of megabytes
-// in the middle of a batch through a pipe. The lines around it are
+// in the middle of a batch through a pipe (the lines around it are
 // answered, the long one is refused in one short line, and memory does not
-// grow with it.
+// grow with it), and bytes a message must not hand to the terminal raw.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,8 +22,8 @@ using reliability::RunCli;
 
 class PhonewordEntriesTest : public testing_support::WorkDirTest {
   protected:
-    // `read -` with `before`, a line of `longLine` bytes of `fill` and
-    // `after` written to its standard input through a pipe.
+    // `read -` with `before`, a line of `longLine` bytes of `fill` (none
+    // for 0) and `after` written to its standard input through a pipe.
     CliRun ReadThroughPipe(const std::string& before, std::size_t longLine, char fill,
                            const std::string& after) {
         int pipe[2];
@@ -44,7 +45,8 @@ class PhonewordEntriesTest : public testing_support::WorkDirTest {
                 going = put(chunk.data(), size);
                 left -= size;
             }
-            if (going) going = put("\n", 1) && put(after.data(), after.size());
+            if (going && longLine > 0) going = put("\n", 1);
+            if (going) put(after.data(), after.size());
             ::close(pipe[1]);
         });
         reliability::CliOptions options;
@@ -73,6 +75,53 @@ TEST_F(PhonewordEntriesTest, AMegabyteLineInABatchIsRefusedAndTheOthersAnswered)
         EXPECT_LT(run.peakRssKiB, baseline.peakRssKiB + 8 * 1024)
             << label << ": baseline " << baseline.peakRssKiB << " KiB";
     }
+}
+
+// Each message quotes its entry whole, a multibyte character as one, every
+// control byte and every byte that is no UTF-8 as a visible escape: the
+// messages together hold no byte below 0x20 but their line ends.
+TEST_F(PhonewordEntriesTest, MessagesQuoteEntriesSafely) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string entry;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1-800\0FLOWERS"s,
+         "'1-800\\x00FLOWERS' is not a phone number: '\\x00' has no place in one"},
+        {"\x1B[2J1-800", "'\\x1B[2J1-800' is not a phone number: '\\x1B' has no place in one"},
+        {"1-800-caf\xC3\xA9",
+         "'1-800-caf\xC3\xA9' is not a phone number: '\xC3\xA9' has no place in one"},
+        {"1-800-\xE2\x82\xAC"
+         "5",
+         "'1-800-\xE2\x82\xAC"
+         "5' is not a phone number: '\xE2\x82\xAC' has no "
+         "place in one"},
+        {"1-800-\xC2\x9B"
+         "1m",
+         "'1-800-\\xC2\\x9B1m' is not a phone number: '\\xC2\\x9B' has no place in one"},
+        {"1-800-\xFFX\x7F",
+         "'1-800-\\xFFX\\x7F' is not a phone number: '\\xFF' has no place in one"},
+        // An overlong form, a surrogate, a character cut short.
+        {"1-800-\xC0\xAF\xED\xA0\x80\xE2\x82",
+         "'1-800-\\xC0\\xAF\\xED\\xA0\\x80\\xE2\\x82' is not a phone number: '\\xC0' has no place "
+         "in one"},
+        {"1-800-GOT\\JUNK",
+         "'1-800-GOT\\\\JUNK' is not a phone number: '\\\\' has no place in one"},
+        {"\a\b\f\v", "'\\x07\\x08\\x0C\\x0B' is not a phone number: '\\x07' has no place in one"},
+        {"1-800-MATTRESS\tCO",
+         "'1-800-MATTRESS\\x09CO' is longer than the number: SCO not dialled"},
+    };
+    std::string input, expected;
+    for (const Case& c : cases) {
+        input += c.entry + "\n";
+        expected += "lurovan-cli: " + c.message + "\n";
+    }
+    CliRun run = ReadThroughPipe(input, 0, ' ', "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, expected);
+    for (char c : run.err)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
 }
 
 }  // namespace
