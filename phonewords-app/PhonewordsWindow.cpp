@@ -119,7 +119,9 @@ bool PhonewordsWindow::addWord(const QString& word) {
     {
         // As for the classic window's commands: held for the append alone.
         platform::FolderLock lock;
-        result = AddWordEntry(CString(word.toStdString()));
+        result = lock.failed()
+                     ? AddWordResult{Status::Failure(StatusCode::kRead, lock.failure()), CString()}
+                     : AddWordEntry(CString(word.toStdString()));
     }
     if (!result.status.ok()) {
         QString message = QString::fromStdString(result.status.message());
