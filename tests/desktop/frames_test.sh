@@ -13,14 +13,7 @@ source "$(dirname "$0")/lib.sh"
 program=$(readlink -f "$1") wm=$2
 
 start_x
-case $wm in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-icewm) icewm >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager $wm"; finish ;;
-esac
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 20 wm_running || { fail "$wm did not start: $(cat "$work/wm.log")"; finish; }
+start_wm "$wm"
 
 dictionaries
 (cd "$work" && exec "$program") &

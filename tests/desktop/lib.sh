@@ -48,6 +48,19 @@ start_x() {
     unset WAYLAND_DISPLAY
 }
 
+# start_wm WM: the window manager WM (openbox or icewm) on DISPLAY, once it
+# has said that it manages the screen.
+start_wm() {
+    case $1 in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    icewm) icewm >"$work/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager $1"; finish ;;
+    esac
+    pids+=($!)
+    wait_until 20 wm_running || { fail "$1 did not start: $(cat "$work/wm.log")"; finish; }
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # start_session_bus: a private session bus for this test; sets
 # DBUS_SESSION_BUS_ADDRESS.
 start_session_bus() {
