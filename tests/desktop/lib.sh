@@ -36,17 +36,30 @@ wait_until() {
 }
 
 # start_x: a virtual X server on a display number it picks itself, so that
-# tests running at once never race for one; sets DISPLAY.
+# tests running at once never race for one; sets DISPLAY once a client can
+# open it. A server that does not come up (on a loaded machine) is started
+# again, three times at most.
 start_x() {
-    local fifo=$work/displayfd
+    local try
+    for try in 1 2 3; do
+        launch_x "$try" && wait_until 30 x_ready && return 0
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    done
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    finish
+}
+launch_x() {
+    local fifo=$work/displayfd.$1 display
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$work/xvfb.log" &
-    pids+=($!)
-    local display
-    read -r -t 20 display <"$fifo" || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; finish; }
+    xvfb=$!
+    pids+=("$xvfb")
+    read -r -t 60 display <"$fifo" || return 1
     export DISPLAY=:$display
     unset WAYLAND_DISPLAY
 }
+x_ready() { kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
 
 # start_wm WM: the window manager WM (openbox or icewm) on DISPLAY, once it
 # has said that it manages the screen.
