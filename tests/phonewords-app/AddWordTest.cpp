@@ -14,8 +14,11 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -23,6 +26,7 @@
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/SpellTab.h"
 #include "tests/phonewords-app/WindowFixture.h"
+#include "tests/support/FaultInjection.h"
 
 namespace {
 
@@ -114,20 +118,44 @@ TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolderAndTheWindowGoesOn
 }
 
 TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
-    std::filesystem::remove("dict9.dat");
-    QString shown;
-    WhenModal([&](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
-        dialog->reject();
-    });
-    QSignalSpy finished(&window(), &PhonewordsWindow::wordAdded);
-    window().addWord("telephone");
-    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }));
-    EXPECT_FALSE(finished.takeFirst().at(0).toBool());
-    EXPECT_TRUE(shown.contains("Missing Dictionary Files")) << shown.toStdString();
+    struct Case {
+        const char* word;
+        std::function<void()> arrange;
+        std::string message;  // a part of the message box's text
+    };
+    int held = -1;
+    const Case cases[] = {
+        {"telephone", [] { std::filesystem::remove("dict9.dat"); }, "Missing Dictionary Files"},
+        // Another command holds the folder, and the wait for it fails.
+        {"lurovan",
+         [&held] {
+             held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             ASSERT_EQ(::flock(held, LOCK_EX), 0);
+             testing_support::fault::SetLockWaitError(ENOLCK);
+         },
+         std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK)},
+    };
+    const std::string seven = ReadFile("dict7.dat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        c.arrange();
+        QString shown;
+        WhenModal([&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+            dialog->reject();
+        });
+        QSignalSpy finished(&window(), &PhonewordsWindow::wordAdded);
+        window().addWord(c.word);
+        ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, 10000));
+        EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+        EXPECT_TRUE(shown.contains(QString::fromStdString(c.message))) << shown.toStdString();
+        EXPECT_TRUE(window().isVisible());
+        testing_support::fault::ClearFaults();
+    }
+    if (held >= 0) ::close(held);
     EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";
     EXPECT_FALSE(Exists("Dict9.dat"));
-    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(ReadFile("dict7.dat"), seven);
 }
 
 }  // namespace
