@@ -22,20 +22,19 @@ char LetterDigit(char c) {
     return digit.empty() ? 0 : digit[0];
 }
 
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out,
-                                           std::size_t maxDigits) {
+Status ParsePhoneInput(std::string_view text, PhoneInput& out, std::size_t maxDigits) {
     out = PhoneInput();
     if (text.size() > kMaxPhoneEntryBytes) {
         out.text = std::string(text.substr(0, kMaxPhoneEntryBytes));
-        return QuotedEntry(text, kQuotedCharacters) +
-               " is too long to be a phone number (more than " +
-               std::to_string(kMaxPhoneEntryBytes) + " characters)";
+        return Status::BadInput(QuotedEntry(text, kQuotedCharacters) +
+                                " is too long to be a phone number (more than " +
+                                std::to_string(kMaxPhoneEntryBytes) + " characters)");
     }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
     out.text = std::string(text);
-    if (text.empty()) return "an empty entry is not a phone number";
+    if (text.empty()) return Status::BadInput("an empty entry is not a phone number");
 
     // A leading "+" or "00", after any opening parenthesis or blank.
     std::size_t first = text.find_first_not_of(" \t(");
@@ -59,9 +58,9 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
             separated = true;
             continue;
         } else {
-            return QuotedEntry(out.text) + " is not a phone number: " +
-                   QuotedEntry(text.substr(i, CharacterLength(text.substr(i)))) +
-                   " has no place in one";
+            return Status::BadInput(QuotedEntry(out.text) + " is not a phone number: " +
+                                    QuotedEntry(text.substr(i, CharacterLength(text.substr(i)))) +
+                                    " has no place in one");
         }
         out.groupBreak.push_back(separated && !out.digits.empty());
         separated = false;
@@ -70,9 +69,9 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
         out.letter.push_back(!(c >= '0' && c <= '9'));
     }
     if (out.digits.empty())
-        return QuotedEntry(out.text) + " is not a phone number: it has no digits";
-    if (out.digits.size() > maxDigits) return TooManyDigits(out);
-    return std::nullopt;
+        return Status::BadInput(QuotedEntry(out.text) + " is not a phone number: it has no digits");
+    if (out.digits.size() > maxDigits) return Status::BadInput(TooManyDigits(out));
+    return Status::Ok();
 }
 
 std::string TooManyDigits(const PhoneInput& input) {

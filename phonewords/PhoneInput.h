@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/Status.h"
 
 namespace phonewords {
 
@@ -30,11 +31,11 @@ struct PhoneInput {
     std::vector<bool> groupBreak;
 };
 
-// Reads `text`; returns the message for the user when it cannot be a phone
-// number (longer than kMaxPhoneEntryBytes, no digits, more than
-// `maxDigits`, or a character that has no place in one).
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out,
-                                           std::size_t maxDigits = kMaxNumberDigits);
+// Reads `text`; fails with kBadInput and the message for the user when it
+// cannot be a phone number (longer than kMaxPhoneEntryBytes, no digits, more
+// than `maxDigits`, or a character that has no place in one).
+Status ParsePhoneInput(std::string_view text, PhoneInput& out,
+                       std::size_t maxDigits = kMaxNumberDigits);
 
 // The message for an input with more than kMaxNumberDigits digits.
 std::string TooManyDigits(const PhoneInput& input);

@@ -1,7 +1,6 @@
 #include "phonewords/ReadPhoneword.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "phonewords/NumberPlan.h"
 #include "phonewords/PhoneInput.h"
@@ -12,10 +11,10 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
     ReadResult result;
     PhoneInput input;
     // A phoneword may run past the longest number; what does is not dialled.
-    std::optional<std::string> error = ParsePhoneInput(phoneword, input, std::string::npos);
+    Status parsed = ParsePhoneInput(phoneword, input, std::string::npos);
     result.input = input.text;
-    if (error) {
-        result.error = *error;
+    if (!parsed.ok()) {
+        result.error = parsed.message();
         return result;
     }
     std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
