@@ -46,11 +46,13 @@ wait_until() {
 start_x() {
     local try
     for try in 1 2 3 4 5; do
+        xvfb=""
         launch_x && wait_until 30 x_ready && return 0
+        [[ -n $xvfb ]] || continue
         kill "$xvfb" 2>/dev/null
         wait "$xvfb" 2>/dev/null
     done
-    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    fail "Xvfb did not start: $(cat "$work/xvfb.log" 2>/dev/null)"
     finish
 }
 launch_x() {
