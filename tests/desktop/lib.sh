@@ -37,9 +37,9 @@ wait_until() {
 
 # start_x: a virtual X server on a display of its own; sets DISPLAY once a
 # client can open it. The number is drawn at random from 100 to 999, away
-# from the low numbers other servers count up from, and a server that does
-# not come up on it (the number taken, a loaded machine) is started again on
-# another, five times at most. -noreset: a server resets when its last
+# from the low numbers other servers count up from (-displayfd), and a
+# server that does not come up on it (the number taken, a loaded machine)
+# is started again on another, five times at most. -noreset: a server resets when its last
 # client leaves, and a client that connects during the reset (the window
 # manager right after the check that the server answers, the program right
 # after the accessibility bus looked) is refused.
@@ -56,8 +56,15 @@ start_x() {
     finish
 }
 launch_x() {
-    local display=$((100 + RANDOM % 900))
-    [[ -e /tmp/.X$display-lock ]] && return 1
+    local display=$((100 + RANDOM % 900)) lock
+    # Tests that draw the same number at once would race for it, and the
+    # server that loses unlinks the winner's socket: a lock of our own on
+    # the number, held while the test runs, lets only one of them try it.
+    exec {lock}>"/tmp/.lurovan-display-$display.lock" || return 1
+    if ! flock -n "$lock" || [[ -e /tmp/.X$display-lock ]]; then
+        exec {lock}>&-
+        return 1
+    fi
     Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
     xvfb=$!
     pids+=("$xvfb")
