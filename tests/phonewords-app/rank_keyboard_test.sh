@@ -38,12 +38,18 @@ window() {
 }
 keys() { xdo key --delay 60 "$@"; }
 typed() { xdo type --delay 20 "$1"; }
+# in_main: keys go to the main window again, once a dialog over it has
+# closed and the window manager has given the main window back the focus
+# (keys sent while no window has it are lost).
+active_main() { [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]]; }
+in_main() { wait_until 30 active_main || fail "the main window did not get the focus back"; }
 
 main=$(window "Lurovan Phonewords") || { fail "no main window: $(cat "$work/app.log")"; finish; }
 keys ctrl+o
 window "Open a List of Numbers" >/dev/null || fail "no Open dialog"
 typed "$work/list.csv"
 keys Return
+in_main
 sleep 1.5
 # The filter, Tab past the check box into the table, star the best row, open it in Spell.
 keys alt+r
@@ -55,6 +61,7 @@ sleep 1.5
 keys Down ctrl+b
 sleep 0.3
 # Back to the list, the filter cleared, everything exported.
+in_main
 keys alt+k alt+r ctrl+a BackSpace
 sleep 0.5
 keys ctrl+s
