@@ -3,7 +3,9 @@
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,8 +116,8 @@ NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
 
 std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
     PhoneInput shorter = input;
-    std::size_t count = input.digits.size();
-    while (count > 1 && input.letter[count - 1]) {
+    std::size_t count = std::min(input.digits.size(), kMaxNumberDigits);
+    while (count > 1) {
         PhoneNumber number;
         shorter.digits = input.digits.substr(0, count);
         if (!Parse(shorter, region, number) ||
@@ -124,11 +126,15 @@ std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
         }
         --count;
     }
-    // Only a number that the library takes once shortened loses letters.
+    // Only a number that the library takes once shortened loses digits, and
+    // only when a letter is among them: a number written in digits is as
+    // long as it is written.
     if (count < input.digits.size()) {
         PhoneNumber number;
         shorter.digits = input.digits.substr(0, count);
-        if (!Parse(shorter, region, number) || !Util().IsPossibleNumber(number))
+        if (std::find(input.letter.begin() + static_cast<std::ptrdiff_t>(count), input.letter.end(),
+                      true) == input.letter.end() ||
+            !Parse(shorter, region, number) || !Util().IsPossibleNumber(number))
             return input.digits.size();
     }
     return count;
