@@ -351,6 +351,7 @@ struct Reading {
     int code = 0;
     std::size_t before = 0;          // digits before the national significant number
     const Format* format = nullptr;  // the format it is written in, if any
+    int formatIndex = -1;            // its place among the region's formats
 };
 
 // The library's reading of the number, step by step as it reads one
@@ -459,12 +460,14 @@ std::optional<Reading> Read(const Plan& plan, std::string_view digits, bool inte
 
     const Rules* written = regions.front();
     if (!written->usable) return std::nullopt;
-    for (const Format& format : written->formats) {
+    for (std::size_t i = 0; i < written->formats.size(); ++i) {
+        const Format& format = written->formats[i];
         if (format.leading && !format.leading->Consume(national)) continue;
         if (format.pattern.FullMatch(national)) {
             // Other groups would have to be asked of the library number by number.
             if (!format.byLength) return std::nullopt;
             reading.format = &format;
+            reading.formatIndex = static_cast<int>(i);
             break;
         }
     }
@@ -592,15 +595,35 @@ std::optional<NumberPlace> PlaceFromPlan(const PhoneInput& input, const std::str
     std::optional<Reading> reading = Read(plan, input.digits, input.international, region);
     if (!reading) return std::nullopt;
     if (!reading->valid) return NumberPlace{};
+    // The kept length and groups follow from the plan: the country code,
+    // the digits before the national significant number, the number's
+    // length and its format. They are kept per plan and per thread, so
+    // that no thread waits for another.
+    struct Answer {
+        std::size_t ndc = 0;
+        std::vector<bool> groupBreak;
+    };
+    thread_local std::unordered_map<std::uint64_t, Answer> answers;
+    const std::size_t length = input.digits.size();
+    const std::uint64_t key = static_cast<std::uint64_t>(reading->code) << 32 |
+                              static_cast<std::uint64_t>(reading->before) << 24 |
+                              static_cast<std::uint64_t>(length) << 16 |
+                              static_cast<std::uint64_t>(reading->formatIndex + 1);
     std::string_view national = std::string_view(input.digits).substr(reading->before);
-    std::string written = WriteInternationally(reading->code, national, reading->format);
-    std::size_t ndc = DestinationCodeOfWritten(written);
+    auto found = answers.find(key);
+    if (found == answers.end()) {
+        std::string written = WriteInternationally(reading->code, national, reading->format);
+        Answer answer;
+        answer.ndc = DestinationCodeOfWritten(written);
+        answer.groupBreak =
+            GroupsOfWritten(written, std::to_string(reading->code).size(), reading->before, length);
+        found = answers.emplace(key, std::move(answer)).first;
+    }
     NumberPlace place;
     place.placed = true;
-    place.keptDigits = reading->before + ndc;
-    place.kept = KeptText(reading->code, national, ndc);
-    place.groupBreak = GroupsOfWritten(written, std::to_string(reading->code).size(),
-                                       reading->before, input.digits.size());
+    place.keptDigits = reading->before + found->second.ndc;
+    place.kept = KeptText(reading->code, national, found->second.ndc);
+    place.groupBreak = found->second.groupBreak;
     return place;
 }
 
