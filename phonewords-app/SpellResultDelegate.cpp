@@ -58,32 +58,20 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->save();
     QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
 
-    // The phoneword: kept digits quiet, words bold, a gap after the kept part.
+    // The phoneword as it is copied: kept digits and separators quiet,
+    // words bold.
     QFont big = PhonewordFont(option.font);
     QFont bold = big;
     bold.setBold(true);
     QFontMetrics bigMetrics(big);
     int x = area.left();
     int baseline = area.top() + bigMetrics.ascent();
-    const QList<Piece> pieces = SplitPhoneword(row.text, row.keptDigits);
-    // The gap goes after the kept part and the separator that ends it.
-    int gapAfter = -1;
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].kind == PieceKind::Kept) gapAfter = i;
-    }
-    if (gapAfter >= 0 && gapAfter + 1 < pieces.size() &&
-        pieces[gapAfter + 1].kind == PieceKind::Separator) {
-        ++gapAfter;
-    }
-    for (int i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        bool isWord = piece.kind == PieceKind::Word;
-        painter->setFont(isWord ? bold : big);
+    for (const Piece& piece : SplitPhoneword(row.text, row.keptDigits)) {
+        painter->setFont(piece.kind == PieceKind::Word ? bold : big);
         painter->setPen(piece.kind == PieceKind::Kept || piece.kind == PieceKind::Separator ? quiet
                                                                                             : ink);
         painter->drawText(x, baseline, piece.text);
         x += QFontMetrics(painter->font()).horizontalAdvance(piece.text);
-        if (i == gapAfter) x += bigMetrics.averageCharWidth() / 2;
     }
 
     // The words and the digits they cover.

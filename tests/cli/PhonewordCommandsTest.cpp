@@ -108,6 +108,19 @@ TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
     EXPECT_EQ(Program({"spell", "--top", "1", "1-800-468-5865"}).out, "1-800-GOTJUNK\tgotjunk 9\n");
 }
 
+TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"spell", "--top", "1", "18003569377"}, "1-800-FLOWERS\tflowers 8\n"},
+        {{"spell", "--top", "1", "--region", "DE", "08003569377"}, "0800 FLOWERS\tflowers 8\n"},
+        {{"read", "1800MATTRESS"}, "1-800-628-8737\n"},
+        {{"read", "18004685865"}, "1-800-468-5865\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Program(c.args).out, c.out) << c.args.back();
+}
+
 TEST_F(PhonewordCommandsTest, CountWithoutListing) {
     CliRun count = Program({"spell", "--count", "1-800-468-5865", "228"});
     EXPECT_EQ(count.status, 0);
@@ -131,7 +144,7 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     }
     CliRun read = Program({"read"}, "1-800-GOT-JUNK\n1-800-MATTRESS\n");
     EXPECT_EQ(read.status, 0);
-    EXPECT_EQ(read.out, "1-800-468-5865\n1-800-6288737\n");
+    EXPECT_EQ(read.out, "1-800-468-5865\n1-800-628-8737\n");
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
 }
 

@@ -40,8 +40,9 @@ TEST_F(ReadTabTest, ShowsTheDigitsToDialInTheSameFormat) {
         const char* dial;
     } cases[] = {
         {"1-800-GOT-JUNK", "1-800-468-5865"},
-        {"+1 800 FLOWERS", "+1 800 3569377"},
-        {"1-800-flowers", "1-800-3569377"},
+        {"+1 800 FLOWERS", "+1 800 356 9377"},
+        {"1-800-flowers", "1-800-356-9377"},
+        {"1800flowers", "1-800-356-9377"},
     };
     for (const Case& c : cases) {
         Type(c.phoneword);
@@ -59,7 +60,7 @@ TEST_F(ReadTabTest, ShowsTheDigitsToDialInTheSameFormat) {
 
 TEST_F(ReadTabTest, MarksTheLettersThatAreNotDialled) {
     Type("1-800-MATTRESS");
-    EXPECT_EQ(read().dial(), "1-800-6288737");
+    EXPECT_EQ(read().dial(), "1-800-628-8737");
     EXPECT_EQ(read().notice(), "Not dialled: S");
     // Only the last S is struck out; the rest of the phoneword is as typed.
     EXPECT_EQ(read().marked(), "1-800-MATTRES<s style=\"color:#c00000\">S</s>");

@@ -66,11 +66,17 @@ TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
         {"1-800-356-9377", "1-800-FLOWERS"},
         {"1-800-468-5865", "1-800-GOT-JUNK"},
         {"+1 (800) 356.9377", "+1 (800) FLOWERS"},
+        // Run together: grouped as the country writes the number.
+        {"18003569377", "1-800-FLOWERS"},
+        {"+18004685865", "+1-800-GOT-JUNK"},
     };
     for (const Case& c : cases) {
         Type(c.typed);
         EXPECT_EQ(First(), c.first) << c.typed;
         EXPECT_EQ(spell().resultsView()->currentIndex().row(), 0) << "the first row is selected";
+        QApplication::clipboard()->clear();
+        spell().copyPhoneword();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.first) << "copied as shown: " << c.typed;
     }
     Type("1-800-356-9377");
     EXPECT_TRUE(spell().summary().contains("+1 800 kept")) << spell().summary().toStdString();
@@ -212,7 +218,7 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     EXPECT_TRUE(spell().model()->rows().isEmpty());
     QTest::keyClick(field, Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return !spell().model()->rows().isEmpty(); }));
-    EXPECT_EQ(First(), "1800-GOT-JUNK");
+    EXPECT_EQ(First(), "1-800-GOT-JUNK");
     // Only the last text's results were shown, not one set per keystroke.
     EXPECT_LE(shown.size(), 2);
 

@@ -74,7 +74,7 @@ def main():
         dial = find(main_window, pyatspi.ROLE_TEXT, "Digits to dial")
         check("the digits to dial are named", dial is not None)
         shown = wait_for(lambda: text_of(dial) or None, "the digits to dial")
-        check("the digits to dial are read out", shown == "1-800-6288737", shown)
+        check("the digits to dial are read out", shown == "1-800-628-8737", shown)
         check("the letters not dialled are read out",
               "Not dialled: S" in [d.name for d in descendants(main_window)])
     except TimeoutError as e:
