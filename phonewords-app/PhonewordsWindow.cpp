@@ -1,5 +1,6 @@
 #include "phonewords-app/PhonewordsWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
@@ -13,10 +14,12 @@
 
 #include "commands/AddWordCommand.h"
 #include "phonewords-app/AddWordDialog.h"
+#include "phonewords-app/HelpDialog.h"
 #include "phonewords-app/OptionsPanel.h"
 #include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
 #include "phonewords-app/SpellTab.h"
+#include "phonewords-app/StatusLine.h"
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
@@ -48,10 +51,15 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     statusBar()->setAccessibleName(tr("Status"));
-    statusBar()->showMessage(tr("Words of %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+    status_ = new StatusLine;
+    status_->setAccessibleDescription(tr("Status"));
+    statusBar()->addWidget(status_, 1);
+    showStatus(tr("Words of %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
 
     // Keyboard order: each tab's own controls, then the options.
     QWidget::setTabOrder(spell_->numberField(), spell_->resultsView());
+    // A tab opened by its mnemonic, a click or Ctrl+Tab takes the focus into it.
+    connect(tabs_, &QTabWidget::currentChanged, this, &PhonewordsWindow::focusCurrentTab);
     connect(options_, &OptionsPanel::changed, this, &PhonewordsWindow::optionsChanged);
     connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
     connect(spell_, &SpellTab::defaultRegionKnown, options_, &OptionsPanel::setLocaleHint);
@@ -87,13 +95,16 @@ void PhonewordsWindow::buildMenus() {
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* contents =
+        help->addAction(tr("Lurovan Phonewords &Help"), this, &PhonewordsWindow::showHelp);
+    contents->setShortcut(QKeySequence::HelpContents);
     help->addAction(tr("&About Lurovan Phonewords"), this, &PhonewordsWindow::showAbout);
 }
 
 void PhonewordsWindow::reload() {
     QString error;
     std::shared_ptr<const PhonewordEngine> engine = PhonewordEngine::Load(&error);
-    if (engine == nullptr) statusBar()->showMessage(error);
+    if (engine == nullptr) showStatus(error);
     spell_->setEngine(engine, error);
     read_->setEngine(engine, error);
     rank_->setEngine(engine, error);
@@ -114,23 +125,61 @@ void PhonewordsWindow::askForWord() {
     activateWindow();
 }
 
+QString PhonewordsWindow::status() const { return status_->text(); }
+
+void PhonewordsWindow::showStatus(const QString& message) { status_->announce(message); }
+
+void PhonewordsWindow::focusCurrentTab() {
+    QWidget* page = tabs_->currentWidget();
+    if (page == nullptr || page->isAncestorOf(QApplication::focusWidget())) return;
+    if (page->focusProxy() != nullptr) {
+        page->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // A tab without a proxy: its first control that takes Tab.
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
 bool PhonewordsWindow::addWord(const QString& word) {
     AddWordResult result;
+    bool there = false;
     {
-        // As for the classic window's commands: held for the append alone.
+        // As for the classic window's commands: held for the look and the
+        // append alone.
         platform::FolderLock lock;
-        result = AddWordEntry(CString(word.toStdString()));
+        there = PhonewordEngine::DictionaryHolds(word);
+        if (!there) result = AddWordEntry(CString(word.toStdString()));
+    }
+    if (there) {
+        QString message =
+            tr("'%1' is in the dictionary already, so it was not added again.").arg(word);
+        showStatus(message);
+        QMessageBox::information(this, windowTitle(), message);
+        return false;
     }
     if (!result.status.ok()) {
         QString message = QString::fromStdString(result.status.message());
-        statusBar()->showMessage(message);
+        showStatus(message);
         QMessageBox::warning(this, windowTitle(),
                              tr("The word '%1' was not added: %2").arg(word, message));
         return false;
     }
-    statusBar()->showMessage(QString::fromStdString(std::string(result.text.view())));
+    showStatus(QString::fromStdString(std::string(result.text.view())));
     reload();
     return true;
+}
+
+void PhonewordsWindow::showHelp() {
+    HelpDialog help(this);
+    help.exec();
+    activateWindow();
 }
 
 void PhonewordsWindow::showAbout() {

@@ -15,6 +15,7 @@ class QTabWidget;
 namespace phonewords_app {
 
 class OptionsPanel;
+class StatusLine;
 class RankTab;
 class ReadTab;
 class SpellTab;
@@ -34,8 +35,11 @@ class PhonewordsWindow : public QMainWindow {
 
     // Appends `word` to the dictionary of its length as the add command
     // does, then searches again with it. False, with the reason shown in the
-    // window, when it cannot be added.
+    // window, when it cannot be added or the dictionaries hold it already.
     bool addWord(const QString& word);
+    // The status message, which a screen reader is told of as it changes.
+    QString status() const;
+    void showStatus(const QString& message);
 
   public slots:
     void askForWord();
@@ -49,6 +53,8 @@ class PhonewordsWindow : public QMainWindow {
     void buildMenus();
     void optionsChanged();
     void showAbout();
+    void showHelp();
+    void focusCurrentTab();
 
     QSettings& settings_;
     QTabWidget* tabs_;
@@ -56,6 +62,7 @@ class PhonewordsWindow : public QMainWindow {
     ReadTab* read_;
     RankTab* rank_;
     OptionsPanel* options_;
+    StatusLine* status_;
 };
 
 }  // namespace phonewords_app

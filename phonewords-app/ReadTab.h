@@ -34,9 +34,12 @@ class ReadTab : public QWidget {
     QString marked() const;
     QString notice() const;
     const SpellResultsModel* otherWords() const { return model_; }
+    QListView* otherWordsView() const { return others_; }
 
   public slots:
     void read();
+    // Copies the chosen one of the other words.
+    void copyOther() const;
 
   signals:
     void readShown();

@@ -89,6 +89,20 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(wordsLine, Qt::AlignLeft | Qt::AlignVCenter,
                       detailMetrics.elidedText(SpellResultsModel::WordsText(row), Qt::ElideRight,
                                                wordsLine.width()));
+    // The focus mark on the current item while the list has the focus.
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect.adjusted(1, 1, -1, -1);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        // Styles that draw no mark of their own on a selected item still get a visible one.
+        painter->setPen(QPen(ink, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    }
     painter->restore();
 }
 

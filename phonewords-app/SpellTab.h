@@ -21,7 +21,11 @@ class QTimer;
 
 namespace phonewords_app {
 
+class KeypadView;
 class SpellResultsModel;
+
+// Names the clear button Qt puts in a line edit, which has none of its own.
+void NameClearButton(QLineEdit* field, const QString& name);
 
 class SpellTab : public QWidget {
     Q_OBJECT
@@ -40,6 +44,10 @@ class SpellTab : public QWidget {
     QListView* resultsView() const { return results_; }
     const SpellResultsModel* model() const { return model_; }
     QString summary() const;
+    // What the tab says when there is no result to show: before a number is
+    // typed, for an entry that is no number, or why a number has no spelling.
+    QString emptyState() const;
+    const KeypadView* keypad() const { return keypad_; }
 
   public slots:
     // Searches the number in the field now.
@@ -62,9 +70,12 @@ class SpellTab : public QWidget {
   private:
     void showOutcome(quint64 generation, const SpellOutcome& outcome);
     void showContextMenu(const QPoint& at);
+    void showChosen();
 
     QLineEdit* number_;
     QLabel* summary_;
+    QLabel* emptyState_;
+    KeypadView* keypad_;
     QListView* results_;
     SpellResultsModel* model_;
     QPushButton* addWord_;

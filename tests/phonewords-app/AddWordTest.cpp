@@ -62,7 +62,7 @@ TEST_F(AddWordTest, TheAddedWordIsInItsDictionaryAndInTheResults) {
     ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-LUROVAN"; })) << First().toStdString();
     // The add command's append: a line end, then the word, nothing else changed.
     EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
-    EXPECT_EQ(window().statusBar()->currentMessage(), "The Word 'lurovan' Was Successfully Added");
+    EXPECT_EQ(window().status(), "The Word 'lurovan' Was Successfully Added");
     // The next start finds it too.
     Reopen();
     Search("1-800-587-6826");
@@ -102,6 +102,37 @@ TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
     EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";
     EXPECT_FALSE(Exists("Dict9.dat"));
     EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(AddWordTest, AWordTheDictionaryHoldsIsNotAppendedAgain) {
+    ASSERT_TRUE(window().addWord("lurovan"));
+    struct Case {
+        const char* typed;
+        const char* file;
+    } cases[] = {
+        {"Lurovan", "dict7.dat"},  // added just now
+        {"flowers", "dict7.dat"},  // shipped
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadFile(c.file);
+        QString shown;
+        WhenModal([&](QDialog* dialog) {
+            auto* add = qobject_cast<AddWordDialog*>(dialog);
+            ASSERT_NE(add, nullptr) << dialog->windowTitle().toStdString();
+            QTest::keyClicks(add->wordField(), c.typed);
+            // What comes up once the word is given.
+            WhenModal([&](QDialog* next) {
+                if (auto* box = qobject_cast<QMessageBox*>(next)) shown = box->text();
+                next->accept();
+            });
+            QTest::keyClick(add->wordField(), Qt::Key_Return);
+        });
+        QTest::mouseClick(window().findChild<QPushButton*>("addWord"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << c.typed << ": no warning";
+        EXPECT_TRUE(shown.contains("in the dictionary already")) << shown.toStdString();
+        EXPECT_EQ(window().status(), shown);
+        EXPECT_EQ(ReadFile(c.file), before) << c.typed << " was appended again";
+    }
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <sstream>
 #include <string>
 
+#include "phonewords-app/KeypadView.h"
 #include "phonewords-app/OptionsPanel.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/SpellResultsModel.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+using phonewords_app::KeypadKey;
 using phonewords_app::SpellTab;
 using phonewords_test::WaitUntil;
 
@@ -228,6 +231,91 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-FLOWERS"; }));
     QTest::qWait(100);
     EXPECT_EQ(First(), "1-800-FLOWERS");
+}
+
+TEST_F(SpellTabTest, ANumberWithoutSpellingsSaysWhyAndWhatToTry) {
+    struct Case {
+        const char* typed;
+        bool keepSeven;     // keep the first 7 digits
+        const char* state;  // a part of what the tab says
+    } cases[] = {
+        {"", false, "Type a phone number"},
+        {"call me @ 5", false, "A phone number has up to 15 digits"},
+        {"101-0101", false, "only 0 and 1, which have no letters"},
+        {"1-800-910-1010", false, "too short"},
+        {"1-800-959-5959", false, "no word in the dictionaries fits"},
+        {"356-9377", true, "every digit is kept"},
+        {"1-800-356-9377", false, ""},  // results: nothing to explain
+    };
+    for (const Case& c : cases) {
+        if (c.keepSeven) {
+            Find<QRadioButton>("keepDigits")->click();
+            Find<QSpinBox>("keepCount")->setValue(7);
+        }
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        spell().numberField()->setText(c.typed);
+        spell().search();
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << c.typed;
+        QString state = spell().emptyState();
+        if (*c.state) {
+            EXPECT_TRUE(state.contains(c.state)) << c.typed << ": " << state.toStdString();
+            EXPECT_TRUE(spell().model()->rows().isEmpty()) << c.typed;
+        } else {
+            EXPECT_TRUE(state.isEmpty()) << c.typed << ": " << state.toStdString();
+        }
+        // Every explanation of a missing spelling says what to try.
+        if (state.startsWith("No spelling")) {
+            EXPECT_TRUE(state.contains("Try")) << c.typed;
+        }
+        if (c.keepSeven) Find<QRadioButton>("keepPrefix")->click();
+    }
+}
+
+TEST_F(SpellTabTest, EachResultSaysWhyAndTheKeypadShowsTheChosenOne) {
+    Type("1-800-468-5865");
+    const auto* model = spell().model();
+    EXPECT_EQ(model->index(0).data(Qt::AccessibleTextRole).toString(),
+              "1-800-GOT-JUNK: All 7 digits spelled, in two words: GOT (very common), JUNK "
+              "(very common)");
+    // The keys of the chosen result: kept digits, then each letter on its key.
+    auto keys = [&] {
+        QString shown;
+        for (const KeypadKey& key : spell().keypad()->keys()) {
+            shown += key.kept ? QString("(%1)").arg(key.digit)
+                     : key.used.isNull()
+                         ? QString("%1 ").arg(key.digit)
+                         : QString("%1%2/%3 ").arg(key.digit, key.used, key.letters);
+        }
+        return shown.trimmed();
+    };
+    EXPECT_EQ(keys(), "(1)(8)(0)(0)4G/GHI 6O/MNO 8T/TUV 5J/JKL 8U/TUV 6N/MNO 5K/JKL");
+    QListView* list = spell().resultsView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    const auto& second = model->rows()[1];
+    EXPECT_EQ(spell().keypad()->keys().size(), 11) << second.text.toStdString();
+    QString letters;
+    for (const KeypadKey& key : spell().keypad()->keys()) {
+        if (!key.used.isNull()) letters += key.used;
+    }
+    QString expected = second.text;
+    expected.remove(QRegularExpression("[^A-Z]"));
+    EXPECT_EQ(letters, expected) << "the keypad follows the chosen result";
+    EXPECT_GT(spell().keypad()->height(), 0);
+    EXPECT_GE(spell().keypad()->width(), spell().keypad()->minimumSizeHint().width());
+
+    // Digits the words leave are keys without a letter; no result, no keys.
+    Type("1-800-356-9370");
+    for (const KeypadKey& key : spell().keypad()->keys()) {
+        if (key.digit == '0' && !key.kept) {
+            EXPECT_TRUE(key.used.isNull());
+        }
+    }
+    spell().numberField()->setText("101-0101");
+    spell().search();
+    ASSERT_TRUE(WaitUntil([&] { return !spell().emptyState().isEmpty(); }));
+    EXPECT_TRUE(spell().keypad()->keys().isEmpty());
 }
 
 }  // namespace
