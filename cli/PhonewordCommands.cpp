@@ -24,9 +24,9 @@ namespace {
 
 // The usage lines of the two commands, as the front end's usage shows them.
 constexpr const char* kPhonewordUsage =
-    "usage: lurovan-cli [-C DIR] [--home] spell [--top N] [--count] [--json] [--region CC] "
+    "usage: lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] "
     "[--keep N] [--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR] [--home] read [--json] [--region CC] [--] [PHONEWORD...]\n";
+    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };
 

@@ -326,7 +326,7 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
         if (c.status == 2 && c.err.find("phone") == std::string::npos &&
             c.err.find("digits") == std::string::npos && c.err.find("place") == std::string::npos &&
             c.err.find("work in") == std::string::npos) {
-            EXPECT_NE(run.err.find("lurovan-cli [-C DIR] [--home] spell"), std::string::npos)
+            EXPECT_NE(run.err.find("lurovan-cli [-C DIR | --home] spell"), std::string::npos)
                 << label;
         }
     }
