@@ -66,8 +66,9 @@ KeypadView::KeypadView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void KeypadView::setPhoneword(const QString& text, int keptDigits) {
+void KeypadView::setPhoneword(const QString& text, int keptDigits, int most) {
     keys_ = KeysOf(text, keptDigits);
+    if (most >= 0 && keys_.size() > most) keys_.resize(most);
     // Read out as key and letter: "3 F, 5 L, ..."; kept digits alone.
     QStringList spoken;
     for (const KeypadKey& key : keys_) {

@@ -26,8 +26,9 @@ class KeypadView : public QWidget {
   public:
     explicit KeypadView(QWidget* parent = nullptr);
 
-    // Shows the keys of `text`; an empty text shows none.
-    void setPhoneword(const QString& text, int keptDigits);
+    // Shows the keys of `text`, at most `most` of them (-1: all); an empty
+    // text shows none.
+    void setPhoneword(const QString& text, int keptDigits, int most = -1);
     const QList<KeypadKey>& keys() const { return keys_; }
 
     QSize sizeHint() const override;

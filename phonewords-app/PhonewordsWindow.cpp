@@ -25,6 +25,19 @@
 
 namespace phonewords_app {
 
+namespace {
+
+// A folder as people write it: under the home folder with "~".
+QString FolderName(const QString& path) {
+    const QString home = QDir::homePath();
+    if (path == home) return "~";
+    if (home != "/" && path.startsWith(home + '/'))
+        return "~" + QDir::toNativeSeparators(path.mid(home.size()));
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
 PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
     setWindowTitle(tr("Lurovan Phonewords"));
@@ -54,7 +67,7 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     status_ = new StatusLine;
     status_->setAccessibleDescription(tr("Status"));
     statusBar()->addWidget(status_, 1);
-    showStatus(tr("Words of %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+    showStatus(tr("Words of %1").arg(FolderName(QDir::currentPath())));
 
     // Keyboard order: each tab's own controls, then the options.
     QWidget::setTabOrder(spell_->numberField(), spell_->resultsView());

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "phonewords-app/KeypadView.h"
 #include "phonewords-app/ListKeys.h"
 #include "phonewords-app/SpellExplain.h"
 #include "phonewords-app/SpellResultDelegate.h"
@@ -82,6 +83,10 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     auto* othersLabel = new QLabel(tr("O&ther words on the same digits:"));
     othersLabel->setBuddy(others_);
 
+    keypad_ = new KeypadView;
+    connect(others_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ReadTab::showKeys);
+
     auto* inputRow = new QHBoxLayout;
     inputRow->addWidget(phonewordLabel);
     inputRow->addWidget(phoneword_, 1);
@@ -95,6 +100,7 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(notice_);
     layout->addWidget(othersLabel);
     layout->addWidget(others_, 1);
+    layout->addWidget(keypad_);
 
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
@@ -122,6 +128,21 @@ void ReadTab::setChoices(const SpellChoices& choices) {
 QString ReadTab::dial() const { return dial_->text(); }
 QString ReadTab::marked() const { return marked_->text(); }
 QString ReadTab::notice() const { return notice_->text(); }
+
+void ReadTab::showKeys() {
+    QModelIndex current = others_->currentIndex();
+    if (current.isValid() && current.row() < model_->rows().size()) {
+        const SpellRow& row = model_->rows()[current.row()];
+        keypad_->setPhoneword(row.text, row.keptDigits);
+    } else if (!dial_->text().isEmpty()) {
+        // The phoneword typed, up to its last letter dialled.
+        int dialled = 0;
+        for (QChar c : dial_->text()) dialled += c.isDigit() ? 1 : 0;
+        keypad_->setPhoneword(phoneword_->text().trimmed(), 0, dialled);
+    } else {
+        keypad_->setPhoneword(QString(), 0);
+    }
+}
 
 void ReadTab::copyOther() const {
     QModelIndex current = others_->currentIndex();
@@ -173,6 +194,7 @@ void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
         }
     }
     model_->setRows(others);
+    showKeys();
     emit readShown();
 }
 

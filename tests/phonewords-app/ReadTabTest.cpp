@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
+#include "phonewords-app/KeypadView.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/ReadTab.h"
 #include "phonewords-app/SpellResultsModel.h"
@@ -65,9 +68,27 @@ TEST_F(ReadTabTest, MarksTheLettersThatAreNotDialled) {
     // Only the last S is struck out; the rest of the phoneword is as typed.
     EXPECT_EQ(read().marked(), "1-800-MATTRES<s style=\"color:#c00000\">S</s>");
 
+    // The keys dialled, the last S not among them; a word chosen below shows its own.
+    QString used;
+    for (const auto& key : read().keypad()->keys())
+        used += key.used.isNull() ? key.digit : key.used;
+    EXPECT_EQ(used, "1800MATTRES");
+    QListView* others = read().otherWordsView();
+    ASSERT_GT(others->model()->rowCount(), 0);
+    others->setCurrentIndex(others->model()->index(0, 0));
+    QString chosen = read().otherWords()->rows().front().text;
+    chosen.remove(QRegularExpression("[^0-9A-Z]"));
+    used.clear();
+    for (const auto& key : read().keypad()->keys())
+        used += key.used.isNull() ? key.digit : key.used;
+    EXPECT_EQ(used, chosen);
+
     window().readTab()->phonewordField()->setText("@@@");
     read().read();
     ASSERT_TRUE(WaitUntil([&] { return read().dial().isEmpty() && !read().notice().isEmpty(); }));
+    EXPECT_TRUE(read().notice().contains("A phone number has up to 15 digits"))
+        << read().notice().toStdString();
+    EXPECT_TRUE(read().keypad()->keys().isEmpty());
 }
 
 }  // namespace

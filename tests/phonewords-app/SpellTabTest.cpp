@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "phonewords-app/SpellTab.h"
 #include "phonewords/PhoneInput.h"
 #include "tests/phonewords-app/WindowFixture.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace {
 
@@ -316,6 +318,17 @@ TEST_F(SpellTabTest, EachResultSaysWhyAndTheKeypadShowsTheChosenOne) {
     spell().search();
     ASSERT_TRUE(WaitUntil([&] { return !spell().emptyState().isEmpty(); }));
     EXPECT_TRUE(spell().keypad()->keys().isEmpty());
+}
+
+TEST_F(SpellTabTest, TheStatusNamesTheFolderAsPeopleWriteIt) {
+    const testing_support::SavedEnvironment saved({"HOME"});
+    std::filesystem::path folder = std::filesystem::current_path();
+    ::setenv("HOME", folder.parent_path().c_str(), 1);
+    Reopen();
+    EXPECT_EQ(window().status(), "Words of ~/" + QString::fromStdString(folder.filename()));
+    ::setenv("HOME", "/nonexistent-home", 1);
+    Reopen();
+    EXPECT_EQ(window().status(), "Words of " + QString::fromStdString(folder.string()));
 }
 
 }  // namespace
