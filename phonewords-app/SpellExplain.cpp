@@ -61,8 +61,7 @@ QString NoSpellingText(const SpellOutcome& outcome) {
     }
     if (longest < 3) {
         return Tr("No spelling: too short. At most %1 digits with letters stand together, and "
-                  "words of one or two letters count only when they are very common. Try "
-                  "\"Spell all digits\", or more of the number.")
+                  "few words are that short. Try \"Spell all digits\", or more of the number.")
             .arg(longest);
     }
     return Tr(

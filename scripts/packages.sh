@@ -5,11 +5,12 @@
 # the window's font.
 lurovan_run_packages=(fonts-dejavu-core)
 
-# Building the programs, their word data, icons and manual pages.
+# Building the programs, their word data, icons and manual pages, and the
+# Debian package (dpkg-dev).
 lurovan_build_packages=(
   cmake ninja-build g++ pkg-config
   wamerican scowl libphonenumber-dev nlohmann-json3-dev
-  qt6-base-dev librsvg2-bin imagemagick
+  qt6-base-dev librsvg2-bin imagemagick dpkg-dev
 )
 
 # Building and running the tests and the benchmarks: the test frameworks, a
@@ -20,6 +21,6 @@ lurovan_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
   openbox icewm dbus at-spi2-core python3-pyatspi weston qt6-wayland
-  desktop-file-utils appstream lintian dpkg-dev man-db
+  desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev llvm clang-format
 )
