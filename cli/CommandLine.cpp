@@ -13,9 +13,11 @@
 #include "cli/LineEndWriter.h"
 #include "cli/LocaleText.h"
 #include "cli/PhonewordModule.h"
+#include "cli/PhonewordOptions.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
+#include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
 #include "platform/FileName.h"
 #include "platform/FolderLock.h"
@@ -106,21 +108,19 @@ int RunAdd(const Request& request, std::FILE* out, std::FILE* err) {
     return Print(out, err, request.Has("--raw"), result.text);
 }
 
+std::string Usage();
+
 // spell and read run in the phoneword module, loaded only for them; it
-// gets the command's name, its options and, after "--", its entries.
+// gets their request as the table read it.
 int RunPhoneword(const Request& request, std::FILE* out, std::FILE* err) {
-    std::vector<std::string> args = {std::string(request.command->name)};
-    for (const auto& [option, value] : request.options) {
-        if (option->name.empty()) continue;  // -C, done already
-        args.push_back("--" + std::string(option->name) +
-                       (option->value.empty() ? "" : "=" + value));
+    cli::PhonewordRequest phoneword;
+    const Status read = cli::ReadPhonewordOptions(request, ::isatty(STDIN_FILENO) != 0, phoneword);
+    phoneword.usage = Usage();
+    if (!read.ok()) {
+        std::fprintf(err, "lurovan-cli: %s\n%s", read.message().c_str(), phoneword.usage.c_str());
+        return kUsage;
     }
-    args.emplace_back("--");
-    args.insert(args.end(), request.entries.begin(), request.entries.end());
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    argv.push_back(nullptr);
-    return RunPhonewordModule(static_cast<int>(args.size()), argv.data(), out, err);
+    return cli::RunPhonewordModule(phoneword, out, err);
 }
 
 constexpr Option kGlobals[] = {
@@ -216,6 +216,8 @@ constexpr CommandTable kTable = {
     .commands = kCommands,
 };
 
+std::string Usage() { return cli::UsageText(kTable); }
+
 // Where spellings of one name are told about.
 std::FILE* g_spellingsTo = nullptr;
 
@@ -276,15 +278,16 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
     }
     if (request.Has("--home")) {
         // The window's folder, made ready by the rules its launcher uses.
-        std::string problem;
-        const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
-        if (own && dictionary::PrepareUserFolder(
-                       *own, dictionary::ShippedDictionaryDir(dictionary::RunningProgramDir()),
-                       &problem)) {
-            if (::chdir(own->c_str()) != 0) problem = "cannot work in " + *own;
+        std::string own;
+        Status ready = dictionary::UserFolderPath(own);
+        if (ready.ok()) {
+            ready = dictionary::PrepareUserFolder(
+                own, dictionary::DataLocator::ForRunningProgram().DataDir());
         }
-        if (!problem.empty()) {
-            std::fprintf(err, "lurovan-cli: %s\n", problem.c_str());
+        if (ready.ok() && ::chdir(own.c_str()) != 0)
+            ready = Status::IoError("cannot work in " + own);
+        if (!ready.ok()) {
+            std::fprintf(err, "lurovan-cli: %s\n", ready.message().c_str());
             return kFailed;
         }
     }

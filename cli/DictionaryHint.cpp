@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <optional>
 #include <string>
 
 #include "dictionary/UserFolder.h"
@@ -23,10 +22,10 @@ std::string WorkingFolder() {
 
 void SayWhereDictionariesWereLookedFor(std::FILE* err) {
     const std::string here = WorkingFolder();
-    std::string problem;
-    const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
+    std::string own;
+    const bool known = dictionary::UserFolderPath(own).ok();
     std::string elsewhere = "-C DIR looks in DIR";
-    if (own && *own != here) elsewhere += ", --home in your own folder " + *own;
+    if (known && own != here) elsewhere += ", --home in your own folder " + own;
     std::fprintf(err, "lurovan-cli: looked for the dictionaries in %s; %s\n", here.c_str(),
                  elsewhere.c_str());
 }

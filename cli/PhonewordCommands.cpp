@@ -1,9 +1,7 @@
 #include "cli/PhonewordCommands.h"
 
-#include <getopt.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -17,20 +15,12 @@
 #include "cli/DictionaryHint.h"
 #include "cli/InputLines.h"
 #include "cli/OrderedBatch.h"
-#include "dictionary/UserFolder.h"
+#include "dictionary/DataLocator.h"
 #include "phonewords/Phonewords.h"
 
 namespace {
 
-// The usage lines of the two commands, as the front end's usage shows them.
-constexpr const char* kPhonewordUsage =
-    "usage: lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] "
-    "[--keep N] [--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n";
-
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };
-
-enum Option { kTop = 256, kCount, kJson, kRegion, kKeep, kSpellAll, kMaxWords, kAllWords };
 
 struct Request {
     bool spell = true;
@@ -41,122 +31,37 @@ struct Request {
     bool batch = false;
 };
 
-int UsageError(std::FILE* err, const std::string& message) {
-    std::fprintf(err, "lurovan-cli: %s\n%s", message.c_str(), kPhonewordUsage);
-    return kUsage;
-}
-
-bool ParseCount(const char* text, std::size_t low, std::size_t high, std::size_t& value) {
-    if (!text || !*text) return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long parsed = std::strtoull(text, &end, 10);
-    if (*end != '\0' || errno != 0 || text[0] == '-' || parsed < low || parsed > high) return false;
-    value = static_cast<std::size_t>(parsed);
-    return true;
-}
-
-// Parses the command's own options and entries; returns -1 to run, or
-// the exit status when parsing ends it.
-int Parse(int argc, const char* const* argv, std::FILE* err, Request& request) {
-    std::string name = argv[0];
-    request.spell = name == "spell";
-    std::vector<std::string> storage(argv, argv + argc);
-    std::vector<char*> args;
-    for (std::string& arg : storage) args.push_back(arg.data());
-    args.push_back(nullptr);
-
-    static const option kSpellOptions[] = {{"top", required_argument, nullptr, kTop},
-                                           {"count", no_argument, nullptr, kCount},
-                                           {"json", no_argument, nullptr, kJson},
-                                           {"region", required_argument, nullptr, kRegion},
-                                           {"keep", required_argument, nullptr, kKeep},
-                                           {"spell-all", no_argument, nullptr, kSpellAll},
-                                           {"max-words", required_argument, nullptr, kMaxWords},
-                                           {"all-words", no_argument, nullptr, kAllWords},
-                                           {}};
-    static const option kReadOptions[] = {
-        {"json", no_argument, nullptr, kJson}, {"region", required_argument, nullptr, kRegion}, {}};
-    ::opterr = 0;
-    ::optind = 0;
-    std::string region;
-    bool spellAll = false;
-    bool keepGiven = false;
-    for (int c; (c = ::getopt_long(static_cast<int>(args.size()) - 1, args.data(), "-:",
-                                   request.spell ? kSpellOptions : kReadOptions, nullptr)) != -1;) {
-        std::size_t value = 0;
-        switch (c) {
-            case 1:
-                request.entries.emplace_back(::optarg);
-                break;
-            case kTop:
-                if (!ParseCount(::optarg, 1, 1000, value))
-                    return UsageError(err, "--top takes a number from 1 to 1000");
-                request.search.top = value;
-                break;
-            case kCount:
-                request.count = true;
-                break;
-            case kJson:
-                request.json = true;
-                break;
-            case kRegion:
-                region = ::optarg;
-                for (char& r : region) {
-                    if (r >= 'a' && r <= 'z') r = static_cast<char>(r - 'a' + 'A');
-                }
-                if (!phonewords::KnownRegion(region))
-                    return UsageError(err, "unknown region '" + std::string(::optarg) + "'");
-                break;
-            case kKeep:
-                if (!ParseCount(::optarg, 0, phonewords::kMaxNumberDigits, value))
-                    return UsageError(err, "--keep takes a number from 0 to 15");
-                request.search.keep = phonewords::KeepMode::kDigits;
-                request.search.keepDigits = value;
-                keepGiven = true;
-                break;
-            case kSpellAll:
-                spellAll = true;
-                break;
-            case kMaxWords:
-                if (!ParseCount(::optarg, 1, phonewords::kMaxNumberDigits, value))
-                    return UsageError(err, "--max-words takes a number from 1 to 15");
-                request.search.maxWords = value;
-                break;
-            case kAllWords:
-                request.search.allowOffensive = true;
-                break;
-            case ':':
-                return UsageError(
-                    err, "option '" + std::string(args[static_cast<std::size_t>(::optind) - 1]) +
-                             "' needs a value");
-            default: {
-                std::string given = args[static_cast<std::size_t>(::optind) - 1];
-                if (given.rfind("--", 0) != 0)
-                    given = std::string("-") + static_cast<char>(::optopt);
-                return UsageError(err, name + ": unknown option '" + given + "'");
-            }
-        }
+// The search's options from what was asked, the region checked against the
+// phone-number library's; returns -1 to run, or the exit status of a
+// region it does not know.
+int Prepare(const cli::PhonewordRequest& given, std::FILE* err, Request& request) {
+    request.spell = given.verb == cli::PhonewordVerb::kSpell;
+    if (given.top) request.search.top = *given.top;
+    if (given.keep) {
+        request.search.keep = phonewords::KeepMode::kDigits;
+        request.search.keepDigits = *given.keep;
     }
-    for (std::size_t i = static_cast<std::size_t>(::optind); i + 1 < args.size(); ++i)
-        request.entries.emplace_back(args[i]);
-    if (spellAll && keepGiven) return UsageError(err, "--keep and --spell-all exclude each other");
-    if (spellAll) request.search.keep = phonewords::KeepMode::kNone;
-    request.search.region = region.empty() ? phonewords::DefaultRegion() : region;
-
-    if (request.entries.size() == 1 && request.entries[0] == "-") {
-        request.batch = true;
-        request.entries.clear();
-    } else if (request.entries.empty()) {
-        if (::isatty(STDIN_FILENO))
-            return UsageError(
-                err, name + ": " + (request.spell ? "NUMBER" : "PHONEWORD") + " is required");
-        request.batch = true;
-    } else {
-        for (const std::string& entry : request.entries) {
-            if (entry == "-") return UsageError(err, name + ": '-' reads standard input, alone");
-        }
+    if (given.spellAll) request.search.keep = phonewords::KeepMode::kNone;
+    if (given.maxWords) request.search.maxWords = *given.maxWords;
+    request.search.allowOffensive = given.allWords;
+    request.count = given.count;
+    request.json = given.json;
+    request.entries = given.entries;
+    request.batch = given.batch;
+    if (!given.region) {
+        request.search.region = phonewords::DefaultRegion();
+        return -1;
     }
+    std::string region = *given.region;
+    for (char& r : region) {
+        if (r >= 'a' && r <= 'z') r = static_cast<char>(r - 'a' + 'A');
+    }
+    if (!phonewords::KnownRegion(region)) {
+        std::fprintf(err, "lurovan-cli: unknown region '%s'\n%s", given.region->c_str(),
+                     given.usage.c_str());
+        return kUsage;
+    }
+    request.search.region = region;
     return -1;
 }
 
@@ -321,15 +226,15 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     if (request.search.keep == phonewords::KeepMode::kPrefix)
         plan = std::thread(phonewords::LoadNumberPlan);
     std::shared_ptr<const phonewords::WordData> words;
+    phonewords::WordDataFiles files;
     Status loaded =
-        Status::Failure(StatusCode::kOpenForReading,
-                        "Cannot find the word data (" +
-                            std::string(phonewords::kCommonnessFileName) + ") of this program");
-    if (auto files = phonewords::FindWordDataFiles(dictionary::RunningProgramDir()))
-        loaded = phonewords::WordData::Load(*files, words);
+        phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
+    if (loaded.ok()) loaded = phonewords::WordData::Load(files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
-        std::fprintf(err, "%s\n", loaded.message().c_str());
+        // The classic failures read as a decode's; a missing data file is the program's.
+        std::fprintf(err, "%s%s\n", loaded.code() == StatusCode::kNotFound ? "lurovan-cli: " : "",
+                     loaded.message().c_str());
         if (loaded.code() == StatusCode::kMissingDictionary)
             cli::SayWhereDictionariesWereLookedFor(err);
         return kFailed;
@@ -351,9 +256,11 @@ int Read(const Request& request, std::FILE* out, std::FILE* err) {
 
 }  // namespace
 
-int RunPhonewordCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+namespace cli {
+
+int RunPhonewordCommand(const PhonewordRequest& given, std::FILE* out, std::FILE* err) {
     Request request;
-    if (int status = Parse(argc, argv, err, request); status >= 0) return status;
+    if (int status = Prepare(given, err, request); status >= 0) return status;
     int status = request.spell ? Spell(request, out, err) : Read(request, out, err);
     if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(err, "Error writing standard output\n");
@@ -361,3 +268,5 @@ int RunPhonewordCommand(int argc, const char* const* argv, std::FILE* out, std::
     }
     return status;
 }
+
+}  // namespace cli

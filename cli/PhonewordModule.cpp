@@ -1,45 +1,47 @@
 #include "cli/PhonewordModule.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "dictionary/UserFolder.h"
+#include "dictionary/DataLocator.h"
+
+namespace cli {
 
 namespace {
 
-using Entry = int (*)(int, const char* const*, std::FILE*, std::FILE*);
-
 constexpr const char* kModuleName = "lurovan-cli-phonewords.so";
+
+int CannotLoad(std::FILE* err, const std::string& why) {
+    std::fprintf(err, "lurovan-cli: cannot load the phoneword commands: %s\n", why.c_str());
+    return 1;
+}
 
 }  // namespace
 
-int RunPhonewordModule(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    std::string tried;
-    void* module = nullptr;
-    if (const char* named = std::getenv("LUROVAN_PHONEWORD_MODULE"); named && *named) {
-        module = ::dlopen(named, RTLD_LAZY | RTLD_LOCAL);
-        if (!module) tried = ::dlerror();
-    } else {
-        std::string folder = dictionary::RunningProgramDir();
-        for (std::string candidate :
-             {folder + "/" + kModuleName, folder + "/" LUROVAN_MODULE_FROM_BIN "/" + kModuleName}) {
-            if (::access(candidate.c_str(), F_OK) != 0) continue;
-            module = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
-            if (module) break;
-            tried = ::dlerror();
-        }
-        if (!module && tried.empty()) tried = std::string(kModuleName) + " is not installed";
-    }
-    Entry entry =
-        module ? reinterpret_cast<Entry>(::dlsym(module, "lurovan_phoneword_command")) : nullptr;
-    if (!entry) {
-        std::fprintf(err, "lurovan-cli: cannot load the phoneword commands: %s\n",
-                     module ? "the module has no entry point" : tried.c_str());
+int RunPhonewordModule(const PhonewordRequest& request, std::FILE* out, std::FILE* err) {
+    if constexpr (!LUROVAN_PHONEWORD_COMMANDS) {
+        std::fputs("lurovan-cli: this build has no phoneword commands (spell and read)\n", err);
         return 1;
     }
+    std::string path;
+    if (Status found = dictionary::DataLocator::ForRunningProgram().ModuleFile(kModuleName, path);
+        !found.ok())
+        return CannotLoad(err, found.message());
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!module) return CannotLoad(err, ::dlerror());
     // The module stays loaded: its static objects end with the process.
-    return entry(argc, argv, out, err);
+    auto version =
+        reinterpret_cast<PhonewordVersionFunction>(::dlsym(module, kPhonewordVersionSymbol));
+    auto run = reinterpret_cast<PhonewordRunFunction>(::dlsym(module, kPhonewordRunSymbol));
+    if (!version || !run)
+        return CannotLoad(err, path + " is not a phoneword module of this program");
+    if (const std::uint32_t found = version(); found != kPhonewordModuleVersion) {
+        return CannotLoad(err, path + " is of version " + std::to_string(found) +
+                                   ", and this program needs version " +
+                                   std::to_string(kPhonewordModuleVersion));
+    }
+    return run(&request, out, err);
 }
+
+}  // namespace cli

@@ -110,57 +110,33 @@ bool CopyInWithoutReplacing(const std::string& from, const std::string& folder,
 
 }  // namespace
 
-std::optional<std::string> UserFolderPath(std::string* error) {
+Status UserFolderPath(std::string& folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/lurovan";
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/lurovan";
+    if (xdg != nullptr && xdg[0] == '/') {
+        folder = std::string(xdg) + "/lurovan";
+        return Status::Ok();
+    }
+    if (home != nullptr && home[0] != '\0') {
+        folder = std::string(home) + "/.local/share/lurovan";
+        return Status::Ok();
+    }
     if (xdg != nullptr && xdg[0] != '\0') {
-        *error =
-            "HOME is not set, and XDG_DATA_HOME (" + std::string(xdg) + ") is not an absolute path";
-    } else {
-        *error = "neither XDG_DATA_HOME nor HOME is set";
+        return Status::NotFound("HOME is not set, and XDG_DATA_HOME (" + std::string(xdg) +
+                                ") is not an absolute path");
     }
-    return std::nullopt;
+    return Status::NotFound("neither XDG_DATA_HOME nor HOME is set");
 }
 
-std::string ShippedDataDir(const std::string& programDir, std::string_view marker) {
-    for (const char* relative :
-         {"/../share/lurovan", "/../../share/lurovan", "/../dictionaries", "/../../dictionaries"}) {
-        const std::string dir = programDir + relative;
-        if (IsRegularFile(dir + "/" + std::string(marker))) return dir;
-    }
-    return {};
-}
-
-std::string ShippedDictionaryDir(const std::string& programDir) {
-    return ShippedDataDir(programDir, *DecodeDictionaryName(kMinWordLength));
-}
-
-std::string RunningProgramDir() {
-    std::array<char, 4096> path{};
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) return ".";
-    return Parent(std::string(path.data(), static_cast<std::size_t>(length)));
-}
-
-bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
-                       std::string* error) {
+Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir) {
     const std::string dataHome = Parent(folder);
-    if (!MakeFolders(dataHome)) {
-        *error = "cannot create " + dataHome;
-        return false;
-    }
-    if (!MakeFolders(folder)) {
-        *error = "cannot create " + folder;
-        return false;
-    }
+    if (!MakeFolders(dataHome)) return Status::IoError("cannot create " + dataHome);
+    if (!MakeFolders(folder)) return Status::IoError("cannot create " + folder);
     std::string probe = folder + "/.lurovan.XXXXXX";
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
-        *error = "cannot write in " + folder +
-                 ": the program keeps its work files and added words there";
-        return false;
+        return Status::IoError("cannot write in " + folder +
+                               ": the program keeps its work files and added words there");
     }
     ::close(fd);
     ::unlink(probe.c_str());
@@ -173,16 +149,14 @@ bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
         if (shippedDir.empty() || !IsRegularFile(from)) continue;
         found = true;
         if (present[length]) continue;
-        if (!CopyInWithoutReplacing(from, folder, name)) {
-            *error = "cannot copy " + name + " into " + folder;
-            return false;
-        }
+        if (!CopyInWithoutReplacing(from, folder, name))
+            return Status::IoError("cannot copy " + name + " into " + folder);
     }
     if (!found) {
-        *error = "no dictionaries in " + (shippedDir.empty() ? "the installation" : shippedDir);
-        return false;
+        return Status::NotFound("no dictionaries in " +
+                                (shippedDir.empty() ? "the installation" : shippedDir));
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace dictionary

@@ -16,31 +16,21 @@
 //   added are kept. A copy is made under a temporary name and linked into
 //   place, so an interrupted one leaves no short dictionary behind.
 
-#include <optional>
 #include <string>
+#include <string_view>
+
+#include "util/Status.h"
 
 namespace dictionary {
 
-// The folder's path from the environment, or nullopt with `error` saying
-// what is missing.
-std::optional<std::string> UserFolderPath(std::string* error);
-
-// Where the data shipped with the program in `programDir` lies: the first of
-// share/lurovan beside the bin/ or libexec/lurovan/ folder it is installed
-// in, or the build tree's dictionaries/ folder, that holds the file `marker`.
-// Empty when none does.
-std::string ShippedDataDir(const std::string& programDir, std::string_view marker);
-
-// Where the shipped dictionaries lie: ShippedDataDir with dict1.dat.
-std::string ShippedDictionaryDir(const std::string& programDir);
-
-// The folder the running program lies in (from /proc/self/exe).
-std::string RunningProgramDir();
+// Sets `folder` to the folder's path from the environment; fails with
+// kNotFound saying what is missing.
+Status UserFolderPath(std::string& folder);
 
 // Makes `folder` ready by the rules above from the dictionaries in
-// `shippedDir`. Returns true, or false with `error` saying why, in one
-// line. Does not change the working directory.
-bool PrepareUserFolder(const std::string& folder, const std::string& shippedDir,
-                       std::string* error);
+// `shippedDir` (DataLocator::DataDir()). Fails with kIoError when a folder cannot be made, written
+// in or copied into, kNotFound when `shippedDir` holds no dictionary; the
+// message says it in one line. Does not change the working directory.
+Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir);
 
 }  // namespace dictionary

@@ -2,8 +2,9 @@
 // dictionaries ready (dictionary/UserFolder.h) and starts the window
 // program there. The window program works on the dictionaries in its
 // current directory and reads no settings. Arguments are not passed on; the
-// window takes none. The program and the shipped dictionaries are found
-// from where this program lies, so an install can move.
+// window takes none. The program is found from where this program lies,
+// the shipped dictionaries as every front end finds them
+// (dictionary/DataLocator.h), so an install can move.
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
 
 namespace {
@@ -26,13 +28,13 @@ int Die(const std::string& message) {
 int main() {
     const std::string here = dictionary::RunningProgramDir();
     const std::string program = here + "/" LUROVAN_LAUNCHER_TO_PROGRAM;
-    const std::string shipped = here + "/" LUROVAN_LAUNCHER_TO_DICTIONARIES;
+    const std::string shipped = dictionary::DataLocator::ForRunningProgram().DataDir();
 
-    std::string error;
-    const std::optional<std::string> folder = dictionary::UserFolderPath(&error);
-    if (!folder) return Die(error);
-    if (!dictionary::PrepareUserFolder(*folder, shipped, &error)) return Die(error);
-    if (::chdir(folder->c_str()) != 0) return Die("cannot work in " + *folder);
+    std::string folder;
+    if (Status found = dictionary::UserFolderPath(folder); !found.ok()) return Die(found.message());
+    if (Status ready = dictionary::PrepareUserFolder(folder, shipped); !ready.ok())
+        return Die(ready.message());
+    if (::chdir(folder.c_str()) != 0) return Die("cannot work in " + folder);
 
     char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     ::execv(program.c_str(), argv);

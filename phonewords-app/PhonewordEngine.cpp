@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <cctype>
 
+#include "dictionary/DataLocator.h"
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/LineReader.h"
-#include "dictionary/UserFolder.h"
 #include "phonewords/Phonewords.h"
 #include "platform/CrtFile.h"
 
@@ -70,17 +70,11 @@ PhonewordEngine::PhonewordEngine(std::unique_ptr<Data> data) : data_(std::move(d
 PhonewordEngine::~PhonewordEngine() = default;
 
 std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
-    std::optional<phonewords::WordDataFiles> files =
-        phonewords::FindWordDataFiles(dictionary::RunningProgramDir());
-    if (!files) {
-        *error = QCoreApplication::translate(
-            "PhonewordEngine",
-            "The word data of the phoneword search is not installed beside "
-            "the program.");
-        return nullptr;
-    }
+    phonewords::WordDataFiles files;
+    Status loaded =
+        phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
     auto data = std::make_unique<Data>();
-    Status loaded = phonewords::WordData::Load(*files, data->words);
+    if (loaded.ok()) loaded = phonewords::WordData::Load(files, data->words);
     if (!loaded.ok()) {
         *error = Text(loaded.message());
         return nullptr;

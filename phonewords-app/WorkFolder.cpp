@@ -4,52 +4,34 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <filesystem>
-#include <optional>
 #include <string>
 
+#include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
-#include "phonewords/WordData.h"
 
 namespace phonewords_app {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-// The user's folder, made ready by the rules every front end shares; the
-// shipped dictionaries lie beside the word data.
-bool EnterUserFolder(QString* error) {
-    std::string problem;
-    const std::optional<std::string> folder = dictionary::UserFolderPath(&problem);
-    std::optional<phonewords::WordDataFiles> data =
-        phonewords::FindWordDataFiles(dictionary::RunningProgramDir());
-    const std::string shipped =
-        data ? std::filesystem::path(data->commonness).parent_path().string() : std::string();
-    if (!folder || !dictionary::PrepareUserFolder(*folder, shipped, &problem)) {
-        *error = Text(problem);
-        return false;
-    }
-    if (::chdir(folder->c_str()) != 0) {
-        *error = QString("cannot work in %1").arg(Text(*folder));
-        return false;
-    }
-    return true;
+// The user's folder, made ready by the rules every front end shares.
+Status EnterUserFolder() {
+    std::string folder;
+    if (Status found = dictionary::UserFolderPath(folder); !found.ok()) return found;
+    const std::string shipped = dictionary::DataLocator::ForRunningProgram().DataDir();
+    if (Status ready = dictionary::PrepareUserFolder(folder, shipped); !ready.ok()) return ready;
+    if (::chdir(folder.c_str()) != 0) return Status::IoError("cannot work in " + folder);
+    return Status::Ok();
 }
 
 }  // namespace
 
-bool EnterWorkFolder(const QString& directory, QString* error) {
-    if (directory.isEmpty()) return EnterUserFolder(error);
+Status EnterWorkFolder(const QString& directory) {
+    if (directory.isEmpty()) return EnterUserFolder();
     QFileInfo info(directory);
-    if (!info.isDir()) {
-        *error = QString("'%1' is not a directory").arg(directory);
-        return false;
-    }
-    if (!QDir::setCurrent(directory)) {
-        *error = QString("cannot work in '%1'").arg(directory);
-        return false;
-    }
-    return true;
+    if (!info.isDir())
+        return Status::BadInput(QString("'%1' is not a directory").arg(directory).toStdString());
+    if (!QDir::setCurrent(directory))
+        return Status::IoError(QString("cannot work in '%1'").arg(directory).toStdString());
+    return Status::Ok();
 }
 
 }  // namespace phonewords_app

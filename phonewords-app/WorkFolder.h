@@ -4,12 +4,16 @@
 
 #include <QString>
 
+#include "util/Status.h"
+
 namespace phonewords_app {
 
 // Makes `directory` the working directory. When it is empty, the user's own
 // folder, made ready by the rules the launcher and `lurovan-cli --home`
-// share (dictionary/UserFolder.h). False with `error` set, in one line, when
-// that cannot be done.
-bool EnterWorkFolder(const QString& directory, QString* error);
+// share (dictionary/UserFolder.h). Fails, with a one-line message, with
+// kBadInput when `directory` is not a folder, kNotFound when the user's
+// folder or the shipped dictionaries cannot be found, kIoError when the
+// folder cannot be made ready or worked in.
+Status EnterWorkFolder(const QString& directory);
 
 }  // namespace phonewords_app

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     if (!options.start)
         return Print(options.exitStatus == 0 ? stdout : stderr, options.text, options.exitStatus);
 
-    QString error;
-    if (!EnterWorkFolder(options.directory, &error)) {
+    if (Status entered = EnterWorkFolder(options.directory); !entered.ok()) {
+        const QString error = QString::fromStdString(entered.message());
         Print(stderr, QString("lurovan-phonewords: %1\n").arg(error), 1);
         if (options.directory.isEmpty()) {
             QMessageBox::critical(nullptr, "Lurovan Phonewords", error);

@@ -18,13 +18,13 @@ char LetterDigit(char c) {
     return digit.empty() ? 0 : digit[0];
 }
 
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out) {
+Status ParsePhoneInput(std::string_view text, PhoneInput& out) {
     out = PhoneInput();
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
     out.text = std::string(text);
-    if (text.empty()) return "an empty entry is not a phone number";
+    if (text.empty()) return Status::BadInput("an empty entry is not a phone number");
 
     // A leading "+" or "00", after any opening parenthesis or blank.
     std::size_t first = text.find_first_not_of(" \t(");
@@ -48,8 +48,8 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
             separated = true;
             continue;
         } else {
-            return "'" + out.text + "' is not a phone number: '" + std::string(1, c) +
-                   "' has no place in one";
+            return Status::BadInput("'" + out.text + "' is not a phone number: '" +
+                                    std::string(1, c) + "' has no place in one");
         }
         out.groupBreak.push_back(separated && !out.digits.empty());
         separated = false;
@@ -57,13 +57,14 @@ std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& ou
         out.at.push_back(i);
         out.letter.push_back(!(c >= '0' && c <= '9'));
     }
-    if (out.digits.empty()) return "'" + out.text + "' is not a phone number: it has no digits";
+    if (out.digits.empty())
+        return Status::BadInput("'" + out.text + "' is not a phone number: it has no digits");
     if (out.digits.size() > kMaxNumberDigits) {
-        return "'" + out.text + "' is not a phone number: it has " +
-               std::to_string(out.digits.size()) + " digits, and at most " +
-               std::to_string(kMaxNumberDigits) + " fit";
+        return Status::BadInput("'" + out.text + "' is not a phone number: it has " +
+                                std::to_string(out.digits.size()) + " digits, and at most " +
+                                std::to_string(kMaxNumberDigits) + " fit");
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 }  // namespace phonewords

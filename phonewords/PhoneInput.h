@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/Status.h"
 
 namespace phonewords {
 
@@ -25,10 +26,10 @@ struct PhoneInput {
     std::vector<bool> groupBreak;
 };
 
-// Reads `text`; returns the message for the user when it cannot be a phone
-// number (no digits, more than kMaxNumberDigits, or a character that has no
-// place in one).
-std::optional<std::string> ParsePhoneInput(std::string_view text, PhoneInput& out);
+// Reads `text`; fails with kBadInput and the message for the user when it
+// cannot be a phone number (no digits, more than kMaxNumberDigits, or a
+// character that has no place in one).
+Status ParsePhoneInput(std::string_view text, PhoneInput& out);
 
 // The keypad digit of a letter of either case, or 0.
 char LetterDigit(char c);

@@ -198,10 +198,10 @@ PhonewordSearch::PhonewordSearch(std::shared_ptr<const WordData> words, SearchOp
 SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     SpellResult result;
     PhoneInput input;
-    std::optional<std::string> error = ParsePhoneInput(number, input);
+    Status parsed = ParsePhoneInput(number, input);
     result.input = input.text;
-    if (error) {
-        result.error = *error;
+    if (!parsed.ok()) {
+        result.error = parsed.message();
         return result;
     }
     result.digits = input.digits;

@@ -28,10 +28,10 @@ NumberWriting DialledWriting(const PhoneInput& input, std::size_t dialled,
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
     PhoneInput input;
-    std::optional<std::string> error = ParsePhoneInput(phoneword, input);
+    Status parsed = ParsePhoneInput(phoneword, input);
     result.input = input.text;
-    if (error) {
-        result.error = *error;
+    if (!parsed.ok()) {
+        result.error = parsed.message();
         return result;
     }
     const std::string where = region.empty() ? DefaultRegion() : region;

@@ -7,7 +7,6 @@
 
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/LineReader.h"
-#include "dictionary/UserFolder.h"
 #include "keypad/LetterMap.h"
 #include "phonewords/CommonnessFile.h"
 #include "platform/CrtFile.h"
@@ -54,15 +53,10 @@ std::uint64_t DigitKey(std::string_view digits) {
     return key;
 }
 
-std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir) {
-    auto in = [](const std::string& dir) {
-        return WordDataFiles{dir + "/" + std::string(kCommonnessFileName),
-                             dir + "/" + std::string(kOffensiveFileName)};
-    };
-    if (const char* dir = std::getenv("LUROVAN_DATA_DIR"); dir && *dir) return in(dir);
-    std::string dir = dictionary::ShippedDataDir(programDir, kCommonnessFileName);
-    if (dir.empty()) return std::nullopt;
-    return in(dir);
+Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files) {
+    if (Status found = data.DataFile(kCommonnessFileName, files.commonness); !found.ok())
+        return found;
+    return data.DataFile(kOffensiveFileName, files.offensive);
 }
 
 Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/DataLocator.h"
 #include "dictionary/DictionaryFiles.h"
 #include "util/Status.h"
 
@@ -23,11 +24,9 @@ struct WordDataFiles {
     std::string offensive;
 };
 
-// The folder holding the shipped word data for a program in `programDir`:
-// share/lurovan beside an installed bin/ or libexec/lurovan/, or the
-// build tree's dictionaries/ beside the folder of a built program.
-// LUROVAN_DATA_DIR, when set, is taken as it is.
-std::optional<WordDataFiles> FindWordDataFiles(const std::string& programDir);
+// The shipped word data files in the data folder of `data`; fails with
+// kNotFound naming the file missing and the folder.
+Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files);
 
 // The words of the dictionaries dict1.dat to dict10.dat in the working
 // directory, read as a decode reads them (same names, text mode, only words

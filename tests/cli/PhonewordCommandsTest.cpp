@@ -349,6 +349,12 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
     CliRun noModule = Program({"read", "228"}, "", "LUROVAN_PHONEWORD_MODULE=/nonexistent.so");
     EXPECT_EQ(noModule.status, 1);
     EXPECT_NE(noModule.err.find("cannot load the phoneword commands"), std::string::npos);
+    // A module of another version is not run.
+    CliRun stale = Program({"read", "228"}, "", "LUROVAN_PHONEWORD_MODULE=" LUROVAN_STALE_MODULE);
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_EQ(stale.out, "");
+    EXPECT_EQ(stale.err, "lurovan-cli: cannot load the phoneword commands: " LUROVAN_STALE_MODULE
+                         " is of version 1, and this program needs version 2\n");
     CliRun help = Program({"spell", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);

@@ -50,9 +50,8 @@ TEST_F(UserFolderTest, WhatStandsForADictionaryAlreadyThere) {
         std::filesystem::remove_all("data");
         std::filesystem::create_directories("data/lurovan");
         c.arrange();
-        std::string error;
-        ASSERT_TRUE(dictionary::PrepareUserFolder(dir() + "/data/lurovan", Shipped(), &error))
-            << error;
+        const Status prepared = dictionary::PrepareUserFolder(dir() + "/data/lurovan", Shipped());
+        ASSERT_TRUE(prepared.ok()) << prepared.message();
         struct stat info {};
         const bool there = ::stat("data/lurovan/dict3.dat", &info) == 0;
         EXPECT_EQ(there ? ReadFile("data/lurovan/dict3.dat") : "<none>", c.dict3);
@@ -65,18 +64,20 @@ TEST_F(UserFolderTest, WhatStandsForADictionaryAlreadyThere) {
 }
 
 TEST_F(UserFolderTest, MakesTheMissingFoldersPrivateAndFailsInOneLine) {
-    std::string error;
-    ASSERT_TRUE(dictionary::PrepareUserFolder(dir() + "/a/b/lurovan", Shipped(), &error)) << error;
+    const Status prepared = dictionary::PrepareUserFolder(dir() + "/a/b/lurovan", Shipped());
+    ASSERT_TRUE(prepared.ok()) << prepared.message();
     for (const char* folder : {"a", "a/b", "a/b/lurovan"}) {
         struct stat info {};
         ASSERT_EQ(::stat(folder, &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
     }
     WriteFile("file", "");
-    EXPECT_FALSE(dictionary::PrepareUserFolder(dir() + "/file/lurovan", Shipped(), &error));
-    EXPECT_EQ(error, "cannot create " + dir() + "/file");
-    EXPECT_FALSE(dictionary::PrepareUserFolder(dir() + "/c/lurovan", dir() + "/none", &error));
-    EXPECT_EQ(error, "no dictionaries in " + dir() + "/none");
+    const Status blocked = dictionary::PrepareUserFolder(dir() + "/file/lurovan", Shipped());
+    EXPECT_EQ(blocked.kind(), StatusKind::kIo);
+    EXPECT_EQ(blocked.message(), "cannot create " + dir() + "/file");
+    const Status empty = dictionary::PrepareUserFolder(dir() + "/c/lurovan", dir() + "/none");
+    EXPECT_EQ(empty.kind(), StatusKind::kNotFound);
+    EXPECT_EQ(empty.message(), "no dictionaries in " + dir() + "/none");
 }
 
 }  // namespace

@@ -10,9 +10,11 @@ expect "LICENSE is the MIT licence" grep -qx 'MIT License' "$SOURCE_DIR/LICENSE"
 contains() { [[ $(<"$copyright") == *"$(<"$1")"* ]]; }
 expect "the copyright file holds LICENSE verbatim" contains "$SOURCE_DIR/LICENSE"
 expect "the copyright file holds the word list's notice verbatim" contains "$WORD_LIST_COPYRIGHT"
-expect "the copyright file holds the SCOWL lists' notice verbatim" contains "$SCOWL_COPYRIGHT"
-expect "the copyright file holds the offensive-word list's licence verbatim" \
-    contains "$SOURCE_DIR/phonewords/data/offensive-words.LICENSE"
+if [[ ${PHONEWORD_COMMANDS:-1} == 1 ]]; then
+    expect "the copyright file holds the SCOWL lists' notice verbatim" contains "$SCOWL_COPYRIGHT"
+    expect "the copyright file holds the offensive-word list's licence verbatim" \
+        contains "$SOURCE_DIR/phonewords/data/offensive-words.LICENSE"
+fi
 
 placeholders=$(grep -rlI 'example\.\(org\|com\|net\)' "$STAGE" | sed "s|^$STAGE||")
 expect_eq "no installed file names an example domain" "$placeholders" ""

@@ -22,10 +22,12 @@ record_version() {
 }
 
 # check_file_list WHAT ROOT: ROOT holds exactly the files of the expected
-# lists ($EXPECTED_FILES, $EXPECTED_WINDOW_FILES when the window is built,
+# lists ($EXPECTED_FILES, $EXPECTED_PHONEWORD_COMMAND_FILES when spell and
+# read are built, $EXPECTED_WINDOW_FILES when the window is,
 # $EXPECTED_PHONEWORDS_FILES when the phoneword window is), with their modes.
 check_file_list() {
     local lists=("$EXPECTED_FILES")
+    [[ ${PHONEWORD_COMMANDS:-1} == 1 ]] && lists+=("$EXPECTED_PHONEWORD_COMMAND_FILES")
     [[ $WINDOW == 1 ]] && lists+=("$EXPECTED_WINDOW_FILES")
     [[ ${PHONEWORDS_WINDOW:-0} == 1 ]] && lists+=("$EXPECTED_PHONEWORDS_FILES")
     local difference

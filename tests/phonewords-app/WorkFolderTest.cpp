@@ -26,10 +26,9 @@ class WorkFolderTest : public testing_support::WorkDirTest {
   protected:
     // Enters the user's folder; the error when that fails.
     std::string Enter() {
-        QString error;
-        bool entered = EnterWorkFolder({}, &error);
+        const Status entered = EnterWorkFolder({});
         std::filesystem::current_path(dir());
-        return entered ? std::string() : error.toStdString();
+        return entered.message();
     }
 
   private:
@@ -80,13 +79,13 @@ TEST_F(WorkFolderTest, ARelativeDataHomeIsIgnoredAndAMissingOneSaysSo) {
 
 TEST_F(WorkFolderTest, DashCWorksInTheFolderGiven) {
     std::filesystem::create_directory("elsewhere");
-    QString error;
-    ASSERT_TRUE(EnterWorkFolder(QString::fromStdString(dir() + "/elsewhere"), &error));
+    ASSERT_TRUE(EnterWorkFolder(QString::fromStdString(dir() + "/elsewhere")).ok());
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir() + "/elsewhere"));
     EXPECT_FALSE(Exists(dir() + "/elsewhere/dict1.dat")) << "-C copies nothing in";
     std::filesystem::current_path(dir());
-    EXPECT_FALSE(EnterWorkFolder("absent", &error));
-    EXPECT_EQ(error, "'absent' is not a directory");
+    const Status absent = EnterWorkFolder("absent");
+    EXPECT_EQ(absent.kind(), StatusKind::kBadInput);
+    EXPECT_EQ(absent.message(), "'absent' is not a directory");
 }
 
 }  // namespace

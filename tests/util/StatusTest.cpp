@@ -50,4 +50,32 @@ TEST(StatusTest, EachFailureCarriesItsCodeAndTheMessageBuiltForIt) {
     }
 }
 
+TEST(StatusTest, EachCodeIsOfOneKind) {
+    struct Case {
+        Status status;
+        StatusKind kind;
+    };
+    const Case cases[] = {
+        {Status::Ok(), StatusKind::kOk},
+        {MissingDictionaryFiles(), StatusKind::kNotFound},
+        {Status::NotFound("no dictionaries in /usr/share/lurovan"), StatusKind::kNotFound},
+        {Status::BadInput("'!' has no place in one"), StatusKind::kBadInput},
+        {Status::Corrupt("commonness.dat is cut short"), StatusKind::kCorrupt},
+        {Status::IoError("cannot create /home/a"), StatusKind::kIo},
+        {Status::FileError(StatusCode::kOpenForReading, "combos.dat"), StatusKind::kIo},
+        {Status::FileError(StatusCode::kOpenForWriting, "combos.dat"), StatusKind::kIo},
+        {Status::FileError(StatusCode::kRead, "combos.dat"), StatusKind::kIo},
+        {match_report::WriteError(), StatusKind::kIo},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.status.kind(), c.kind) << c.status.message();
+}
+
+// A code that has no file message is a programming error, never passed
+// off as some other failure.
+TEST(StatusDeathTest, AFileMessageForAnotherCodeAborts) {
+    EXPECT_DEATH((void)Status::FileError(StatusCode::kMissingDictionary, "dict1.dat"), "");
+    EXPECT_DEATH((void)Status::FileError(StatusCode::kBadInput, "dict1.dat"), "");
+    EXPECT_DEATH((void)Status::Failure(StatusCode::kOk, "fine"), "");
+}
+
 }  // namespace

@@ -113,11 +113,11 @@ std::vector<std::string> Words(std::vector<std::string> program,
 std::string WithFolderHints(const std::string& err, const std::string& dir) {
     char resolved[PATH_MAX];
     const std::string folder = ::realpath(dir.c_str(), resolved) ? resolved : dir;
-    std::string problem;
-    const std::optional<std::string> own = dictionary::UserFolderPath(&problem);
+    std::string own;
+    const bool known = dictionary::UserFolderPath(own).ok();
     std::string hint =
         "lurovan-cli: looked for the dictionaries in " + folder + "; -C DIR looks in DIR";
-    if (own && *own != folder) hint += ", --home in your own folder " + *own;
+    if (known && own != folder) hint += ", --home in your own folder " + own;
     const std::string missing = "Missing Dictionary Files\n";
     std::string out;
     for (std::size_t at = 0; at < err.size();) {
