@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "phonewords-app/ClearButton.h"
 #include "phonewords-app/KeypadView.h"
 #include "phonewords-app/ListKeys.h"
 #include "phonewords-app/SpellExplain.h"

@@ -12,9 +12,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "phonewords-app/ClearButton.h"
 #include "phonewords-app/KeypadView.h"
 #include "phonewords-app/ListKeys.h"
 #include "phonewords-app/SpellExplain.h"
@@ -22,13 +22,6 @@
 #include "phonewords-app/SpellResultsModel.h"
 
 namespace phonewords_app {
-
-void NameClearButton(QLineEdit* field, const QString& name) {
-    for (QToolButton* button : field->findChildren<QToolButton*>()) {
-        button->setAccessibleName(name);
-        button->setToolTip(name);
-    }
-}
 
 SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     number_ = new QLineEdit;

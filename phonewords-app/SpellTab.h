@@ -24,9 +24,6 @@ namespace phonewords_app {
 class KeypadView;
 class SpellResultsModel;
 
-// Names the clear button Qt puts in a line edit, which has none of its own.
-void NameClearButton(QLineEdit* field, const QString& name);
-
 class SpellTab : public QWidget {
     Q_OBJECT
   public:
