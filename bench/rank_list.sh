@@ -28,7 +28,11 @@ status=0
   echo "The phoneword window's Rank a list tab on a generated carrier's list of"
   echo "100,000 toll-free numbers (CSV, a header and three columns): the file's"
   echo "numbers read, then each ranked by its best phoneword with the shipped"
-  echo "words and the default options, through the window's own ranker."
+  echo "words and the default options, through the window's own ranker; then"
+  echo "the ranked table's filter over the 100,000 rows, \"CALL\" typed a"
+  echo "character at a time: how long each keystroke holds the user-interface"
+  echo "thread, and how long until the rows that match are there to show;"
+  echo "and a sort of the ranked rows by a column, as a click on its header does."
   echo
   build-benchmark/rank-list-benchmark --numbers 100000 --repeat 3 || status=$?
 } >bench/out/RANK-LIST.md

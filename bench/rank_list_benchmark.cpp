@@ -1,15 +1,19 @@
 // Ranking a list of phone numbers as the phoneword window does it: the list
 // file read, then every number ranked by its best phoneword through the same
 // ranker and search, on one worker thread and on the window's default
-// number. Prints a Markdown table of wall times, medians of the repetitions.
+// number; then the ranked table's filter over the whole list, typed one
+// character at a time. Prints Markdown tables of wall times, medians of the
+// repetitions.
 //
 //   rank-list-benchmark [--numbers N] [--repeat R]
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +22,8 @@
 #include "phonewords-app/ListRanker.h"
 #include "phonewords-app/NumberList.h"
 #include "phonewords-app/PhonewordEngine.h"
+#include "phonewords-app/RankFilterModel.h"
+#include "phonewords-app/RankTableModel.h"
 
 namespace {
 
@@ -50,9 +56,37 @@ std::string CarrierList(int count) {
     return text;
 }
 
+struct Keystroke {
+    double held;   // the user-interface thread busy in the filter
+    double shown;  // until the rows that match are there to show
+};
+
+// Typing `text` into the filter over `rows`, one character at a time, each
+// keystroke after the last one's rows are shown.
+std::vector<Keystroke> TypeFilter(const QList<phonewords_app::RankRow>& rows, const QString& text,
+                                  bool offThread) {
+    phonewords_app::RankTableModel model;
+    model.setRows(rows);
+    phonewords_app::RankFilterModel filter;
+    if (!offThread) filter.setInlineLimit(std::numeric_limits<int>::max());
+    filter.setSourceModel(&model);
+    std::vector<Keystroke> keys;
+    for (qsizetype length = 1; length <= text.size(); ++length) {
+        auto start = Clock::now();
+        filter.setText(text.left(length));
+        double held = Seconds(Clock::now() - start);
+        while (filter.pending()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        keys.push_back({held, Seconds(Clock::now() - start)});
+    }
+    return keys;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     int count = 100000;
     int repeat = 3;
     for (int i = 1; i < argc; i += 2) {
@@ -101,6 +135,7 @@ int main(int argc, char** argv) {
     if (defaults > 1) threadCounts.push_back(defaults);
     double best = 0;
     std::size_t ranked = 0;
+    std::vector<phonewords_app::RankRow> lastRows;
     for (unsigned threads : threadCounts) {
         std::vector<double> times;
         for (int r = 0; r < repeat; ++r) {
@@ -110,6 +145,7 @@ int main(int argc, char** argv) {
             times.push_back(Seconds(Clock::now() - start));
             ranked = static_cast<std::size_t>(std::count_if(
                 rows.begin(), rows.end(), [](const auto& row) { return row.rank > 0; }));
+            lastRows = std::move(rows);
         }
         best = Median(times);
         std::printf("| rank %d numbers by their best phoneword | %u | %.2f s | %.1f µs |\n", count,
@@ -119,5 +155,65 @@ int main(int argc, char** argv) {
         "\n%zu of %d numbers have a phoneword. Goal: the whole list ranked in at most "
         "10 s with the window's threads: %s (%.2f s).\n",
         ranked, count, best <= 10.0 ? "met" : "MISSED", best);
-    return best <= 10.0 ? 0 : 1;
+
+    // The filter: "CALL" typed over the ranked table, as it shows after the
+    // ranking (sorted by rank), medians over the repetitions per keystroke.
+    const QList<phonewords_app::RankRow> rows(lastRows.begin(), lastRows.end());
+    const QString typed = "CALL";
+    std::printf(
+        "\n| filter over %d rows | keystroke | user-interface thread held | rows shown after |\n",
+        count);
+    std::printf("|---|---|---|---|\n");
+    double worstHeld = 0;
+    for (bool offThread : {false, true}) {
+        std::vector<std::vector<Keystroke>> runs;
+        for (int r = 0; r < repeat; ++r) runs.push_back(TypeFilter(rows, typed, offThread));
+        for (qsizetype k = 0; k < typed.size(); ++k) {
+            std::vector<double> held, shown;
+            for (const auto& run : runs) {
+                held.push_back(run[static_cast<std::size_t>(k)].held);
+                shown.push_back(run[static_cast<std::size_t>(k)].shown);
+            }
+            if (offThread) worstHeld = std::max(worstHeld, Median(held));
+            std::printf("| %s | \"%s\" | %.2f ms | %.1f ms |\n",
+                        offThread ? "off the user-interface thread (the window's)"
+                                  : "on the user-interface thread (for comparison)",
+                        typed.left(k + 1).toStdString().c_str(), Median(held) * 1e3,
+                        Median(shown) * 1e3);
+        }
+    }
+    // Sorting by a column, as a click on its header does.
+    std::printf("\n| sort %d rows by | user-interface thread held | rows shown after |\n", count);
+    std::printf("|---|---|---|\n");
+    phonewords_app::RankTableModel sortModel;
+    sortModel.setRows(rows);
+    phonewords_app::RankFilterModel sortFilter;
+    sortFilter.setSourceModel(&sortModel);
+    auto settle = [&] {
+        while (sortFilter.pending()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    };
+    for (int column :
+         {phonewords_app::RankTableModel::kNumber, phonewords_app::RankTableModel::kPhoneword,
+          phonewords_app::RankTableModel::kSpellings}) {
+        std::vector<double> held, shown;
+        for (int r = 0; r < repeat; ++r) {
+            sortFilter.sort(phonewords_app::RankTableModel::kRank);
+            settle();
+            start = Clock::now();
+            sortFilter.sort(column);
+            held.push_back(Seconds(Clock::now() - start));
+            settle();
+            shown.push_back(Seconds(Clock::now() - start));
+        }
+        std::printf("| %s | %.2f ms | %.0f ms |\n",
+                    phonewords_app::RankTableModel::ColumnName(column).toStdString().c_str(),
+                    Median(held) * 1e3, Median(shown) * 1e3);
+    }
+    std::printf(
+        "\nGoal: every keystroke shows within 50 ms, the user-interface thread held far less: "
+        "%s (held at most %.2f ms). The view's repaint of the rows in sight comes on top.\n",
+        worstHeld <= 0.050 ? "met" : "MISSED", worstHeld * 1e3);
+    return best <= 10.0 && worstHeld <= 0.050 ? 0 : 1;
 }

@@ -42,6 +42,7 @@ void ListRanker::work() {
         std::size_t last = std::min(total, first + kBatch);
         for (std::size_t i = first; i < last && !cancel_; ++i) {
             rows_[i] = engine_->Best(numbers_.at(static_cast<qsizetype>(i)), choices_);
+            rows_[i].source = static_cast<qsizetype>(i);
             searched_[i] = 1;
             ++done_;
         }

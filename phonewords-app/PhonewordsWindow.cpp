@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +19,8 @@
 #include "phonewords-app/OptionsPanel.h"
 #include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
+#include "phonewords-app/Shortlist.h"
+#include "phonewords-app/ShortlistTab.h"
 #include "phonewords-app/SpellTab.h"
 #include "phonewords-app/StatusLine.h"
 #include "platform/FolderLock.h"
@@ -47,12 +50,20 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     spell_ = new SpellTab;
     read_ = new ReadTab;
     rank_ = new RankTab;
+    // The shortlist lives beside the settings, in the user's settings folder.
+    shortlist_ = std::make_unique<Shortlist>(
+        QFileInfo(settings_.fileName()).absoluteDir().filePath("lurovan-phonewords-shortlist.csv"));
+    QString shortlistError;
+    shortlist_->load(&shortlistError);
+    shortlistTab_ = new ShortlistTab(*shortlist_);
+    if (!shortlistError.isEmpty()) shortlistTab_->refresh(shortlistError);
     tabs_ = new QTabWidget;
     tabs_->setObjectName("tabs");
     tabs_->setAccessibleName(tr("Spell, read or rank"));
     tabs_->addTab(spell_, tr("&Spell"));
     tabs_->addTab(read_, tr("R&ead"));
     tabs_->addTab(rank_, tr("Ran&k a list"));
+    tabs_->addTab(shortlistTab_, tr("Shor&tlist"));
     options_ = new OptionsPanel;
     options_->setChoices(LoadSpellChoices(settings_));
 
@@ -76,6 +87,24 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     connect(options_, &OptionsPanel::changed, this, &PhonewordsWindow::optionsChanged);
     connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
     connect(spell_, &SpellTab::defaultRegionKnown, options_, &OptionsPanel::setLocaleHint);
+
+    rank_->setSettings(&settings_);
+    rank_->acceptDropsOn(this);
+    connect(spell_, &SpellTab::starRequested, this,
+            [this](const QString& number, const QString& phoneword) {
+                star(number, phoneword, tr("Spell"));
+            });
+    connect(rank_, &RankTab::starRequested, this,
+            [this](const QString& number, const QString& phoneword) {
+                star(number, phoneword, rank_->listName());
+            });
+    connect(rank_, &RankTab::wantShown, this, [this] { tabs_->setCurrentWidget(rank_); });
+    connect(rank_, &RankTab::openInSpell, this, [this](const QString& number) {
+        tabs_->setCurrentWidget(spell_);
+        spell_->numberField()->setText(number);
+        spell_->search();
+        spell_->resultsView()->setFocus(Qt::OtherFocusReason);
+    });
 
     SpellChoices choices = options_->choices();
     spell_->setChoices(choices);
@@ -102,6 +131,7 @@ void PhonewordsWindow::buildMenus() {
         rank_->chooseExport();
     });
     save->setShortcut(QKeySequence::Save);
+    file->addMenu(rank_->recentMenu());
     QAction* add = file->addAction(tr("&Add Word…"), this, &PhonewordsWindow::askForWord);
     add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     file->addSeparator();
@@ -193,6 +223,20 @@ void PhonewordsWindow::showHelp() {
     HelpDialog help(this);
     help.exec();
     activateWindow();
+}
+
+void PhonewordsWindow::star(const QString& number, const QString& phoneword, const QString& from) {
+    QString error;
+    if (!shortlist_->add({number, phoneword, from}, &error)) {
+        showStatus(error);
+        shortlistTab_->refresh(error);
+        QMessageBox::warning(this, windowTitle(), error);
+        activateWindow();
+        return;
+    }
+    shortlistTab_->refresh();
+    showStatus(
+        tr("Starred %1: %2 in the shortlist.").arg(phoneword).arg(shortlist_->entries().size()));
 }
 
 void PhonewordsWindow::showAbout() {

@@ -18,6 +18,8 @@ class OptionsPanel;
 class StatusLine;
 class RankTab;
 class ReadTab;
+class Shortlist;
+class ShortlistTab;
 class SpellTab;
 
 class PhonewordsWindow : public QMainWindow {
@@ -31,6 +33,8 @@ class PhonewordsWindow : public QMainWindow {
     SpellTab* spellTab() const { return spell_; }
     ReadTab* readTab() const { return read_; }
     RankTab* rankTab() const { return rank_; }
+    ShortlistTab* shortlistTab() const { return shortlistTab_; }
+    const Shortlist& shortlist() const { return *shortlist_; }
     QTabWidget* tabs() const { return tabs_; }
 
     // Appends `word` to the dictionary of its length as the add command
@@ -55,12 +59,15 @@ class PhonewordsWindow : public QMainWindow {
     void showAbout();
     void showHelp();
     void focusCurrentTab();
+    void star(const QString& number, const QString& phoneword, const QString& from);
 
     QSettings& settings_;
     QTabWidget* tabs_;
     SpellTab* spell_;
     ReadTab* read_;
     RankTab* rank_;
+    std::unique_ptr<Shortlist> shortlist_;
+    ShortlistTab* shortlistTab_;
     OptionsPanel* options_;
     StatusLine* status_;
 };

@@ -18,6 +18,7 @@ struct RankRow {
     quint64 spellings = 0;  // how many spellings the number has
     qint64 score = 0;       // the search's score of the best phoneword, higher first
     bool failed = false;    // the number could not be read; `phoneword` says why
+    qsizetype source = -1;  // the number's place in the list ranked
 };
 
 }  // namespace phonewords_app

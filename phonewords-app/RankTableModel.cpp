@@ -1,7 +1,6 @@
 #include "phonewords-app/RankTableModel.h"
 
 #include <QLocale>
-#include <limits>
 
 namespace phonewords_app {
 
@@ -27,20 +26,6 @@ QString RankTableModel::CoveredText(const RankRow& row) {
 QVariant RankTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     const RankRow& row = rows_[index.row()];
-    if (role == kSortRole) {
-        switch (index.column()) {
-            // Numbers without a phoneword sort after every ranked one.
-            case kRank:
-                return row.rank > 0 ? row.rank : std::numeric_limits<int>::max();
-            case kCovered:
-                return row.coveredDigits;
-            case kSpellings:
-                return row.spellings;
-            default:
-                break;
-        }
-        role = Qt::DisplayRole;
-    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         switch (index.column()) {
             case kRank:
@@ -72,7 +57,12 @@ QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    switch (section) {
+    QString name = ColumnName(section);
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+QString RankTableModel::ColumnName(int column) {
+    switch (column) {
         case kRank:
             return tr("Rank");
         case kNumber:

@@ -13,8 +13,6 @@ class RankTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Column { kRank, kNumber, kPhoneword, kWords, kCovered, kSpellings, kColumnCount };
-    // What a column sorts by: numbers as numbers.
-    static constexpr int kSortRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -28,6 +26,8 @@ class RankTableModel : public QAbstractTableModel {
 
     // "7 of 7"
     static QString CoveredText(const RankRow& row);
+    // The header of `column`.
+    static QString ColumnName(int column);
 
   private:
     QList<RankRow> rows_;

@@ -67,6 +67,11 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     results_->addAction(copy);
+    auto* star = new QAction(tr("S&tar"), results_);
+    star->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    star->setShortcutContext(Qt::WidgetShortcut);
+    results_->addAction(star);
+    connect(star, &QAction::triggered, this, &SpellTab::starCurrent);
     connect(copy, &QAction::triggered, this, &SpellTab::copyPhoneword);
     connect(results_, &QListView::customContextMenuRequested, this, &SpellTab::showContextMenu);
 
@@ -211,6 +216,11 @@ void SpellTab::copyJson() const {
     QApplication::clipboard()->setText(QString::fromUtf8(row.json));
 }
 
+void SpellTab::starCurrent() {
+    QModelIndex current = results_->currentIndex();
+    if (current.isValid()) emit starRequested(number_->text().trimmed(), current.data().toString());
+}
+
 void SpellTab::showContextMenu(const QPoint& at) {
     QModelIndex index = results_->indexAt(at);
     if (index.isValid()) results_->setCurrentIndex(index);
@@ -219,6 +229,8 @@ void SpellTab::showContextMenu(const QPoint& at) {
     menu.addAction(tr("&Copy phoneword"), this, &SpellTab::copyPhoneword);
     menu.addAction(tr("Copy &digits"), this, &SpellTab::copyDigits);
     menu.addAction(tr("Copy as &JSON"), this, &SpellTab::copyJson);
+    menu.addAction(tr("S&tar"), this, &SpellTab::starCurrent)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     menu.exec(results_->viewport()->mapToGlobal(at));
 }
 

@@ -52,8 +52,12 @@ class SpellTab : public QWidget {
     void copyPhoneword() const;
     void copyDigits() const;
     void copyJson() const;
+    // Stars the current result: asks for it to go on the shortlist.
+    void starCurrent();
 
   signals:
+    // The user starred `phoneword`, a spelling of `number`.
+    void starRequested(const QString& number, const QString& phoneword);
     // The results of the number in the field are shown.
     void resultsShown();
     // The user asked to add a word.

@@ -5,11 +5,11 @@
 # the window's font.
 lurovan_run_packages=(fonts-dejavu-core)
 
-# Building the programs, their word data, icons and manual pages, and the
-# Debian package (dpkg-dev).
+# Building the programs (libcsv-dev reads the phoneword window's lists),
+# their word data, icons and manual pages, and the Debian package (dpkg-dev).
 lurovan_build_packages=(
   cmake ninja-build g++ pkg-config
-  wamerican scowl libphonenumber-dev nlohmann-json3-dev
+  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev
   qt6-base-dev librsvg2-bin imagemagick dpkg-dev
 )
 

@@ -18,6 +18,10 @@ if [[ $WINDOW == 1 ]]; then
         grep -q 'libstdc++6' <<<"$(field Depends)"
     expect_eq "Recommends Qt's Wayland platform" "$(field Recommends)" "qt6-wayland"
 fi
+if [[ $PHONEWORDS_WINDOW == 1 ]]; then
+    # The phoneword window reads list files with the shared libcsv.
+    expect "Depends names libcsv: $(field Depends)" grep -q 'libcsv3' <<<"$(field Depends)"
+fi
 expect_eq "the file name" "${deb##*/}" "lurovan_$(field Version)_$(field Architecture).deb"
 
 owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" { print $2, $6 }')

@@ -85,7 +85,8 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
     } cases[] = {
         {window().spellTab(), {"number", "results", "addWord", "region"}},
         {window().readTab(), {"phoneword", "dial", "otherWords", "region"}},
-        {window().rankTab(), {"openList", "exportCsv", "filter", "fullOnly", "rankTable"}},
+        {window().rankTab(),
+         {"openList", "pasteList", "exportCsv", "filter", "fullOnly", "rankTable", "region"}},
     };
     for (const Case& c : cases) {
         window().tabs()->setCurrentWidget(c.tab);

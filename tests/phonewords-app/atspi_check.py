@@ -37,13 +37,14 @@ def main():
         app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
         main_window = wait_for(lambda: window(app, "Lurovan Phonewords"), "the main window")
         tabs = [d for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_PAGE_TAB]
-        check("the three tabs are named", [t.name for t in tabs] == ["Spell", "Read", "Rank a list"],
+        check("the four tabs are named",
+              [t.name for t in tabs] == ["Spell", "Read", "Rank a list", "Shortlist"],
               [t.name for t in tabs])
 
         # Every control showing in each tab has a name (a spin box's or
         # combo box's inner text is named through its control).
         own = {"Spell": "Phone number", "Read": "Phoneword to read",
-               "Rank a list": "Ranked numbers"}
+               "Rank a list": "Ranked numbers", "Shortlist": "Starred phonewords"}
         for tab in tabs:
             press(tab)
             wait_for(lambda: True if any(d.name == own.get(tab.name) and showing(d)

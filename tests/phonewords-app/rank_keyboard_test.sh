@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Ranking a list with the keyboard alone, on a virtual X server with a window
+# manager, keys sent from outside as a user types them:
+# rank_keyboard_test.sh PROGRAM DICTIONARY_DIR PYTHON.
+# Open a CSV with columns of its own, filter the table, open a row in Spell,
+# star one result there and one in the table, clear the filter and export;
+# the export read back with Python's csv module keeps every input column and
+# has no field a spreadsheet would run, and the shortlist holds both stars.
+source "$(dirname "$0")/../desktop/lib.sh"
+program=$(readlink -f "$1") python=$3
+start_x
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 20 wm_running || { fail "openbox did not start: $(cat "$work/wm.log")"; finish; }
+
+cp "$2"/dict*.dat "$work/"
+export XDG_CONFIG_HOME=$work/config HOME=$work
+cat >"$work/list.csv" <<'CSV'
+Phone,Status,Rate,Notes
+1-800-356-9377,free,12.00,"corner, shop"
+1-800-468-5865,free,9.99,=HYPERLINK("http://x")
+1-800-222-2222,taken,-5,@admin
+1-800-000-0000,free,+1,plain
+CSV
+(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+xdo() { timeout 10 xdotool "$@" 2>/dev/null; }
+# window TITLE: the id of the shown window titled TITLE, once it is there.
+found=""
+find_window() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n $found ]]
+}
+window() {
+    wait_until 10 find_window "$1" || return 1
+    xdo windowactivate --sync "$found"
+    echo "$found"
+}
+keys() { xdo key --delay 60 "$@"; }
+typed() { xdo type --delay 20 "$1"; }
+
+main=$(window "Lurovan Phonewords") || { fail "no main window: $(cat "$work/app.log")"; finish; }
+keys ctrl+o
+window "Open a List of Numbers" >/dev/null || fail "no Open dialog"
+typed "$work/list.csv"
+keys Return
+sleep 1.5
+# The filter, Tab past the check box into the table, star the best row, open it in Spell.
+keys alt+r
+typed "flowers"
+sleep 0.5
+keys Tab Tab ctrl+b Return
+sleep 1.5
+# In Spell: the next result down, starred too.
+keys Down ctrl+b
+sleep 0.3
+# Back to the list, the filter cleared, everything exported.
+keys alt+k alt+r ctrl+a BackSpace
+sleep 0.5
+keys ctrl+s
+window "Export Columns" >/dev/null || fail "no Export Columns dialog"
+keys Return
+window "Export the Ranked Numbers" >/dev/null || fail "no Export dialog"
+keys ctrl+a
+typed "$work/ranked.csv"
+keys Return
+wait_until 10 test -s "$work/ranked.csv" || fail "nothing exported: $(cat "$work/app.log")"
+xdo windowactivate --sync "$main"
+keys ctrl+q
+ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_until 10 ended || fail "the window did not close"
+
+"$python" - "$work/ranked.csv" "$XDG_CONFIG_HOME/Lurovan/lurovan-phonewords-shortlist.csv" <<'PY' ||
+import csv, sys
+failed = False
+def check(what, good, got=None):
+    global failed
+    print(("ok: " if good else "FAIL: ") + what + ("" if good or got is None else f" (got {got!r})"))
+    failed |= not good
+with open(sys.argv[1], newline="", encoding="utf-8") as f:
+    rows = list(csv.reader(f))
+check("the export has a header and the four rows", len(rows) == 5, len(rows))
+header = rows[0] if rows else []
+check("every input column is kept, in the input's order",
+      header[:4] == ["Phone", "Status", "Rate", "Notes"], header)
+check("the ranking's columns follow", "Best phoneword" in header[4:], header)
+formulas = [field for row in rows for field in row if field[:1] in ("=", "+", "-", "@")]
+check("no field looks like a formula", not formulas, formulas)
+notes = {row[0]: row[3] for row in rows[1:] if len(row) > 3}
+check("a neutralised field still reads as written",
+      notes.get("1-800-468-5865") == "'=HYPERLINK(\"http://x\")", notes)
+check("a quoted field with a comma is whole", notes.get("1-800-356-9377") == "corner, shop", notes)
+with open(sys.argv[2], newline="", encoding="utf-8") as f:
+    starred = list(csv.reader(f))[1:]
+check("two results are starred, one from the list and one from Spell",
+      len(starred) == 2 and starred[0][2] == "list.csv" and starred[1][2] == "Spell", starred)
+sys.exit(1 if failed else 0)
+PY
+    fail "the exported files"
+finish
