@@ -15,6 +15,7 @@
 
 #include "commands/AddWordCommand.h"
 #include "phonewords-app/AddWordDialog.h"
+#include "phonewords-app/FolderName.h"
 #include "phonewords-app/HelpDialog.h"
 #include "phonewords-app/OptionsPanel.h"
 #include "phonewords-app/RankTab.h"
@@ -27,19 +28,6 @@
 #include "res/VersionRecord.h"
 
 namespace phonewords_app {
-
-namespace {
-
-// A folder as people write it: under the home folder with "~".
-QString FolderName(const QString& path) {
-    const QString home = QDir::homePath();
-    if (path == home) return "~";
-    if (home != "/" && path.startsWith(home + '/'))
-        return "~" + QDir::toNativeSeparators(path.mid(home.size()));
-    return QDir::toNativeSeparators(path);
-}
-
-}  // namespace
 
 PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot-phonewords-spell.png, -read.png and -rank.png (at 2x
+# Takes docs/screenshot-phonewords-spell.png, -read.png, -rank.png and
+# -shortlist.png (at 2x
 # -spell@2x.png and so on): each tab of Lurovan Phonewords from a real run of
 # the program under a virtual X server, driven with the keyboard the way a
 # person would: a number typed into the Spell tab, Alt+E and a phoneword
 # typed into the Read tab, Alt+K and Ctrl+O to open a small list of numbers
-# in the Rank a list tab. The words are in ~/Phonewords of a home folder of
+# in the Rank a list tab, and Alt+S, two results starred with Ctrl+B and
+# Alt+T for the Shortlist tab. The words are in ~/Phonewords of a home folder of
 # its own, so that the status line names a plain folder.
 # Usage: scripts/screenshot-phonewords.sh [SCALE [FOLDER]]
 #   SCALE   the window's scale factor, 1 (default) or 2 for a 2x screen
@@ -24,7 +26,7 @@ build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home/Phonewords" "$work/config"
+mkdir -p "$work/home/Phonewords" "$work/home/.config"
 cp "$build_dir"/dictionaries/dict*.dat "$work/home/Phonewords/"
 cat >"$work/available-numbers.csv" <<'LIST'
 Rate center,Phone Number,Monthly
@@ -43,7 +45,7 @@ LIST
 export LUROVAN_BIN="$build_dir/phonewords-app/lurovan-phonewords" LUROVAN_DOCS="$docs"
 suffix=""
 [ "$scale" = 1 ] || suffix="@${scale}x"
-export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$scale"
+export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/home/.config" QT_SCALE_FACTOR="$scale"
 export HOME="$work/home" LUROVAN_SUFFIX="$suffix"
 export LUROVAN_SIZE="$((1000 * scale)) $((640 * scale))"
 xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" bash -c '
@@ -70,6 +72,17 @@ xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" bash -c '
   while xdotool search --name "^Open a List of Numbers$" >/dev/null 2>&1; do sleep 0.2; done
   sleep 1.5
   import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-rank$LUROVAN_SUFFIX.png"
+
+  # The file dialog gone, the window takes the keys again only once focused.
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key Down ctrl+b Down ctrl+b
+  sleep 0.3
+  xdotool key alt+t
+  sleep 1
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-shortlist$LUROVAN_SUFFIX.png"
   kill "$pid"
 '
-echo "wrote screenshot-phonewords-spell$suffix.png, -read$suffix.png and -rank$suffix.png in $docs"
+echo "wrote screenshot-phonewords-spell$suffix.png, -read$suffix.png, -rank$suffix.png and" \
+  "-shortlist$suffix.png in $docs"
