@@ -106,17 +106,12 @@ void AppendMessage(std::string& to, std::initializer_list<std::string_view> part
     to += '\n';
 }
 
-// Appends one line of text output: the spelling, a tab, and each word with
-// its commonness ("got 9, junk 9").
+// Appends one line of text output: the spelling, a tab, and why it ranks
+// where it does, in words ("common words; 4 kept as 'for'").
 void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
     text += spelling.text;
     text += '\t';
-    for (std::size_t k = 0; k < spelling.words.size(); ++k) {
-        if (k > 0) text += ", ";
-        text += spelling.words[k].word;
-        text += ' ';
-        text += static_cast<char>('0' + spelling.words[k].commonness);
-    }
+    text += spelling.why;
     text += '\n';
 }
 

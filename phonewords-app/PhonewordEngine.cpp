@@ -59,6 +59,7 @@ SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling
         row.coveredDigits += Text(result.digits.substr(word.position, word.length));
     }
     row.spelledDigits = SpellableDigits(result);
+    row.why = Text(spelling.why);
     if (withJson) row.json = QByteArray::fromStdString(phonewords::SpellingJson(spelling));
     return row;
 }

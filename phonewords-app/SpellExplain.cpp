@@ -1,7 +1,6 @@
 #include "phonewords-app/SpellExplain.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 
 namespace phonewords_app {
@@ -9,36 +8,10 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SpellExplain", text); }
 
-QString CountWord(qsizetype count) {
-    static const char* const kWords[] = {"no", "one", "two", "three", "four", "five"};
-    return count < 6 ? Tr(kWords[count]) : QString::number(count);
-}
-
 }  // namespace
 
-QString CommonnessText(int commonness) {
-    if (commonness >= 9) return Tr("very common");
-    if (commonness >= 7) return Tr("common");
-    if (commonness >= 4) return Tr("less common");
-    return Tr("rare");
-}
-
 QString WhyText(const SpellRow& row) {
-    if (row.words.isEmpty()) return Tr("No word fits; the digits as they are");
-    QStringList words;
-    for (const ShownWord& word : row.words) {
-        bool known = false;
-        int commonness = word.commonness.toInt(&known);
-        words << (known ? QString("%1 (%2)").arg(word.word, CommonnessText(commonness))
-                        : word.word);
-    }
-    const qsizetype covered = row.coveredDigits.size();
-    QString spelled = covered == row.spelledDigits
-                          ? Tr("All %1 digits spelled").arg(covered)
-                          : Tr("%1 of %2 digits spelled").arg(covered).arg(row.spelledDigits);
-    QString count = row.words.size() == 1 ? Tr("in one word")
-                                          : Tr("in %1 words").arg(CountWord(row.words.size()));
-    return QString("%1, %2: %3").arg(spelled, count, words.join(", "));
+    return row.why.isEmpty() ? Tr("No word fits; the digits as they are") : row.why;
 }
 
 QString NoSpellingText(const SpellOutcome& outcome) {

@@ -10,13 +10,8 @@
 
 namespace phonewords_app {
 
-// "very common", "common", "less common" or "rare", for a commonness of
-// 0 (rarest) to 9.
-QString CommonnessText(int commonness);
-
-// Why a result ranks where it does, e.g. "All 7 digits spelled, in one
-// word: FLOWERS (common)". Results rank by digits spelled, then fewer
-// words, then commoner words.
+// Why a result ranks where it does, in the search's own words for its
+// score ("common words; 4 kept as 'for'"), as spell prints them.
 QString WhyText(const SpellRow& row);
 
 // Why a number that could be read has no spelling (every digit kept, only

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "dictionary/LineReader.h"
+#include "platform/CrtFile.h"
 
 namespace phonewords {
 
 namespace {
 
 constexpr std::size_t kMaxLetters = 10;
+
+std::string Hex16(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+bool ParseCount(std::string_view text, std::size_t& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
 
 }  // namespace
 
@@ -23,58 +40,139 @@ int CommonnessOfLevel(int scowlLevel) {
     return -1;
 }
 
-bool CommonnessWriter::Add(std::string_view word, int commonness) {
-    if (word.empty() || word.size() > kMaxLetters || !AllLettersAToZ(word)) return false;
-    if (commonness < 0 || commonness > kMostCommon) return false;
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash) {
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+void CommonnessWriter::Line(std::string_view line) {
+    text_.append(line);
+    text_ += '\n';
+}
+
+bool CommonnessWriter::Add(std::string_view word, WordKind kind, int cost) {
+    if (phrases_ > 0 || word.empty() || word.size() > kMaxLetters || !AllLettersAToZ(word))
+        return false;
+    if (cost < 0 || cost > kMaxWordCost) return false;
+    if (kind != WordKind::kDictionary && kind != WordKind::kName) return false;
     if (!previous_.empty() && !(std::string_view(previous_) < word)) return false;
     std::size_t shared = 0;
     while (shared < previous_.size() && shared < word.size() && previous_[shared] == word[shared])
         ++shared;
-    text_ += static_cast<char>('0' + shared);
-    text_ += static_cast<char>('0' + commonness);
-    text_.append(word.substr(shared));
-    text_ += '\n';
+    char head[6];
+    std::snprintf(head, sizeof head, "%c%c%03d", static_cast<char>('0' + shared),
+                  static_cast<char>(kind), cost);
+    Line(std::string(head) + std::string(word.substr(shared)));
     previous_.assign(word);
+    ++words_;
     return true;
 }
 
-Status CommonnessReader::Open(const std::string& path) {
-    file_ = CrtFile::Open(path, "rb");
-    if (!file_) return Status::FileError(StatusCode::kOpenForReading, path);
-    reader_ = std::make_unique<LineReader>(*file_);
-    LineReader::Line line;
-    if (reader_->Read(line, false) != LineReader::Result::kLine || !line.held ||
-        line.word != kCommonnessHeader) {
-        reader_.reset();
-        file_.reset();
+bool CommonnessWriter::AddPhrase(std::string_view first, std::string_view second) {
+    if (first.empty() || second.empty() || !AllLettersAToZ(first) || !AllLettersAToZ(second))
+        return false;
+    std::string pair = std::string(first) + " " + std::string(second);
+    if (phrases_ > 0 && !(previousPhrase_ < pair)) return false;
+    if (phrases_ == 0) Line("phrases");
+    Line(pair);
+    previousPhrase_ = std::move(pair);
+    ++phrases_;
+    return true;
+}
+
+std::string CommonnessWriter::Finish() const {
+    std::string text = text_;
+    if (phrases_ == 0) text += "phrases\n";
+    return text + "end: " + std::to_string(words_) + " " + std::to_string(phrases_) + " " +
+           Hex16(Fnv1a(text)) + "\n";
+}
+
+Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& callbacks) {
+    std::unique_ptr<CrtFile> file = CrtFile::Open(path, "rb");
+    if (!file) return Status::FileError(StatusCode::kOpenForReading, path);
+    LineReader reader(*file);
+    std::size_t lineNumber = 0;
+    auto damaged = [&](std::string_view what) {
+        return Status::Failure(StatusCode::kRead, "'" + path +
+                                                      "' is damaged: " + std::string(what) +
+                                                      " at line " + std::to_string(lineNumber));
+    };
+    std::uint64_t hash = Fnv1a("");
+    std::string word;
+    std::string previousPhrase;
+    std::size_t words = 0, phrases = 0;
+    enum class Part { kHeader, kWords, kPhrases, kEnd } part = Part::kHeader;
+    for (;;) {
+        LineReader::Line line;
+        LineReader::Result result = reader.Read(line, false);
+        if (result == LineReader::Result::kError) return Status::FileError(StatusCode::kRead, path);
+        if (result == LineReader::Result::kEnd) break;
+        ++lineNumber;
+        if (!line.held) return damaged("an overlong line");
+        std::string_view text = line.word;
+        if (part == Part::kEnd) return damaged("a line after the end line");
+        if (part == Part::kHeader) {
+            if (text != kCommonnessHeader)
+                return Status::Failure(StatusCode::kRead,
+                                       "'" + path + "' is not a word commonness file");
+            part = Part::kWords;
+        } else if (text.substr(0, 5) == "end: ") {
+            std::size_t space1 = text.find(' ', 5);
+            std::size_t space2 =
+                space1 == std::string_view::npos ? space1 : text.find(' ', space1 + 1);
+            std::size_t countedWords = 0, countedPhrases = 0;
+            if (space2 == std::string_view::npos ||
+                !ParseCount(text.substr(5, space1 - 5), countedWords) ||
+                !ParseCount(text.substr(space1 + 1, space2 - space1 - 1), countedPhrases))
+                return damaged("a malformed end line");
+            if (countedWords != words || countedPhrases != phrases)
+                return damaged("a count that does not match the lines before it");
+            if (text.substr(space2 + 1) != Hex16(hash))
+                return damaged("a checksum that does not match the lines before it");
+            part = Part::kEnd;
+            continue;
+        } else if (part == Part::kWords && text == "phrases") {
+            part = Part::kPhrases;
+        } else if (part == Part::kWords) {
+            if (text.size() < 6 || text[0] < '0' || text[0] > '9')
+                return damaged("a malformed word");
+            std::size_t shared = static_cast<std::size_t>(text[0] - '0');
+            WordKind kind = static_cast<WordKind>(text[1]);
+            int cost = 0;
+            std::string_view rest = text.substr(5);
+            auto [end, error] = std::from_chars(text.data() + 2, text.data() + 5, cost);
+            if ((kind != WordKind::kDictionary && kind != WordKind::kName) ||
+                error != std::errc() || end != text.data() + 5 || shared > word.size() ||
+                shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest))
+                return damaged("a malformed word");
+            // In byte order: the first letter after the shared ones comes
+            // after the previous word's, or that word ends there.
+            if (words > 0 && shared < word.size() && rest[0] <= word[shared])
+                return damaged("a word out of order");
+            word.resize(shared);
+            word.append(rest);
+            ++words;
+            if (callbacks.word) callbacks.word(word, kind, cost);
+        } else {
+            std::size_t space = text.find(' ');
+            if (space == std::string_view::npos || space == 0 || space + 1 == text.size() ||
+                !AllLettersAToZ(text.substr(0, space)) || !AllLettersAToZ(text.substr(space + 1)))
+                return damaged("a malformed phrase");
+            if (phrases > 0 && !(previousPhrase < text)) return damaged("a phrase out of order");
+            previousPhrase.assign(text);
+            ++phrases;
+            if (callbacks.phrase) callbacks.phrase(text.substr(0, space), text.substr(space + 1));
+        }
+        hash = Fnv1a(text, hash);
+        hash = Fnv1a("\n", hash);
+    }
+    if (part == Part::kHeader)
         return Status::Failure(StatusCode::kRead, "'" + path + "' is not a word commonness file");
-    }
+    if (part != Part::kEnd) return damaged("no end line (the file is cut short)");
     return Status::Ok();
-}
-
-bool CommonnessReader::Next(std::string_view& word, int& commonness) {
-    if (!reader_ || failed_) return false;
-    LineReader::Line line;
-    LineReader::Result result = reader_->Read(line, false);
-    if (result == LineReader::Result::kEnd) return false;
-    if (result == LineReader::Result::kError || !line.held || line.word.size() < 3) {
-        failed_ = true;
-        return false;
-    }
-    std::string_view text = line.word;
-    std::size_t shared = static_cast<std::size_t>(text[0] - '0');
-    int level = text[1] - '0';
-    std::string_view rest = text.substr(2);
-    if (text[0] < '0' || text[0] > '9' || level < 0 || level > kMostCommon ||
-        shared > word_.size() || shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest)) {
-        failed_ = true;
-        return false;
-    }
-    word_.resize(shared);
-    word_.append(rest);
-    word = word_;
-    commonness = level;
-    return true;
 }
 
 }  // namespace phonewords

@@ -3,10 +3,15 @@
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "phonewords/NumberPlanCache.h"
 
 namespace phonewords {
 
@@ -20,6 +25,65 @@ const PhoneNumberUtil& Util() { return *PhoneNumberUtil::GetInstance(); }
 bool Parse(const PhoneInput& input, const std::string& region, PhoneNumber& number) {
     std::string text = (input.international ? "+" : "") + input.digits;
     return Util().Parse(text, region, &number) == PhoneNumberUtil::NO_PARSING_ERROR;
+}
+
+// Service numbers that keep their prefix where the library leaves it out
+// (Australia's 13 numbers, which it places without a destination code) or
+// where its data lacks them: the prefix of the national significant number,
+// the number's length, and the groups the country writes it in.
+struct ServiceNumber {
+    int countryCode;
+    const char* region;
+    const char* trunk;   // written before the prefix in the national form
+    const char* prefix;  // the part kept
+    std::size_t length;  // digits of the national significant number
+    std::array<std::size_t, 3> groups;
+};
+constexpr ServiceNumber kServiceNumbers[] = {
+    {61, "AU", "", "13", 6, {2, 2, 2}},    {61, "AU", "", "1300", 10, {4, 3, 3}},
+    {61, "AU", "", "1800", 10, {4, 3, 3}}, {64, "NZ", "0", "800", 9, {3, 3, 3}},
+    {64, "NZ", "0", "800", 10, {3, 3, 4}}, {64, "NZ", "0", "508", 9, {3, 3, 3}},
+    {64, "NZ", "0", "508", 10, {3, 3, 4}}, {44, "GB", "0", "800", 9, {3, 6, 0}},
+    {44, "GB", "0", "800", 10, {3, 3, 4}},
+};
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+// The service number `input` is, placed from the table, or nothing placed.
+NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& region) {
+    NumberPlace place;
+    const std::string_view digits = input.digits;
+    for (const ServiceNumber& service : kServiceNumbers) {
+        std::string before;
+        if (input.international) {
+            before = std::to_string(service.countryCode);
+        } else if (region == service.region) {
+            before = service.trunk;
+        } else {
+            continue;
+        }
+        if (digits.size() != before.size() + service.length || !StartsWith(digits, before) ||
+            !StartsWith(digits.substr(before.size()), service.prefix)) {
+            continue;
+        }
+        place.placed = true;
+        place.keptDigits = before.size() + std::strlen(service.prefix);
+        // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping
+        // copies in the string operations that would say it more shortly.
+        char kept[16];
+        std::snprintf(kept, sizeof kept, "+%d %s", service.countryCode, service.prefix);
+        place.kept = kept;
+        place.groupBreak.assign(digits.size(), false);
+        std::size_t at = before.size();
+        for (std::size_t group : service.groups) {
+            at += group;
+            if (group > 0 && at < digits.size()) place.groupBreak[at] = true;
+        }
+        break;
+    }
+    return place;
 }
 
 }  // namespace
@@ -47,48 +111,18 @@ bool KnownRegion(const std::string& region) {
 }
 
 NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
-    NumberPlace place;
-    PhoneNumber number;
-    if (!Parse(input, region, number) || !Util().IsValidNumber(number)) return place;
-    std::string national;
-    Util().GetNationalSignificantNumber(number, &national);
-    const std::string& digits = input.digits;
-    if (national.empty() || national.size() > digits.size() ||
-        digits.compare(digits.size() - national.size(), national.size(), national) != 0) {
-        return place;
-    }
-    std::size_t before = digits.size() - national.size();
-    std::size_t ndc = static_cast<std::size_t>(Util().GetLengthOfNationalDestinationCode(number));
-    place.placed = true;
-    place.keptDigits = before + ndc;
-    // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping copies
-    // in the string operations that would say it more shortly.
-    char code[16];
-    std::snprintf(code, sizeof code, "+%d", static_cast<int>(number.country_code()));
-    place.kept = code;
-    if (ndc > 0) place.kept.append(" ").append(national, 0, ndc);
-
-    // The groups of the international format ("+1 800-356-9377"), after
-    // the country code, as digit positions of the input.
-    std::string formatted;
-    Util().Format(number, PhoneNumberUtil::INTERNATIONAL, &formatted);
-    std::size_t skip = std::strlen(code) - 1;
-    place.groupBreak.assign(digits.size(), false);
-    std::size_t at = before;
-    bool separated = false;
-    for (char c : formatted) {
-        if (c < '0' || c > '9') {
-            separated = true;
-        } else if (skip > 0) {
-            --skip;
-            separated = false;
-        } else {
-            if (separated && at > before && at < digits.size()) place.groupBreak[at] = true;
-            separated = false;
-            ++at;
-        }
-    }
-    if (at != digits.size()) place.groupBreak.assign(digits.size(), false);
+    // A process that places a few numbers asks the library directly; one
+    // that places more makes the number plan once and reads it after.
+    constexpr unsigned kAskedDirectly = 16;
+    thread_local unsigned placed = 0;
+    std::optional<NumberPlace> fromPlan;
+    if (placed >= kAskedDirectly)
+        fromPlan = PlaceFromPlan(input, region);
+    else
+        ++placed;
+    NumberPlace place = fromPlan ? std::move(*fromPlan) : AskLibrary(input, region);
+    NumberPlace service = PlaceServiceNumber(input, region);
+    if (service.placed && (!place.placed || place.keptDigits < service.keptDigits)) return service;
     return place;
 }
 

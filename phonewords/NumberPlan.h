@@ -12,7 +12,11 @@ namespace phonewords {
 // digits are the country code and the national destination code (the area
 // code, or a toll-free prefix such as 800, 0800 or 1300), and the groups it
 // is written in. The library's data is loaded on first use and is safe to
-// read from any number of threads.
+// read from any number of threads. A thread that has placed a few numbers
+// places the rest from their plan (NumberPlanCache.h), with the same
+// results; and Australia's 13, 1300 and 1800, New Zealand's 0800 and 0508
+// and the UK's 0800 numbers keep their prefix even where the library does
+// not place them so.
 
 // The region for numbers written without "+": the country of the locale
 // (LC_ALL, LC_TELEPHONE, LANG, as in "en_GB.UTF-8"), or "US".

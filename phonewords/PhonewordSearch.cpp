@@ -6,11 +6,13 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/NumberPlan.h"
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
+#include "phonewords/Score.h"
 
 namespace phonewords {
 
@@ -22,51 +24,73 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kMaxCount - b ? kMaxCount : a + b;
 }
 
-// The first three rules in one integer, higher first: digits spelled
-// (8 bits), commonness added up (16 bits), 255 - group crossings (8 bits).
-// A word in front adds to each part, so ranks add.
-constexpr std::uint32_t RankOf(std::uint32_t spelled, std::uint32_t common,
-                               std::uint32_t crossings) {
-    return (spelled << 24) + (common << 8) + (255 - crossings);
+std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
+    return b != 0 && a > kMaxCount / b ? kMaxCount : a * b;
 }
-constexpr std::uint32_t Spelled(std::uint32_t rank) { return rank >> 24; }
-constexpr std::uint32_t Common(std::uint32_t rank) { return (rank >> 8) & 0xFFFF; }
-constexpr std::uint32_t Crossings(std::uint32_t rank) { return 255 - (rank & 0xFF); }
+
+// A score no spelling reaches: the mark of a list with no candidate.
+constexpr std::int32_t kNoScore = std::numeric_limits<std::int32_t>::min() / 4;
+
+// One- and two-letter words at least this common take part: a short word
+// that the frequency list has not met is noise.
+constexpr int kMaxShortWordCost = 700;
+
+// The lists of the search are of two kinds: any spelling of the rest, or
+// only those that start with a word (what may follow kept digits, which are
+// taken a whole run at a time).
+enum ListKind : std::size_t { kAny = 0, kWordFirst = 1 };
 
 // One way to write the digits from a position to the end, with the number
 // of words fixed by the list it is in. `letters` holds the letters and kept
-// digits of the positions from its own on.
+// digits of the positions from its own on. Its first piece is a word, a
+// phrase of two words, or a run of kept digits.
 struct Candidate {
-    std::uint32_t rank = RankOf(0, 0, 0);
+    std::int32_t score = 0;
     std::uint16_t starts = 0;  // bit (15 - p) for a word starting at p: earlier starts first
     std::uint16_t next = 0;    // index of the rest in its list
-    std::int32_t word = -1;    // the word at this position, or -1 for a kept digit
-    std::uint8_t length = 0;   // digits this position's word or digit covers
+    std::int32_t word = -1;    // the first piece's (first) word, or -1 for kept digits
+    std::int32_t second = -1;  // the second word of a phrase, or -1
+    std::uint8_t length = 0;   // digits the first piece covers
+    std::uint8_t split = 0;    // digits of a phrase's first word
     std::array<char, kMaxNumberDigits> letters{};
 };
 
-// A list's source: a word or a kept digit at this position, in front of
-// the candidates of a later list; its head is the one at `index`.
-struct Source {
-    const Candidate* rest = nullptr;  // the later list
-    std::uint8_t restAt = 0;          // its position
-    std::uint8_t restWords = 0;       // and number of words
-    std::uint16_t index = 0;
+// A piece that may start at a position: a word, a phrase or (in the lists
+// themselves) a run of kept digits, with the points it adds.
+struct PieceChoice {
     std::int32_t word = -1;
-    std::uint32_t rank = 0;  // what it adds to a rank: RankOf(spelled, common, crossings) - 255
-    std::uint16_t start = 0;
+    std::int32_t second = -1;
     std::uint8_t length = 0;
-    const char* letters = nullptr;  // of the word, or the digit
+    std::uint8_t split = 0;
+    // The words of one position and length stand together, best first:
+    // how many of them are left from this one on.
+    std::uint16_t run = 1;
+    bool endsPhrase = false;  // a word that is the second of a known phrase
+    std::int32_t points = 0;
+    const char* letters = nullptr;
 };
 
-// A source in the heap of a list being filled, with its head's rank.
+// A list's source: a piece at this position in front of the candidates of
+// a later list; its head is the one at `index`.
+struct Source {
+    const Candidate* rest = nullptr;  // the later list
+    std::uint32_t restList = 0;       // its index
+    std::uint16_t index = 0;
+    std::uint16_t start = 0;
+    std::int32_t choice = -1;  // the piece's index in the choices, for a word
+    PieceChoice piece;
+};
+
+// A source in the heap of a list being filled, with its head's score: exact
+// once the head is known, before that the best its later list could give.
 struct HeapEntry {
-    std::uint32_t rank;
+    std::int32_t score;
     std::uint32_t source;
+    bool exact;
 };
 
 // Within one list (same position, same number of words), after equal
-// ranks: true iff the head of `a` comes before that of `b`, both covering
+// scores: true iff the head of `a` comes before that of `b`, both covering
 // the positions from `from` to `end`; compared without writing them out,
 // the letters taken from the source up to its length and then from its
 // rest.
@@ -74,8 +98,8 @@ bool HeadBefore(const Source& a, const Source& b, std::size_t from, std::size_t 
     const Candidate& ra = a.rest[a.index];
     const Candidate& rb = b.rest[b.index];
     for (std::size_t p = from; p < end; ++p) {
-        char ca = p < from + a.length ? a.letters[p - from] : ra.letters[p];
-        char cb = p < from + b.length ? b.letters[p - from] : rb.letters[p];
+        char ca = p < from + a.piece.length ? a.piece.letters[p - from] : ra.letters[p];
+        char cb = p < from + b.piece.length ? b.piece.letters[p - from] : rb.letters[p];
         if (ca != cb) return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb);
     }
     return (ra.starts | a.start) > (rb.starts | b.start);
@@ -84,19 +108,17 @@ bool HeadBefore(const Source& a, const Source& b, std::size_t from, std::size_t 
 // The head of `s` at position `at`, written out.
 Candidate Head(const Source& s, std::size_t at) {
     Candidate c = s.rest[s.index];
+    if (s.piece.length == 0) return c;  // the word-first list, passed through
     c.next = s.index;
-    c.length = s.length;
-    c.word = s.word;
-    std::memcpy(c.letters.data() + at, s.letters, s.length);
-    c.rank += s.rank;
+    c.length = s.piece.length;
+    c.split = s.piece.split;
+    c.word = s.piece.word;
+    c.second = s.piece.second;
+    std::memcpy(c.letters.data() + at, s.piece.letters, s.piece.length);
+    c.score += s.piece.points;
     c.starts = static_cast<std::uint16_t>(c.starts | s.start);
     return c;
 }
-
-struct WordChoice {
-    const WordData::Entry* entry;
-    std::uint8_t length;
-};
 
 // The search's working memory.
 // A list being filled: its sources and their heap lie at `first` in the
@@ -109,16 +131,37 @@ struct ListState {
     std::uint32_t size = 0;
 };
 
+// A phrase found in a number: its position and its two words' choices.
+struct PhraseAt {
+    std::uint32_t position, first, second;
+};
+
 struct Scratch {
-    std::vector<WordChoice> choices;
+    std::vector<PieceChoice> choices;
+    std::vector<PieceChoice> ordered;
+    std::vector<PhraseAt> phrases;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> byId;
+    std::vector<ScoredPiece> scored;
+    // The words that may stand at each position with each length, listed
+    // or not.
+    std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
-    std::vector<std::uint64_t> count;
-    std::vector<std::uint32_t> bestRank;
-    std::vector<Candidate> best;  // the lists, `top` places each
+    std::vector<std::array<char, kMaxNumberDigits>> phraseLetters;
+    std::vector<std::uint64_t> count;     // spellings of the rest, by list
+    std::vector<std::int32_t> bestScore;  // at most the best candidate's score, by list
+    std::vector<Candidate> best;          // the lists, `cap` places each
     std::vector<ListState> lists;
     std::vector<Source> sources;  // pools, each list's part reserved up front
     std::vector<HeapEntry> heap;
 };
+
+// The calling thread's working memory, found once per search: reached
+// straight, a thread-local object of a shared library is looked up again at
+// every use.
+[[gnu::noinline]] Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
 
 std::string UpperCase(std::string_view word) {
     std::string upper(word);
@@ -234,221 +277,477 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     const std::size_t maxWords = std::min(options_.maxWords, n);
     std::string_view digits = std::string_view(input.digits).substr(kept);
     const WordData& words = *words_;
+    const ScoreModel& model = kScoreModel;
 
     // Working memory, kept per thread between calls: a batch allocates
     // nothing per number for the search itself.
-    thread_local Scratch scratch;
-    Scratch& m = scratch;
+    Scratch& m = ThreadScratch();
+
+    auto crossingsOf = [&](std::size_t i, std::size_t length) {
+        int count = 0;
+        for (std::size_t p = i + 1; p < i + length; ++p) count += groupBreak[kept + p] ? 1 : 0;
+        return count;
+    };
+    auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
+        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
+               model.boundary - crossingsOf(i, length) * model.crossing;
+    };
 
     // The words that may start at each position; a start stops growing as
-    // soon as no longer word begins with its digits.
+    // soon as no longer word begins with its digits. Then the phrases: a
+    // word here and a word right after it that make a known phrase.
+    // The listing takes at most `cap` words of one position and length, the
+    // best: no more can ever reach a list.
+    const std::size_t top = options_.top;
+    const std::size_t cap = top + std::max<std::size_t>(8, top / 2);
+    const bool listing = list && top > 0;
     m.choices.clear();
     m.choiceStart.assign(n + 1, 0);
+    std::vector<std::uint32_t>& wordsEnd = m.choiceStart;  // reused below as the phrases' end
+    std::array<std::uint32_t, kMaxNumberDigits + 1> firstWord{}, lastWord{};
     for (std::size_t i = 0; i < n; ++i) {
-        m.choiceStart[i] = static_cast<std::uint32_t>(m.choices.size());
+        firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
+        m.keyWords[i].fill(0);
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
             std::string_view part = digits.substr(i, length);
             char last = part.back();
             if (last < '2' || last > '9') break;
+            std::size_t first = m.choices.size();
+            std::uint32_t allowed = 0;
             for (const WordData::Entry& entry : words.Lookup(part)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
-                if (length <= 2 && entry.commonness < kMostCommon) continue;
-                m.choices.push_back({&entry, static_cast<std::uint8_t>(length)});
+                if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
+                ++allowed;
+                if (!listing) continue;
+                m.choices.push_back({static_cast<std::int32_t>(entry.id), -1,
+                                     static_cast<std::uint8_t>(length), 0, 1, entry.endsPhrase,
+                                     wordPoints(entry, i, length), entry.letters});
             }
+            m.keyWords[i][length] = allowed;
+            // Best first, and on equal points by their letters, as the
+            // lists order heads with the same rest.
+            auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
+            std::sort(begin, m.choices.end(), [length](const PieceChoice& a, const PieceChoice& b) {
+                if (a.points != b.points) return a.points > b.points;
+                return std::memcmp(a.letters, b.letters, length) < 0;
+            });
+            if (m.choices.size() - first > cap) m.choices.resize(first + cap);
+            for (std::size_t c = first; c < m.choices.size(); ++c)
+                m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
             if (!words.Continues(part)) break;
         }
+        lastWord[i] = static_cast<std::uint32_t>(m.choices.size());
     }
-    m.choiceStart[n] = static_cast<std::uint32_t>(m.choices.size());
-    auto choicesAt = [&](std::size_t i) {
-        return std::span<const WordChoice>(m.choices.data() + m.choiceStart[i],
-                                           m.choiceStart[i + 1] - m.choiceStart[i]);
-    };
-    auto crossingsOf = [&](std::size_t i, std::size_t length) {
-        std::uint8_t count = 0;
-        for (std::size_t p = i + 1; p < i + length; ++p) count += groupBreak[kept + p] ? 1 : 0;
-        return count;
-    };
-
-    // The count, by the same recursion over positions and words used.
-    const std::size_t width = maxWords + 1;
-    m.count.assign((n + 1) * width, 0);
-    m.count[n * width] = 1;
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t w = 0; w <= maxWords; ++w) {
-            std::uint64_t total = m.count[(i + 1) * width + w];
-            if (w > 0) {
-                for (const WordChoice& choice : choicesAt(i)) {
-                    total = SaturatingAdd(total, m.count[(i + choice.length) * width + w - 1]);
+    firstWord[n] = lastWord[n] = static_cast<std::uint32_t>(m.choices.size());
+    // Phrases, gathered apart so that the words' letters stay put.
+    std::vector<PhraseAt>& phrases = m.phrases;
+    phrases.clear();
+    if (maxWords >= 2) {
+        // Each position's words by id, so that a word's phrases (by the id
+        // of their second word) meet the words after it: the shorter list
+        // looked up in the longer.
+        // Only words that end some phrase are looked for.
+        std::vector<std::pair<std::int32_t, std::uint32_t>>& byId = m.byId;
+        byId.clear();
+        std::array<std::uint32_t, kMaxNumberDigits + 1> idStart{};
+        for (std::size_t j = 0; j < n; ++j) {
+            idStart[j] = static_cast<std::uint32_t>(byId.size());
+            for (std::uint32_t c = firstWord[j]; c < lastWord[j]; ++c) {
+                if (m.choices[c].endsPhrase) byId.emplace_back(m.choices[c].word, c);
+            }
+            std::sort(byId.begin() + idStart[j], byId.end());
+        }
+        idStart[n] = static_cast<std::uint32_t>(byId.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::uint32_t a = firstWord[i]; a < lastWord[i]; ++a) {
+                std::size_t j = i + m.choices[a].length;
+                if (j >= n || idStart[j] == idStart[j + 1]) continue;
+                std::span<const WordData::Phrase> of =
+                    words.PhrasesOf(static_cast<std::uint32_t>(m.choices[a].word));
+                if (of.empty()) continue;
+                auto begin = byId.begin() + idStart[j], end = byId.begin() + idStart[j + 1];
+                if (of.size() <= static_cast<std::size_t>(end - begin)) {
+                    for (const WordData::Phrase& p : of) {
+                        auto b = std::lower_bound(begin, end,
+                                                  std::pair<std::int32_t, std::uint32_t>(
+                                                      static_cast<std::int32_t>(p.second), 0));
+                        for (; b != end && b->first == static_cast<std::int32_t>(p.second); ++b)
+                            phrases.push_back({static_cast<std::uint32_t>(i), a, b->second});
+                    }
+                } else {
+                    for (auto b = begin; b != end; ++b) {
+                        auto p =
+                            std::lower_bound(of.begin(), of.end(), b->first,
+                                             [](const WordData::Phrase& x, std::int32_t id) {
+                                                 return static_cast<std::int32_t>(x.second) < id;
+                                             });
+                        if (p != of.end() && static_cast<std::int32_t>(p->second) == b->first)
+                            phrases.push_back({static_cast<std::uint32_t>(i), a, b->second});
+                    }
                 }
             }
-            m.count[i * width + w] = total;
+        }
+        std::sort(phrases.begin(), phrases.end(), [](const PhraseAt& x, const PhraseAt& y) {
+            return std::tie(x.position, x.first, x.second) <
+                   std::tie(y.position, y.first, y.second);
+        });
+    }
+    m.phraseLetters.resize(phrases.size());
+    // Each position's choices: its words, then its phrases, in one run.
+    std::vector<PieceChoice>& ordered = m.ordered;
+    ordered.clear();
+    std::size_t nextPhrase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        wordsEnd[i] = static_cast<std::uint32_t>(ordered.size());
+        ordered.insert(ordered.end(), m.choices.begin() + firstWord[i],
+                       m.choices.begin() + lastWord[i]);
+        for (; nextPhrase < phrases.size() && phrases[nextPhrase].position == i; ++nextPhrase) {
+            const PieceChoice& a = m.choices[phrases[nextPhrase].first];
+            const PieceChoice& b = m.choices[phrases[nextPhrase].second];
+            std::array<char, kMaxNumberDigits>& text = m.phraseLetters[nextPhrase];
+            std::memcpy(text.data(), a.letters, a.length);
+            std::memcpy(text.data() + a.length, b.letters, b.length);
+            // The boundary between the two words is counted in each word's points.
+            ordered.push_back({a.word, b.word, static_cast<std::uint8_t>(a.length + b.length),
+                               a.length, 1, false, a.points + b.points + model.phrase,
+                               text.data()});
+        }
+    }
+    wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
+    m.choices.swap(ordered);
+    auto choicesAt = [&](std::size_t i) {
+        return std::span<const PieceChoice>(m.choices.data() + m.choiceStart[i],
+                                            m.choiceStart[i + 1] - m.choiceStart[i]);
+    };
+    auto wordsOf = [](const PieceChoice& c) -> std::size_t { return c.second >= 0 ? 2 : 1; };
+
+    // The count, over positions and words used, each digit a word's or kept:
+    // phrases are spellings of two words already counted.
+    const std::size_t width = maxWords + 1;
+    auto listIndex = [&](std::size_t i, std::size_t w, ListKind kind) {
+        return (i * width + w) * 2 + kind;
+    };
+    const std::size_t lists = (n + 1) * width * 2;
+    m.count.assign(lists, 0);
+    m.count[listIndex(n, 0, kAny)] = m.count[listIndex(n, 0, kWordFirst)] = 1;
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::uint64_t wordFirst = 0;
+            if (w > 0) {
+                for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n;
+                     ++length) {
+                    if (m.keyWords[i][length] == 0) continue;
+                    wordFirst = SaturatingAdd(
+                        wordFirst, SaturatingMultiply(m.keyWords[i][length],
+                                                      m.count[listIndex(i + length, w - 1, kAny)]));
+                }
+            }
+            m.count[listIndex(i, w, kWordFirst)] = wordFirst;
+            m.count[listIndex(i, w, kAny)] =
+                SaturatingAdd(wordFirst, m.count[listIndex(i + 1, w, kAny)]);
         }
     }
     for (std::size_t w = 1; w <= maxWords; ++w)
-        result.total = SaturatingAdd(result.total, m.count[w]);
-    if (!list || options_.top == 0 || result.total == 0) return result;
+        result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
+    if (!listing || result.total == 0) return result;
     if (options_.keep != KeepMode::kPrefix) place = PlaceNumber(input, options_.region);
     const NumberWriting writing = WritingOf(input, place);
 
-    // The rank of the best candidate of each list that has one, by the same
-    // recursion: what the lists' heaps order their sources by before any
-    // of them is written out.
-    m.bestRank.assign((n + 1) * width, 0);
-    m.bestRank[n * width] = RankOf(0, 0, 0);
+    // A run of kept digits from i to j, and its points by where it stands.
+    auto runPoints = [&](std::size_t i, std::size_t j) {
+        bool ownGroup = (i == 0 || groupBreak[kept + i]) && (j == n || groupBreak[kept + j]);
+        RunPlace place = ownGroup             ? RunPlace::kGroup
+                         : (i == 0 || j == n) ? RunPlace::kEnd
+                                              : RunPlace::kMiddle;
+        return RunPoints(digits.substr(i, j - i), place);
+    };
+    // A run may be followed by a word-first list, or end the number with no
+    // words left to place.
+    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t {
+        if (j == n) return w == 0 ? static_cast<std::int64_t>(listIndex(n, 0, kWordFirst)) : -1;
+        std::size_t rest = listIndex(j, w, kWordFirst);
+        return m.count[rest] > 0 ? static_cast<std::int64_t>(rest) : -1;
+    };
+
+    // The best score of each list, by the same recursion: what the lists'
+    // heaps order their sources by before any of them is written out. It
+    // may be above the list's real best, never below: canonical order and
+    // the offensive filter take candidates out.
+    m.bestScore.assign(lists, kNoScore);
+    m.bestScore[listIndex(n, 0, kAny)] = m.bestScore[listIndex(n, 0, kWordFirst)] = 0;
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
-            std::uint32_t best = 0;
-            if (m.count[(i + 1) * width + w] > 0) best = m.bestRank[(i + 1) * width + w];
-            if (w > 0) {
-                for (const WordChoice& choice : choicesAt(i)) {
-                    std::size_t rest = (i + choice.length) * width + w - 1;
-                    if (m.count[rest] == 0) continue;
-                    std::uint32_t rank = m.bestRank[rest] +
-                                         RankOf(choice.length, choice.entry->commonness,
-                                                crossingsOf(i, choice.length)) -
-                                         RankOf(0, 0, 0);
-                    best = std::max(best, rank);
-                }
+            std::int32_t best = kNoScore;
+            std::span<const PieceChoice> at = choicesAt(i);
+            for (std::size_t c = 0; c < at.size(); c += at[c].run) {
+                const PieceChoice& choice = at[c];
+                if (wordsOf(choice) > w) continue;
+                std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
+                if (m.count[rest] == 0) continue;
+                best = std::max(best, m.bestScore[rest] + choice.points);
             }
-            m.bestRank[i * width + w] = best;
+            m.bestScore[listIndex(i, w, kWordFirst)] = best;
+            for (std::size_t j = i + 1; j <= n; ++j) {
+                std::int64_t rest = runRest(j, w);
+                if (rest < 0) continue;
+                best =
+                    std::max(best, m.bestScore[static_cast<std::size_t>(rest)] + runPoints(i, j));
+            }
+            m.bestScore[listIndex(i, w, kAny)] = best;
         }
     }
 
-    // The best few of each list (position, words), filled only as far as
-    // asked for: a list's candidates are its sources' heads, a word or kept
-    // digit here in front of a candidate of a later list, merged through a
-    // heap; taking one asks its source's list for the next. The heads are
-    // compared where they lie and only those taken are written out.
-    const std::size_t top = options_.top;
-    const std::size_t lists = (n + 1) * width;
-    m.best.resize(lists * top);
+    // The best few of each list, filled only as far as asked for: a list's
+    // candidates are its sources' heads, a piece here in front of a
+    // candidate of a later list, merged through a heap; taking one asks its
+    // source's list for the next. A head is left out when its first two
+    // words make a known phrase (the phrase piece gives the same spelling)
+    // or when letters across its first piece's end spell an offensive word;
+    // each list holds a margin of places beyond `top` for what is left out
+    // after it.
+    m.best.resize(lists * cap);
     m.lists.assign(lists, ListState{});
     std::uint32_t pool = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
-            m.lists[i * width + w].first = pool;
-            if (i < n) pool += 1 + static_cast<std::uint32_t>(w > 0 ? choicesAt(i).size() : 0);
+            std::uint32_t pieces = i < n ? static_cast<std::uint32_t>(choicesAt(i).size()) : 0;
+            m.lists[listIndex(i, w, kWordFirst)].first = pool;
+            pool += pieces;
+            m.lists[listIndex(i, w, kAny)].first = pool;
+            pool += 1 + static_cast<std::uint32_t>(n - i);
         }
     }
     m.sources.resize(pool);
     m.heap.resize(pool);
-    // At the end only the empty spelling, of no words.
-    for (std::size_t w = 0; w <= maxWords; ++w) m.lists[n * width + w].ready = true;
-    m.lists[n * width].size = 1;
-    m.best[n * width * top] = Candidate{};
-    auto listAt = [&](std::size_t i, std::size_t w) {
-        return m.best.data() + (i * width + w) * top;
+    auto listAt = [&](std::size_t index) { return m.best.data() + index * cap; };
+    for (std::size_t w = 0; w <= maxWords; ++w) {
+        m.lists[listIndex(n, w, kAny)].ready = m.lists[listIndex(n, w, kWordFirst)].ready = true;
+    }
+    for (ListKind kind : {kAny, kWordFirst}) {
+        m.lists[listIndex(n, 0, kind)].size = 1;
+        *listAt(listIndex(n, 0, kind)) = Candidate{};
+    }
+
+    // True iff the head of `s` in front of `rest` at position i may stand.
+    auto headStands = [&](const Source& s, const Candidate& rest, std::size_t i) {
+        if (s.piece.word < 0) return true;
+        if (s.piece.second < 0 && rest.word >= 0 &&
+            words.IsPhrase(static_cast<std::uint32_t>(s.piece.word),
+                           static_cast<std::uint32_t>(rest.word)))
+            return false;
+        if (options_.allowOffensive) return true;
+        // Offensive words that start in this piece and run past its end, or
+        // past the end of a phrase's first word.
+        std::size_t length = s.piece.length;
+        auto letterAt = [&](std::size_t p) {
+            return p < length ? s.piece.letters[p] : rest.letters[i + p];
+        };
+        std::size_t available = n - i;
+        for (std::size_t st = 0; st < length && st + 1 < available; ++st) {
+            char a = letterAt(st), b = letterAt(st + 1);
+            if (a < 'a' || a > 'z' || b < 'a' || b > 'z' || !words.MayStartOffensive(a, b))
+                continue;
+            std::size_t end = s.piece.second >= 0 && st < s.piece.split ? s.piece.split : length;
+            char text[kMaxNumberDigits];
+            std::size_t most = std::min(words.LongestOffensive(), available - st);
+            if (most >= 3) {
+                char c = letterAt(st + 2);
+                if (c < 'a' || c > 'z' || !words.MayStartOffensive(a, b, c)) most = 2;
+            }
+            for (std::size_t k = 0; k < most; ++k) text[k] = letterAt(st + k);
+            for (std::size_t l = std::max<std::size_t>(2, end - st + 1); l <= most; ++l) {
+                if (words.IsOffensive(std::string_view(text, l))) return false;
+            }
+        }
+        return true;
     };
 
-    // Fills list (i, w) to more than k places where it can; returns whether
-    // it has place k.
-    auto fill = [&](auto&& self, std::size_t i, std::size_t w, std::size_t k) -> bool {
-        ListState& state = m.lists[i * width + w];
+    // Fills list `index` (at position i) to more than k places where it
+    // can; returns whether it has place k.
+    auto fill = [&](auto&& self, std::size_t index, std::size_t k) -> bool {
+        ListState& state = m.lists[index];
         if (k < state.size) return true;
-        if (k >= top) return false;
+        if (k >= cap) return false;
+        const std::size_t i = index / 2 / width;
+        const std::size_t w = index / 2 % width;
         Source* sources = m.sources.data() + state.first;
         HeapEntry* heap = m.heap.data() + state.first;
-        // A source's head is written in its later list only when it is
-        // taken or ties with another on rank: until then its rank is known
-        // from the best ranks alone.
-        auto ensure = [&](const Source& s) { self(self, s.restAt, s.restWords, s.index); };
         auto worse = [&](const HeapEntry& a, const HeapEntry& b) {
-            if (a.rank != b.rank) return a.rank < b.rank;
-            ensure(sources[a.source]);
-            ensure(sources[b.source]);
+            if (a.score != b.score) return a.score < b.score;
+            if (a.exact != b.exact) return a.exact;
+            if (!a.exact) return a.source > b.source;
             return HeadBefore(sources[b.source], sources[a.source], i, n);
         };
-        auto headRank = [&](const Source& s) { return s.rest[s.index].rank + s.rank; };
         if (!state.ready) {
             state.ready = true;
-            auto add = [&](std::size_t j, std::size_t restWords, const WordData::Entry* entry,
-                           std::size_t length) {
-                if (m.count[j * width + restWords] == 0) return;
-                Source& s = sources[state.sources++];
+            auto add = [&](std::size_t rest, const PieceChoice& piece, std::int32_t choice) {
+                Source& s = sources[state.sources];
                 s = Source{};
-                s.rest = listAt(j, restWords);
-                s.restAt = static_cast<std::uint8_t>(j);
-                s.restWords = static_cast<std::uint8_t>(restWords);
-                s.word = entry ? static_cast<std::int32_t>(entry->id) : -1;
-                s.length = static_cast<std::uint8_t>(length);
-                if (entry) {
-                    s.letters = entry->letters;
-                    s.rank = RankOf(static_cast<std::uint32_t>(length), entry->commonness,
-                                    crossingsOf(i, length)) -
-                             RankOf(0, 0, 0);
+                s.rest = listAt(rest);
+                s.restList = static_cast<std::uint32_t>(rest);
+                s.choice = choice;
+                s.piece = piece;
+                if (piece.word >= 0) {
                     s.start = static_cast<std::uint16_t>(1u << (15 - i));
-                } else {
-                    s.letters = digits.data() + i;
+                    if (piece.second >= 0)
+                        s.start |= static_cast<std::uint16_t>(1u << (15 - i - piece.split));
                 }
-                heap[state.heap] = {m.bestRank[j * width + restWords] + s.rank, state.heap};
+                heap[state.heap] = {m.bestScore[rest] + piece.points, state.sources, false};
+                ++state.sources;
                 ++state.heap;
             };
-            add(i + 1, w, nullptr, 1);
-            if (w > 0) {
-                for (const WordChoice& choice : choicesAt(i))
-                    add(i + choice.length, w - 1, choice.entry, choice.length);
+            if (index % 2 == kWordFirst) {
+                // Of the words of one length only the best is a source at
+                // first; the next joins when it is taken (`expand` below).
+                std::span<const PieceChoice> at = choicesAt(i);
+                for (std::size_t c = 0; c < at.size(); c += at[c].run) {
+                    const PieceChoice& choice = at[c];
+                    if (wordsOf(choice) > w) continue;
+                    std::size_t rest = listIndex(i + choice.length, w - wordsOf(choice), kAny);
+                    if (m.count[rest] > 0)
+                        add(rest, choice, static_cast<std::int32_t>(m.choiceStart[i] + c));
+                }
+            } else {
+                // Any spelling: one that starts with a word, from the
+                // word-first list as it is, or a run of kept digits.
+                if (m.count[index + kWordFirst - kAny] > 0)
+                    add(index + kWordFirst - kAny, PieceChoice{}, -1);
+                for (std::size_t j = i + 1; j <= n; ++j) {
+                    std::int64_t rest = runRest(j, w);
+                    if (rest < 0) continue;
+                    add(static_cast<std::size_t>(rest),
+                        {-1, -1, static_cast<std::uint8_t>(j - i), 0, 1, false, runPoints(i, j),
+                         digits.data() + i},
+                        -1);
+                }
             }
             std::make_heap(heap, heap + state.heap, worse);
         }
-        Candidate* out = listAt(i, w);
+        Candidate* out = listAt(index);
         while (state.size <= k && state.heap > 0) {
             std::pop_heap(heap, heap + state.heap, worse);
-            Source& s = sources[heap[state.heap - 1].source];
-            ensure(s);
-            out[state.size++] = Head(s, i);
-            if (self(self, s.restAt, s.restWords, s.index + 1u)) {
+            HeapEntry& top = heap[state.heap - 1];
+            Source& s = sources[top.source];
+            if (!top.exact) {
+                if (!self(self, s.restList, s.index)) {
+                    --state.heap;
+                    continue;
+                }
+                std::int32_t score = s.rest[s.index].score + s.piece.points;
+                // Usually the bound was the score: the head is then taken at
+                // once unless another ties with it.
+                bool first = score == top.score && (state.heap == 1 || heap[0].score < score);
+                top = {score, top.source, true};
+                if (!first) {
+                    std::push_heap(heap, heap + state.heap, worse);
+                    continue;
+                }
+            }
+            // The next word of the same length, once this one's best head
+            // is out: its heads come after that one.
+            bool expand = s.index == 0 && s.piece.run > 1;
+            if (headStands(s, s.rest[s.index], i)) out[state.size++] = Head(s, i);
+            if (self(self, s.restList, s.index + 1u)) {
                 ++s.index;
-                heap[state.heap - 1].rank = headRank(s);
+                top.score = s.rest[s.index].score + s.piece.points;
                 std::push_heap(heap, heap + state.heap, worse);
             } else {
                 --state.heap;
+            }
+            if (expand) {
+                Source& next = sources[state.sources];
+                next = s;
+                next.index = 0;
+                next.choice = s.choice + 1;
+                next.piece = m.choices[static_cast<std::size_t>(next.choice)];
+                heap[state.heap] = {m.bestScore[next.restList] + next.piece.points, state.sources,
+                                    false};
+                ++state.sources;
+                ++state.heap;
+                std::push_heap(heap, heap + state.heap, worse);
             }
         }
         return k < state.size;
     };
 
-    // The lists of each number of words at the first position, merged: the
-    // fewer words first among equally many digits spelled.
+    // The lists of each number of words at the first position, merged by
+    // score, then letters, then the fewer words.
     std::size_t taken[kMaxNumberDigits + 1] = {};
+    auto before = [&](const Candidate& a, const Candidate& b) {
+        if (a.score != b.score) return a.score > b.score;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (a.letters[p] != b.letters[p])
+                return static_cast<unsigned char>(a.letters[p]) <
+                       static_cast<unsigned char>(b.letters[p]);
+        }
+        return false;
+    };
     result.spellings.reserve(std::min<std::size_t>(top, 64));
     while (result.spellings.size() < top) {
         std::size_t pick = 0;
         for (std::size_t w = 1; w <= maxWords; ++w) {
-            if (!fill(fill, 0, w, taken[w])) continue;
-            // Among equally many digits spelled the fewer words, the earlier
-            // list, stay picked.
-            if (pick == 0 ||
-                Spelled(listAt(0, w)[taken[w]].rank) > Spelled(listAt(0, pick)[taken[pick]].rank))
+            if (!fill(fill, listIndex(0, w, kAny), taken[w])) continue;
+            if (pick == 0 || before(listAt(listIndex(0, w, kAny))[taken[w]],
+                                    listAt(listIndex(0, pick, kAny))[taken[pick]]))
                 pick = w;
         }
         if (pick == 0) break;
-        const Candidate& chosen = listAt(0, pick)[taken[pick]++];
+        const Candidate& chosen = listAt(listIndex(0, pick, kAny))[taken[pick]++];
 
         Spelling spelling;
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
+        std::vector<ScoredPiece>& scored = m.scored;
+        scored.clear();
         spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
+        auto placeWord = [&](std::uint32_t id, std::size_t at, std::size_t length) {
+            const WordData::Word& word = words.word(id);
+            pieceSpace[pieceCount++] = {at, length, static_cast<std::int32_t>(id)};
+            spelling.words.push_back(
+                {kept + at, length, std::string(words.letters(id)), word.commonness});
+            spelling.spelled += length;
+            spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
+            ScoredPiece piece;
+            piece.word = true;
+            piece.text = words.letters(id);
+            piece.cost = word.cost;
+            piece.name = word.name;
+            piece.crossings = crossingsOf(at, length);
+            scored.push_back(std::move(piece));
+        };
         while (i < n) {
+            std::size_t nextIndex;
             if (c->word >= 0) {
-                std::uint32_t id = static_cast<std::uint32_t>(c->word);
-                pieceSpace[pieceCount++] = {i, c->length, c->word};
-                spelling.words.push_back({kept + i, c->length, std::string(words.letters(id)),
-                                          words.word(id).commonness});
+                std::size_t first = c->second >= 0 ? c->split : c->length;
+                placeWord(static_cast<std::uint32_t>(c->word), i, first);
+                if (c->second >= 0) {
+                    scored.back().phraseWithNext = true;
+                    placeWord(static_cast<std::uint32_t>(c->second), i + first, c->length - first);
+                }
+                w -= c->second >= 0 ? 2 : 1;
+                nextIndex = listIndex(i + c->length, w, kAny);
+            } else {
+                std::size_t j = i + c->length;
+                ScoredPiece piece;
+                piece.text = digits.substr(i, c->length);
+                bool ownGroup =
+                    (i == 0 || groupBreak[kept + i]) && (j == n || groupBreak[kept + j]);
+                piece.place = ownGroup             ? RunPlace::kGroup
+                              : (i == 0 || j == n) ? RunPlace::kEnd
+                                                   : RunPlace::kMiddle;
+                scored.push_back(std::move(piece));
+                nextIndex = listIndex(j, w, kWordFirst);
             }
-            std::size_t nextW = c->word >= 0 ? w - 1 : w;
-            std::size_t nextI = i + c->length;
-            c = listAt(nextI, nextW) + c->next;
-            i = nextI;
-            w = nextW;
+            i += c->length;
+            c = listAt(nextIndex) + c->next;
         }
-        spelling.spelled = Spelled(chosen.rank);
-        spelling.crossings = Crossings(chosen.rank);
-        spelling.score = static_cast<std::int64_t>(spelling.spelled) * 10'000'000 +
-                         static_cast<std::int64_t>(99 - pick) * 100'000 +
-                         static_cast<std::int64_t>(Common(chosen.rank)) * 100 +
-                         (99 - static_cast<std::int64_t>(spelling.crossings));
+        ScoreExplained explained = ExplainScore(scored);
+        spelling.score = explained.points;
+        spelling.total = static_cast<double>(explained.points) / 100;
+        spelling.parts = std::move(explained.parts);
+        spelling.why = std::move(explained.why);
         spelling.text = WriteText(input, kept, writing,
                                   std::span<const Piece>(pieceSpace.data(), pieceCount), words);
         result.spellings.push_back(std::move(spelling));

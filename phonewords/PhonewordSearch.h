@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "phonewords/Score.h"
 #include "phonewords/WordData.h"
 
 namespace phonewords {
@@ -31,20 +32,21 @@ struct SearchOptions {
 struct PlacedWord {
     std::size_t position = 0;  // of its first digit in SpellResult::digits
     std::size_t length = 0;
-    std::string word;  // lower case
-    int commonness = 0;
+    std::string word;    // lower case
+    int commonness = 0;  // 0 (rare) to 9 (most common), from its frequency
 };
 
 // One way to write the number with words.
 struct Spelling {
     std::string text;  // "1-800-GOT-JUNK"
     std::vector<PlacedWord> words;
-    // The rank as one number, higher first (equal scores go alphabetically):
-    // spelled digits x 10,000,000 + (99 - words) x 100,000
-    // + the words' commonness added up x 100 + (99 - group crossings).
-    std::int64_t score = 0;
-    std::size_t spelled = 0;    // digits written as letters
-    std::size_t crossings = 0;  // separators of the number's groups that fall inside a word
+    // The score (Score.h), higher first; equal totals go by their letters.
+    double total = 0;
+    std::vector<ScorePart> parts;  // adding up to total
+    std::string why;               // the score in words: "common words; 4 kept as 'for'"
+    std::int64_t score = 0;        // total in hundredths, as the search adds it up
+    std::size_t spelled = 0;       // digits written as letters
+    std::size_t crossings = 0;     // separators of the number's groups that fall inside a word
 };
 
 struct SpellResult {
@@ -64,16 +66,15 @@ struct SpellResult {
 
 // The search for the best ways to write phone numbers with words: a dynamic
 // program over the digits that keeps, for each position and number of
-// words, the best few ways to write the rest (at most `top`, and only as
-// many as the lists before it ask for), merged best-first from the words
-// that start there and the lists after them. The order, best first:
-//   1. more digits spelled;
-//   2. fewer words;
-//   3. more common words (their commonness added up);
-//   4. fewer separators of the number's own groups inside a word;
-//   5. alphabetical order of the letters and digits;
-//   6. earlier word starts.
-// One- and two-letter words take part only at the highest commonness.
+// words, the best few ways to write the rest (about `top`, and only as many
+// as the lists before it ask for), merged best-first from the pieces that
+// start there (a word, a known phrase of two words, a run of kept digits)
+// and the lists after them. The score (Score.h) adds up over the pieces,
+// so the lists are exact; a phrase is one piece, and the same two words
+// apart are left out. The order, best first: the higher total, then the
+// letters and digits in byte order, then earlier word starts.
+// One- and two-letter words take part when the frequency list knows them.
+// No default spelling has an offensive word, nor one across its words' ends.
 // A search object holds no state between calls: Spell may run on any
 // number of threads at once.
 class PhonewordSearch {

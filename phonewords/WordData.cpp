@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "dictionary/DictionaryFiles.h"
@@ -43,6 +44,19 @@ void SortAboveIds(std::vector<std::uint64_t>& values) {
         for (std::uint64_t v : values) other[count[(v >> shift) & (kBuckets - 1)]++] = v;
         values.swap(other);
     }
+}
+
+// An offensive word of 2 to 12 letters a to z as one integer: its letters at
+// five bits each, then its length.
+std::uint64_t OffensiveKey(std::string_view letters) {
+    std::uint64_t key = 0;
+    for (char c : letters) key = (key << 5) | static_cast<std::uint64_t>(c - 'a' + 1);
+    return (key << 4) | letters.size();
+}
+
+// 9 for the most common words down to 0 for the rarest, in steps of 60.
+std::uint8_t CommonnessOfCost(int cost) {
+    return static_cast<std::uint8_t>(std::clamp((880 - cost) / 60, 0, kMostCommon));
 }
 
 }  // namespace
@@ -118,55 +132,137 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         std::unique(spots.begin(), spots.end(),
                     [&](const Spot& a, const Spot& b) { return !less(a, b) && !less(b, a); }),
         spots.end());
-    if (spots.size() > 0xFFFFFF)
-        return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
     std::vector<Word>& words = data->words_;
     words.reserve(spots.size());
-    for (const Spot& s : spots) words.push_back({s.offset, s.length, kMostCommon, false, false});
+    for (const Spot& s : spots)
+        words.push_back({s.offset, s.length, 0, kAddedWordCost, false, false, false});
     // The sort keys are done with: freed before the index is built.
     std::vector<Spot>().swap(spots);
     auto word = [&](const Word& w) { return std::string_view(letters).substr(w.offset, w.length); };
 
-    // Commonness: both lists are in byte order, so one pass over the file
-    // places every word. Words the file does not know were added by the
-    // user and rank as common.
-    CommonnessReader reader;
-    if (Status opened = reader.Open(files.commonness); !opened.ok()) return opened;
+    // Costs: both lists are in byte order, so one pass over the file places
+    // every word. Dictionary words the file does not know were added by the
+    // user and keep kAddedWordCost; names the dictionaries lack are added.
     std::size_t next = 0;
-    std::string_view listed;
-    int commonness = 0;
-    while (next < words.size() && reader.Next(listed, commonness)) {
-        while (next < words.size() && word(words[next]) < listed) ++next;
-        if (next < words.size() && word(words[next]) == listed) {
-            words[next].commonness = static_cast<std::uint8_t>(commonness);
-            words[next].listed = true;
-            ++next;
-        }
+    std::string nameLetters;
+    std::vector<Word> names;
+    std::vector<std::pair<std::string, std::string>> phraseText;
+    Status read = ReadCommonnessFile(
+        files.commonness,
+        {[&](std::string_view listed, WordKind kind, int cost) {
+             while (next < words.size() && word(words[next]) < listed) ++next;
+             if (next < words.size() && word(words[next]) == listed) {
+                 words[next].cost = static_cast<std::uint16_t>(cost);
+                 words[next].listed = true;
+                 ++next;
+             } else if (kind == WordKind::kName) {
+                 names.push_back({static_cast<std::uint32_t>(nameLetters.size()),
+                                  static_cast<std::uint8_t>(listed.size()), 0,
+                                  static_cast<std::uint16_t>(cost), true, false, true});
+                 nameLetters.append(listed);
+             }
+         },
+         [&](std::string_view first, std::string_view second) {
+             phraseText.emplace_back(first, second);
+         }});
+    if (!read.ok()) return read;
+    if (!names.empty()) {
+        std::uint32_t base = static_cast<std::uint32_t>(data->letters_.size());
+        data->letters_.append(nameLetters);
+        for (Word& w : names) w.offset += base;
+        std::vector<Word> merged;
+        merged.reserve(words.size() + names.size());
+        std::merge(words.begin(), words.end(), names.begin(), names.end(),
+                   std::back_inserter(merged),
+                   [&](const Word& a, const Word& b) { return word(a) < word(b); });
+        words.swap(merged);
     }
-    if (reader.failed()) return Status::FileError(StatusCode::kRead, files.commonness);
+    if (words.size() > 0xFFFFFF)
+        return Status::Failure(StatusCode::kRead, "The dictionaries hold too many words");
+    for (Word& w : words) w.commonness = CommonnessOfCost(w.cost);
+    // Words are found by their first eight letters packed in an integer,
+    // and only among those that share them by their bytes.
+    std::vector<std::uint64_t> prefixes(words.size());
+    for (std::size_t id = 0; id < words.size(); ++id) prefixes[id] = PackedPrefix(word(words[id]));
+    auto idOf = [&](std::string_view text) -> std::int64_t {
+        auto [from, to] = std::equal_range(prefixes.begin(), prefixes.end(), PackedPrefix(text));
+        auto begin = words.begin() + (from - prefixes.begin());
+        auto end = words.begin() + (to - prefixes.begin());
+        auto at = std::lower_bound(begin, end, text,
+                                   [&](const Word& w, std::string_view e) { return word(w) < e; });
+        if (at == end || word(*at) != text) return -1;
+        return at - words.begin();
+    };
+    for (const auto& [first, second] : phraseText) {
+        std::int64_t a = idOf(first), b = idOf(second);
+        if (a >= 0 && b >= 0)
+            data->phrases_.push_back(
+                {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
+    }
+    std::vector<std::pair<std::string, std::string>>().swap(phraseText);
+    std::sort(data->phrases_.begin(), data->phrases_.end(), [](const Phrase& a, const Phrase& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    data->phrases_.shrink_to_fit();
+    std::vector<bool> endsPhrase(words.size());
+    for (const Phrase& p : data->phrases_) endsPhrase[p.second] = true;
+    data->phraseStart_.assign(words.size() + 1, 0);
+    for (const Phrase& p : data->phrases_) ++data->phraseStart_[p.first + 1];
+    for (std::size_t id = 0; id < words.size(); ++id)
+        data->phraseStart_[id + 1] += data->phraseStart_[id];
 
-    // Offensive words: one a line, '#' starts a comment line; entries other
-    // than a single word of letters never match a word.
+    // Offensive words: one a line in byte order, '#' starts a comment line,
+    // and the last line, "# N words", counts the others.
     std::unique_ptr<CrtFile> offensive = CrtFile::Open(files.offensive, "rt");
     if (!offensive) return Status::FileError(StatusCode::kOpenForReading, files.offensive);
     LineReader offensiveLines(*offensive);
+    std::string previous, last;
+    std::size_t entries = 0;
+    bool ordered = true;
     LineReader::Result result = offensiveLines.ForEach([&](std::string_view entry, bool held) {
-        if (!held || entry.empty() || entry[0] == '#' || !AllLettersAToZ(entry)) return true;
-        auto at = std::lower_bound(words.begin(), words.end(), entry,
-                                   [&](const Word& w, std::string_view e) { return word(w) < e; });
-        if (at != words.end() && word(*at) == entry) at->offensive = true;
+        if (!held) {
+            ordered = false;
+            return false;
+        }
+        last.assign(entry);
+        if (entry.empty() || entry[0] == '#') return true;
+        if (entries > 0 && !(std::string_view(previous) < entry)) {
+            ordered = false;
+            return false;
+        }
+        previous.assign(entry);
+        ++entries;
+        if (!AllLettersAToZ(entry)) return true;
+        if (std::int64_t id = idOf(entry); id >= 0)
+            words[static_cast<std::size_t>(id)].offensive = true;
+        if (entry.size() >= 2 && entry.size() <= kMaxOffensive) {
+            data->offensive_.push_back(OffensiveKey(entry));
+            data->offensiveStarts_[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
+            if (entry.size() >= 3)
+                data->offensiveStarts3_[static_cast<std::size_t>(
+                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] = 1;
+            data->longestOffensive_ = std::max(data->longestOffensive_, entry.size());
+        }
         return true;
     });
     if (result == LineReader::Result::kError)
         return Status::FileError(StatusCode::kRead, files.offensive);
+    if (!ordered || last != "# " + std::to_string(entries) + " words") {
+        return Status::Failure(
+            StatusCode::kRead,
+            "'" + files.offensive + "' is damaged: " +
+                (ordered ? "its last line does not count its words" : "a word is out of order"));
+    }
     offensive.reset();
-    reader = CommonnessReader();
+    std::vector<std::uint64_t>().swap(prefixes);
+    std::sort(data->offensive_.begin(), data->offensive_.end());
     data->letters_.shrink_to_fit();
 
-    // The index by digits: words of one key most common first, then in
-    // byte order (the order of their ids). Each word's key (as DigitKey
-    // builds it), rarity and id are packed into one integer, sorted: a key
-    // has at most 34 bits, rarity 4 and an id 24.
+    // The index by digits: words of one key most common first (by their
+    // cost in steps of 64), then in byte order (the order of their ids).
+    // Each word's key (as DigitKey builds it), rarity and id are packed
+    // into one integer, sorted: a key has at most 34 bits, rarity 4 and an
+    // id 24.
     std::uint8_t codeOfLetter[26];
     for (char c = 'a'; c <= 'z'; ++c)
         codeOfLetter[c - 'a'] = static_cast<std::uint8_t>(GetKeyDigit(c)[0] - '2');
@@ -174,7 +270,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     for (std::size_t id = 0; id < order.size(); ++id) {
         std::uint64_t key = words[id].length;
         for (char c : word(words[id])) key = (key << 3) | codeOfLetter[c - 'a'];
-        std::uint64_t rarity = kMostCommon - words[id].commonness;
+        std::uint64_t rarity = std::min<std::uint64_t>(words[id].cost >> 6, 15);
         order[id] = (key << 28) | (rarity << 24) | id;
     }
     SortAboveIds(order);
@@ -183,7 +279,9 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         std::uint32_t id = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
         Entry& entry = data->entries_[i];
         entry.id = id;
-        entry.commonness = words[id].commonness;
+        entry.cost = words[id].cost;
+        entry.name = words[id].name;
+        entry.endsPhrase = endsPhrase[id];
         entry.offensive = words[id].offensive;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
@@ -260,13 +358,32 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
     return std::span<const Entry>(entries_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
 }
 
+std::span<const WordData::Phrase> WordData::PhrasesOf(std::uint32_t first) const {
+    return std::span<const Phrase>(phrases_).subspan(phraseStart_[first],
+                                                     phraseStart_[first + 1] - phraseStart_[first]);
+}
+
+bool WordData::IsPhrase(std::uint32_t first, std::uint32_t second) const {
+    std::span<const Phrase> of = PhrasesOf(first);
+    return std::binary_search(of.begin(), of.end(), Phrase{first, second},
+                              [](const Phrase& a, const Phrase& b) { return a.second < b.second; });
+}
+
+bool WordData::IsOffensive(std::string_view letters) const {
+    if (letters.size() < 2 || letters.size() > kMaxOffensive || !AllLettersAToZ(letters))
+        return false;
+    return std::binary_search(offensive_.begin(), offensive_.end(), OffensiveKey(letters));
+}
+
 std::size_t WordData::MemoryUsed() const {
     std::size_t bits = 0;
     for (std::size_t length = 1; length <= kShortKey; ++length)
         bits += exact_[length].capacity() + continues_[length].capacity();
     return bits / 8 + letters_.capacity() + words_.capacity() * sizeof(Word) +
            keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
-           entries_.capacity() * sizeof(Entry);
+           entries_.capacity() * sizeof(Entry) + phrases_.capacity() * sizeof(Phrase) +
+           phraseStart_.capacity() * sizeof(std::uint32_t) +
+           offensive_.capacity() * sizeof(std::uint64_t) + offensiveStarts3_.capacity();
 }
 
 }  // namespace phonewords

@@ -30,18 +30,27 @@ Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& fil
 
 // The words of the dictionaries dict1.dat to dict10.dat in the working
 // directory, read as a decode reads them (same names, text mode, only words
-// of a to z as long as their file's length), with how common each is and
-// whether it is offensive, and an index by their digits. Loaded once;
-// after that it is never changed, so any number of threads may search it
-// at once.
+// of a to z as long as their file's length), and the names and acronyms of
+// the commonness file, with how common each is and whether it is offensive,
+// an index by their digits, the known phrases of two words and the
+// offensive words themselves, for looking across word boundaries. Loaded
+// once; after that it is never changed, so any number of threads may search
+// it at once. Everything is held in flat arrays of plain records.
 class WordData {
   public:
     struct Word {
         std::uint32_t offset = 0;  // into letters()
         std::uint8_t length = 0;
-        std::uint8_t commonness = 0;
-        bool listed = false;     // in the commonness file; words not listed were added
+        std::uint8_t commonness = 0;  // 0 (rare) to 9, from the cost, for readers
+        std::uint16_t cost = 0;       // -100 x log10 of its frequency (CommonnessFile.h)
+        bool listed = false;     // in the commonness file; dictionary words not listed were added
         bool offensive = false;  // on the list of offensive words
+        bool name = false;       // a name or acronym, not in the dictionaries
+    };
+    // A known phrase of two words, by their ids.
+    struct Phrase {
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
     };
 
     // Reads the dictionaries and the word data. Fails with "Missing
@@ -53,8 +62,10 @@ class WordData {
     // lookup brings them in with it.
     struct Entry {
         std::uint32_t id = 0;  // for word() and letters()
-        std::uint8_t commonness = 0;
+        std::uint16_t cost = 0;
         bool offensive = false;
+        bool name = false;
+        bool endsPhrase = false;            // the second word of a known phrase
         char letters[kMaxWordLength] = {};  // as many as the digits looked up
     };
 
@@ -64,6 +75,24 @@ class WordData {
     // False when no word longer than `digits` starts with them, so that a
     // search can stop extending them; may be true when none does.
     bool Continues(std::string_view digits) const;
+
+    // The phrases whose first word is `first`, by their second word's id.
+    std::span<const Phrase> PhrasesOf(std::uint32_t first) const;
+    bool IsPhrase(std::uint32_t first, std::uint32_t second) const;
+
+    // Whether `letters` is a word of the offensive list; `letters` may be
+    // any bytes. MayStartOffensive is a quick test of two letters a to z:
+    // false when no offensive word starts with them.
+    bool IsOffensive(std::string_view letters) const;
+    bool MayStartOffensive(char a, char b) const {
+        return offensiveStarts_[static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'))] != 0;
+    }
+    // The same for three letters a to z.
+    bool MayStartOffensive(char a, char b, char c) const {
+        return offensiveStarts3_[static_cast<std::size_t>(((a - 'a') * 26 + (b - 'a')) * 26 +
+                                                          (c - 'a'))] != 0;
+    }
+    std::size_t LongestOffensive() const { return longestOffensive_; }
 
     const Word& word(std::uint32_t id) const { return words_[id]; }
     std::string_view letters(std::uint32_t id) const {
@@ -75,7 +104,16 @@ class WordData {
 
   private:
     std::string letters_;
-    std::vector<Word> words_;  // in byte order, each word once
+    std::vector<Word> words_;                 // in byte order, each word once
+    std::vector<Phrase> phrases_;             // by first, then second
+    std::vector<std::uint32_t> phraseStart_;  // where each word's phrases start, and the end
+    // The offensive words of 2 to kMaxOffensive letters a to z, five bits a
+    // letter, sorted; and which two letters one of them starts with.
+    static constexpr std::size_t kMaxOffensive = 12;
+    std::vector<std::uint64_t> offensive_;
+    std::uint8_t offensiveStarts_[26 * 26] = {};
+    std::vector<std::uint8_t> offensiveStarts3_ = std::vector<std::uint8_t>(26 * 26 * 26);
+    std::size_t longestOffensive_ = 0;
     // The index: sorted keys of digit strings, and for each the run of its
     // words in entries_.
     std::vector<std::uint64_t> keys_;
@@ -89,6 +127,10 @@ class WordData {
     std::vector<bool> exact_[kShortKey + 1];
     std::vector<bool> continues_[kShortKey + 1];
 };
+
+// How common a word is that the user added to the dictionaries: as common
+// as a word met about once in 1,600 running words.
+inline constexpr std::uint16_t kAddedWordCost = 320;
 
 // The index key of a digit string: its length and its digits 2 to 9 at
 // three bits each. Valid only for 1 to 10 digits of 2 to 9.

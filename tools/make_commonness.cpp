@@ -1,22 +1,67 @@
-// Makes the word commonness file for the shipped dictionaries from the
-// SCOWL word lists (package scowl): every word of the dictionaries, with the
-// commonness of the most common size list it is in among the American
-// English, variant and special lists that Debian's American word list is
-// cut from, or the lowest when it is in none. Only the shipped words are in
-// the file, so a word it does not know is one the user added.
+// Makes the word commonness file the phoneword search ranks by:
+//   - every word of the shipped dictionaries, with its cost from the word
+//     frequency list (phonewords/data/word-frequencies.txt), or when the
+//     list does not have it, from the most common SCOWL size list it is in
+//     among the American English, variant and special lists that Debian's
+//     American word list is cut from;
+//   - the names and acronyms of that word list (its entries that start with
+//     a capital: places, brands, agencies) and of SCOWL's lists of proper
+//     names, abbreviations and capitalised words, in lower case, for the
+//     phoneword search only, with the cost of their lower-case form in the
+//     frequency list, or a modest one by the SCOWL size list they are in;
+//   - the phrases of two listed words (phonewords/data/phrases.txt), also
+//     with the second word in the plural.
+// A dictionary word the file does not know is one the user added.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "phonewords/CommonnessFile.h"
 
 namespace {
+
+using phonewords::WordKind;
+
+// What a word counts when the frequency list does not have it: less than
+// once in the list, by how common SCOWL says it is.
+double UnseenCount(int commonness) {
+    if (commonness >= 7) return 0.3;
+    if (commonness >= 4) return 0.1;
+    return 0.03;
+}
+double UnseenNameCount(int level) {
+    if (level < 0) return 1;
+    if (level <= 50) return 3;
+    if (level <= 60) return 1;
+    if (level <= 70) return 0.3;
+    return 0.05;
+}
+
+// A word of the frequency list that the word lists lack is taken from this
+// many uses on.
+constexpr double kMinExtraCount = 20;
+
+// SCOWL's lists of names, abbreviations and capitalised words of English.
+bool NameListTaken(std::string_view name) {
+    bool english = false;
+    for (std::string_view prefix :
+         {"english-", "american-", "canadian-", "british-", "australian-"})
+        english |= name.substr(0, prefix.size()) == prefix;
+    if (!english || std::atoi(name.substr(name.rfind(".") + 1).data()) > 70) return false;
+    for (std::string_view kind : {"-abbreviations.", "-upper.", "-proper-names."}) {
+        if (name.find(kind) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 bool ListTaken(std::string_view name) {
     for (std::string_view prefix : {"english-", "american-", "variant_", "special-"}) {
@@ -25,14 +70,59 @@ bool ListTaken(std::string_view name) {
     return false;
 }
 
+std::string Lower(std::string word) {
+    for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word;
+}
+
+// Reads a data file of phonewords/data: '#' comment lines, then lines in
+// byte order, the last line "# N <things>" with N the lines before it.
+bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "make-commonness: cannot read " << path << '\n';
+        return false;
+    }
+    std::string line, last;
+    while (std::getline(in, line)) {
+        last = line;
+        if (line.empty() || line[0] == '#') continue;
+        if (!lines.empty() && !(lines.back() < line)) {
+            std::cerr << "make-commonness: " << path << " is damaged: '" << line
+                      << "' is out of order\n";
+            return false;
+        }
+        lines.push_back(line);
+    }
+    if (in.bad()) {
+        std::cerr << "make-commonness: error reading " << path << '\n';
+        return false;
+    }
+    std::string expected = "# " + std::to_string(lines.size()) + " ";
+    if (last.substr(0, expected.size()) != expected) {
+        std::cerr << "make-commonness: " << path
+                  << " is damaged: its last line does not give its count\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR OUTFILE\n";
+    if (argc != 7) {
+        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES PHRASES "
+                     "OUTFILE\n";
         return 2;
     }
-    std::map<std::string, int> commonness;
+    // Each word: its SCOWL commonness (-1 in no list) and whether it is a
+    // name only.
+    struct Known {
+        int commonness = -1;
+        bool name = false;
+        int nameLevel = -1;  // the smallest SCOWL size list of names it is in
+    };
+    std::map<std::string, Known> known;
     for (int length = 1; length <= 10; ++length) {
         std::string path = std::string(argv[2]) + "/dict" + std::to_string(length) + ".dat";
         std::ifstream dictionary(path, std::ios::binary);
@@ -44,20 +134,58 @@ int main(int argc, char** argv) {
         while (std::getline(dictionary, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.size() == static_cast<std::size_t>(length) && phonewords::AllLettersAToZ(line))
-                commonness.emplace(line, -1);
+                known.emplace(line, Known{});
         }
         if (dictionary.bad()) {
             std::cerr << "make-commonness: error reading " << path << '\n';
             return 1;
         }
     }
+    std::ifstream wordList(argv[3], std::ios::binary);
+    if (!wordList) {
+        std::cerr << "make-commonness: cannot read " << argv[3] << '\n';
+        return 1;
+    }
+    for (std::string line; std::getline(wordList, line);) {
+        if (line.empty() || line.size() > 10 || line[0] < 'A' || line[0] > 'Z') continue;
+        std::string lower = Lower(line);
+        if (phonewords::AllLettersAToZ(lower)) known.emplace(lower, Known{-1, true, -1});
+    }
+    if (wordList.bad()) {
+        std::cerr << "make-commonness: error reading " << argv[3] << '\n';
+        return 1;
+    }
+
     std::error_code error;
     std::size_t lists = 0;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1], error)) {
         std::string name = entry.path().filename().string();
         std::size_t dot = name.rfind('.');
-        if (dot == std::string::npos || !ListTaken(name)) continue;
-        int level = phonewords::CommonnessOfLevel(std::atoi(name.c_str() + dot + 1));
+        if (dot == std::string::npos) continue;
+        int size = std::atoi(name.c_str() + dot + 1);
+        if (NameListTaken(name)) {
+            std::ifstream list(entry.path(), std::ios::binary);
+            std::string line;
+            int level = phonewords::CommonnessOfLevel(size);
+            while (std::getline(list, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (auto at = known.find(line); at != known.end() && level >= 0)
+                    at->second.commonness = std::max(at->second.commonness, level);
+                if (line.empty() || line.size() > 10 || line[0] < 'A' || line[0] > 'Z') continue;
+                std::string lower = Lower(line);
+                if (!phonewords::AllLettersAToZ(lower)) continue;
+                Known& known_ = known.emplace(lower, Known{-1, true, -1}).first->second;
+                if (known_.name && (known_.nameLevel < 0 || size < known_.nameLevel))
+                    known_.nameLevel = size;
+            }
+            if (list.bad()) {
+                std::cerr << "make-commonness: error reading " << entry.path() << '\n';
+                return 1;
+            }
+            continue;
+        }
+        if (!ListTaken(name)) continue;
+        int level = phonewords::CommonnessOfLevel(size);
         if (level < 0) continue;
         std::ifstream list(entry.path(), std::ios::binary);
         if (!list) {
@@ -67,8 +195,8 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(list, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            auto at = commonness.find(line);
-            if (at != commonness.end()) at->second = std::max(at->second, level);
+            auto at = known.find(line);
+            if (at != known.end()) at->second.commonness = std::max(at->second.commonness, level);
         }
         if (list.bad()) {
             std::cerr << "make-commonness: error reading " << entry.path() << '\n';
@@ -80,13 +208,57 @@ int main(int argc, char** argv) {
         std::cerr << "make-commonness: no SCOWL word lists in " << argv[1] << '\n';
         return 1;
     }
-    phonewords::CommonnessWriter writer;
-    for (const auto& [word, level] : commonness) writer.Add(word, std::max(level, 0));
 
-    std::string path = argv[3];
+    std::vector<std::string> frequencyLines, phraseLines;
+    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines)) return 1;
+    std::map<std::string, double> counts;
+    double total = 0;
+    for (const std::string& line : frequencyLines) {
+        std::size_t space = line.find(' ');
+        double count = space == std::string::npos ? 0 : std::atof(line.c_str() + space + 1);
+        if (count <= 0) {
+            std::cerr << "make-commonness: " << argv[4] << " is damaged at '" << line << "'\n";
+            return 1;
+        }
+        counts.emplace(line.substr(0, space), count);
+        total += count;
+    }
+    // Words the frequency list meets often enough that the word lists do
+    // not have (brands, names, greetings) join the names.
+    for (const auto& [word, count] : counts) {
+        if (count >= kMinExtraCount) known.emplace(word, Known{-1, true, -1});
+    }
+
+    phonewords::CommonnessWriter writer;
+    for (const auto& [word, what] : known) {
+        auto counted = counts.find(word);
+        double count = counted != counts.end() ? counted->second
+                                               : (what.name ? UnseenNameCount(what.nameLevel)
+                                                            : UnseenCount(what.commonness));
+        long cost = std::lround(-100 * std::log10(count / total));
+        writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
+                   static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
+    }
+    // Each phrase of two listed words, and with its second word in the
+    // plural where the word lists have it ("hot tubs" from "hot tub").
+    std::set<std::string> phrases;
+    for (const std::string& line : phraseLines) {
+        std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        std::string first = line.substr(0, space), second = line.substr(space + 1);
+        if (!known.count(first)) continue;
+        if (known.count(second)) phrases.insert(first + " " + second);
+        if (known.count(second + "s")) phrases.insert(first + " " + second + "s");
+    }
+    for (const std::string& phrase : phrases) {
+        std::size_t space = phrase.find(' ');
+        writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
+    }
+
+    std::string path = argv[6];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << writer.text();
+    out << writer.Finish();
     out.close();
     if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::cerr << "make-commonness: cannot write " << path << '\n';

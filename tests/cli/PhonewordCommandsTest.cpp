@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,38 +67,41 @@ TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
     CliRun run = Program({"spell", "--top", "3", "1-800-468-5865"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "1-800-GOT-JUNK\tgot 9, junk 9\n"
-              "1-800-HOT-JUNK\thot 9, junk 9\n"
-              "1-800-GNU-JUNK\tgnu 7, junk 9\n");
+              "1-800-GOT-JUNK\tcommon words\n"
+              "1-800-GOT-5865\ta common word; 5865 kept as its own group\n"
+              "1-800-468-JUNK\ta common word; 468 kept as its own group\n");
     EXPECT_EQ(run.err, "");
 
     CliRun flowers = Program({"spell", "1-800-356-9377", "--top=1"});
-    EXPECT_EQ(flowers.out, "1-800-FLOWERS\tflowers 8\n");
+    EXPECT_EQ(flowers.out, "1-800-FLOWERS\ta common word\n");
 
     // Two numbers: a blank line between them.
     CliRun two = Program({"spell", "--top", "1", "1-800-356-9377", "+1 800 468 5865"});
     // Between two words a hyphen stands for the input's separator.
-    EXPECT_EQ(two.out, "1-800-FLOWERS\tflowers 8\n\n+1 800 GOT-JUNK\tgot 9, junk 9\n");
+    EXPECT_EQ(two.out, "1-800-FLOWERS\ta common word\n\n+1 800 GOT-JUNK\tcommon words\n");
 
     // A number the library cannot place is spelled whole, with a note.
     CliRun local = Program({"spell", "--top", "1", "356-9377"});
     EXPECT_EQ(local.status, 0);
-    EXPECT_EQ(local.out, "FLOWERS\tflowers 8\n");
+    EXPECT_EQ(local.out, "FLOWERS\ta common word\n");
     EXPECT_NE(local.err.find("'356-9377' is not a number the phone-number library can place"),
               std::string::npos)
         << local.err;
 
     // --region places numbers written without "+".
     CliRun german = Program({"spell", "--top", "1", "--region", "de", "0800 356 9377"});
-    EXPECT_EQ(german.out, "0800 FLOWERS\tflowers 8\n");
+    EXPECT_EQ(german.out, "0800 FLOWERS\ta common word\n");
     EXPECT_EQ(german.err, "");
 }
 
 TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
-    EXPECT_EQ(Program({"spell", "--top", "1", "--spell-all", "228-356-9377"}).out.substr(0, 4),
-              "ACT-");
-    EXPECT_EQ(Program({"spell", "--top", "1", "--keep", "7", "228-356-9377"}).out,
-              "228-356-9-ERR\terr 9\n");
+    // With every digit spelled the area code may be a word too, and kept
+    // digits stay digits.
+    EXPECT_NE(Program({"spell", "--top", "3", "--spell-all", "228-356-9377"})
+                  .out.find("ACT-FLOWERS\tcommon words\n"),
+              std::string::npos);
+    EXPECT_EQ(Program({"spell", "--top", "1", "--keep", "7", "228-356-9377"}).out.substr(0, 10),
+              "228-356-9-");
     CliRun oneWord =
         Program({"spell", "--json", "--max-words", "1", "--top", "50", "1-800-468-5865"});
     nlohmann::json results = nlohmann::json::parse(oneWord.out)["results"];
@@ -105,7 +109,8 @@ TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
     for (const nlohmann::json& result : results) EXPECT_EQ(result["words"].size(), 1u) << result;
     // A word the user adds counts, and ranks as common.
     ASSERT_EQ(Program({"add", "gotjunk"}).status, 0);
-    EXPECT_EQ(Program({"spell", "--top", "1", "1-800-468-5865"}).out, "1-800-GOTJUNK\tgotjunk 9\n");
+    EXPECT_EQ(Program({"spell", "--top", "1", "1-800-468-5865"}).out,
+              "1-800-GOTJUNK\ta common word\n");
 }
 
 TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesThem) {
@@ -113,8 +118,8 @@ TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesTh
         std::vector<std::string> args;
         const char* out;
     } cases[] = {
-        {{"spell", "--top", "1", "18003569377"}, "1-800-FLOWERS\tflowers 8\n"},
-        {{"spell", "--top", "1", "--region", "DE", "08003569377"}, "0800 FLOWERS\tflowers 8\n"},
+        {{"spell", "--top", "1", "18003569377"}, "1-800-FLOWERS\ta common word\n"},
+        {{"spell", "--top", "1", "--region", "DE", "08003569377"}, "0800 FLOWERS\ta common word\n"},
         {{"read", "1800MATTRESS"}, "1-800-628-8737\n"},
         {{"read", "18004685865"}, "1-800-468-5865\n"},
     };
@@ -139,7 +144,7 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
          {std::vector<std::string>{"spell", "--top", "1", "-"}, {"spell", "--top", "1"}}) {
         CliRun run = Program(args, numbers);
         EXPECT_EQ(run.status, 2) << run.err;  // one entry could not be a phone number
-        EXPECT_EQ(run.out, "1-800-FLOWERS\tflowers 8\n\n1-800-GOT-JUNK\tgot 9, junk 9\n");
+        EXPECT_EQ(run.out, "1-800-FLOWERS\ta common word\n\n1-800-GOT-JUNK\tcommon words\n");
         EXPECT_NE(run.err.find("'12#4' is not a phone number"), std::string::npos);
     }
     CliRun read = Program({"read"}, "1-800-GOT-JUNK\n1-800-MATTRESS\n");
@@ -169,7 +174,7 @@ std::vector<std::string> MixedEntries(std::size_t count) {
                 entries.push_back(digits(2) + "#" + digits(3));  // not a phone number
                 break;
             case 1:
-                entries.push_back("+1 800 " + std::string(3 + next(5), next(2) ? '1' : '0'));
+                entries.push_back("+1 100 " + std::string(3 + next(5), next(2) ? '1' : '0'));
                 break;  // no word fits
             case 2:
                 entries.push_back(digits(3) + "-" + digits(4));  // cannot be placed
@@ -264,9 +269,9 @@ TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
         }
         return seen.find(expected) != std::string::npos;
     };
-    EXPECT_TRUE(answered("1-800-356-9377\n", "1-800-FLOWERS\tflowers 8")) << seen;
+    EXPECT_TRUE(answered("1-800-356-9377\n", "1-800-FLOWERS\ta common word")) << seen;
     EXPECT_TRUE(answered("12#4\n", "'12#4' is not a phone number")) << seen;
-    EXPECT_TRUE(answered("1-800-468-5865\n", "1-800-GOT-JUNK\tgot 9, junk 9")) << seen;
+    EXPECT_TRUE(answered("1-800-468-5865\n", "1-800-GOT-JUNK\tcommon words")) << seen;
     ::close(feed[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -284,6 +289,14 @@ TEST_F(PhonewordCommandsTest, JsonLinesParse) {
     EXPECT_EQ(first["kept"], "+1 800");
     EXPECT_EQ(first["results"][0]["text"], "1-800-FLOWERS");
     EXPECT_EQ(first["results"][0]["words"][0]["word"], "flowers");
+    // Each result's score: its parts, adding up to its total, and why.
+    for (const nlohmann::json& result : first["results"]) {
+        double sum = 0;
+        for (const auto& [name, value] : result["parts"].items()) sum += value.get<double>();
+        EXPECT_NEAR(sum, result["total"].get<double>(), 1e-9) << result;
+        EXPECT_FALSE(result["why"].get<std::string>().empty()) << result;
+    }
+    EXPECT_GT(first["results"][0]["total"], first["results"][1]["total"]);
     EXPECT_EQ(first["results"].size(), 2u);
     EXPECT_TRUE(nlohmann::json::parse(lines[1]).contains("error"));
 
@@ -358,6 +371,45 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
     CliRun help = Program({"spell", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);
+}
+
+// A word data file that is cut short at a line end or has a line out of
+// order is named in one line, and spell fails with status 1.
+TEST_F(PhonewordCommandsTest, DamagedWordDataIsNamed) {
+    const std::string commonness =
+        ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/commonness.dat");
+    const std::string offensive =
+        ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/offensive-words.txt");
+    ASSERT_GT(commonness.size(), 1000u);
+    // The first lines after the header, swapped; and the file cut after a
+    // line in its middle.
+    std::size_t first = commonness.find('\n') + 1;
+    std::size_t second = commonness.find('\n', first) + 1;
+    std::size_t third = commonness.find('\n', second) + 1;
+    std::string swapped = commonness.substr(0, first) + commonness.substr(second, third - second) +
+                          commonness.substr(first, second - first) + commonness.substr(third);
+    std::string cut = commonness.substr(0, commonness.find('\n', commonness.size() / 2) + 1);
+    std::string offensiveCut = offensive.substr(0, offensive.find('\n', offensive.size() / 2) + 1);
+    const struct {
+        std::string commonness, offensive, file;
+    } cases[] = {
+        {cut, offensive, "commonness.dat"},
+        {swapped, offensive, "commonness.dat"},
+        {commonness, offensiveCut, "offensive-words.txt"},
+    };
+    ::mkdir("data", 0755);
+    for (const auto& c : cases) {
+        WriteFile("data/commonness.dat", c.commonness);
+        WriteFile("data/offensive-words.txt", c.offensive);
+        CliRun run = Program({"spell", "1-800-356-9377"}, "", "LUROVAN_DATA_DIR=data");
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_EQ(run.out, "") << c.file;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("'data/" + c.file + "' is damaged"), std::string::npos) << run.err;
+    }
+    WriteFile("data/commonness.dat", commonness);
+    WriteFile("data/offensive-words.txt", offensive);
+    EXPECT_EQ(Program({"spell", "1-800-356-9377"}, "", "LUROVAN_DATA_DIR=data").status, 0);
 }
 
 // The dynamic loader's own account of the libraries it loads.

@@ -31,7 +31,7 @@ class ListRankerTest : public phonewords_test::DictionaryFolderTest {
 };
 
 TEST_F(ListRankerTest, RanksByTheBestPhonewordOfEachNumber) {
-    QStringList numbers = {"1-800-468-5865", "not a number!", "1-800-356-9377", "1-800-000-0000",
+    QStringList numbers = {"1-800-468-5865", "not a number!", "1-800-356-9377", "1-100-000-0000",
                            "1-800-222-2222"};
     for (unsigned threads : {1u, 3u}) {
         ListRanker ranker(engine_, SpellChoices{}, numbers, threads);
@@ -55,7 +55,7 @@ TEST_F(ListRankerTest, RanksByTheBestPhonewordOfEachNumber) {
         EXPECT_EQ(rows[3].number, "not a number!");
         EXPECT_TRUE(rows[3].failed);
         EXPECT_EQ(rows[3].rank, 0);
-        EXPECT_EQ(rows[4].number, "1-800-000-0000");
+        EXPECT_EQ(rows[4].number, "1-100-000-0000");
         EXPECT_EQ(rows[4].rank, 0);
         EXPECT_EQ(rows[4].coveredDigits, 0);
     }

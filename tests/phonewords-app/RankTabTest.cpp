@@ -52,7 +52,7 @@ TEST_F(RankTabTest, RanksAListIntoATableThatSortsFiltersAndExports) {
               "Seattle,1-800-222-2222,9.99\r\n"
               "Portland,1-800-356-9377,12.00\r\n"
               "Tacoma,1-800-468-5865,12.00\r\n"
-              "Boise,1-800-000-0000,5.00\r\n"
+              "Boise,1-100-000-0000,5.00\r\n"
               "Eugene,no number here,\r\n");
     QSignalSpy ended(&rank(), &RankTab::rankingEnded);
     ASSERT_TRUE(rank().openList("available.csv"));
@@ -65,13 +65,13 @@ TEST_F(RankTabTest, RanksAListIntoATableThatSortsFiltersAndExports) {
     EXPECT_EQ(Cell(0, RankTableModel::kNumber), "1-800-356-9377");
     EXPECT_EQ(Cell(0, RankTableModel::kPhoneword), "1-800-FLOWERS");
     EXPECT_EQ(Cell(0, RankTableModel::kCovered), "7 of 7");
-    EXPECT_EQ(Cell(3, RankTableModel::kNumber), "1-800-000-0000") << "no phoneword: last";
+    EXPECT_EQ(Cell(3, RankTableModel::kNumber), "1-100-000-0000") << "no phoneword: last";
     EXPECT_TRUE(rank().status().contains("skipped")) << rank().status().toStdString();
     EXPECT_EQ(rank().findChild<QProgressBar*>("progress")->value(), 4);
 
     // Sorting by a column, as a click on its header does.
     table->horizontalHeader()->setSortIndicator(RankTableModel::kNumber, Qt::AscendingOrder);
-    EXPECT_EQ(Cell(0, RankTableModel::kNumber), "1-800-000-0000");
+    EXPECT_EQ(Cell(0, RankTableModel::kNumber), "1-100-000-0000");
     EXPECT_EQ(Cell(3, RankTableModel::kNumber), "1-800-468-5865");
     table->horizontalHeader()->setSortIndicator(RankTableModel::kRank, Qt::AscendingOrder);
     EXPECT_EQ(Cell(0, RankTableModel::kNumber), "1-800-356-9377");

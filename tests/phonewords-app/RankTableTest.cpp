@@ -72,7 +72,7 @@ class RankTableTest : public phonewords_test::WindowTest {
 };
 
 const char kList[] =
-    "Phone,Status\n1-800-356-9377,free\n1-800-468-5865,free\n1-800-000-0000,taken\n";
+    "Phone,Status\n1-800-356-9377,free\n1-800-468-5865,free\n1-100-000-0000,taken\n";
 
 TEST_F(RankTableTest, AFilterOverALongListNeverHoldsUpTyping) {
     FillTable(50000);

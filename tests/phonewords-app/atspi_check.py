@@ -65,7 +65,7 @@ def main():
         first = wait_for(lambda: results.getChildAtIndex(0) if results.childCount else None,
                          "the first result")
         check("the first result speaks the phoneword and why it ranks there",
-              first.name == "1-800-FLOWERS: All 7 digits spelled, in one word: FLOWERS (common)",
+              first.name == "1-800-FLOWERS: a common word",
               first.name)
         check("the region box is named for what it chooses",
               find(main_window, pyatspi.ROLE_COMBO_BOX, "Region") is not None,

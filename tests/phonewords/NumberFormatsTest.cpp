@@ -91,6 +91,77 @@ TEST(NumberFormats, KeptPartsAndTexts) {
     }
 }
 
+// The digits with a space where a group of the placed number starts.
+std::string Grouped(const std::string& digits, const std::vector<bool>& groupBreak) {
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i < groupBreak.size() && groupBreak[i]) text += ' ';
+        text += digits[i];
+    }
+    return text;
+}
+
+TEST(NumberFormats, ServiceNumbersKeepTheirPrefix) {
+    struct Case {
+        const char* input;
+        const char* region;
+        std::size_t keptDigits;  // 0: not placed
+        const char* kept;
+        const char* grouped;
+    };
+    const Case cases[] = {
+        {"13 2227", "AU", 2, "+61 13", "13 22 27"},
+        {"132227", "AU", 2, "+61 13", "13 22 27"},
+        {"+61 13 2227", "US", 4, "+61 13", "6113 22 27"},
+        {"1300 356 937", "AU", 4, "+61 1300", "1300 356 937"},
+        {"+61 1800 787 653", "GB", 6, "+61 1800", "611800 787 653"},
+        {"0800 362 468", "NZ", 4, "+64 800", "0800 362 468"},
+        {"0800 942 8787", "NZ", 4, "+64 800", "0800 942 8787"},
+        {"+64 508 828 865", "US", 5, "+64 508", "64508 828 865"},
+        {"0800 1111", "GB", 4, "+44 800", "0800 1111"},
+        {"0800 123 4567", "GB", 4, "+44 800", "0800 123 4567"},
+        {"+44 800 123 4567", "AU", 5, "+44 800", "44800 123 4567"},
+        // Another country's form, and too short to be a 13 number.
+        {"13 2227", "US", 0, "", "132227"},
+        {"+61 13 22", "US", 0, "", "611322"},
+    };
+    for (const Case& c : cases) {
+        phonewords::PhoneInput input;
+        ASSERT_TRUE(phonewords::ParsePhoneInput(c.input, input).ok()) << c.input;
+        phonewords::NumberPlace place = phonewords::PlaceNumber(input, c.region);
+        EXPECT_EQ(place.placed, c.keptDigits > 0) << c.input;
+        EXPECT_EQ(place.keptDigits, c.keptDigits) << c.input;
+        EXPECT_EQ(place.kept, c.kept) << c.input;
+        EXPECT_EQ(Grouped(input.digits, place.groupBreak), c.grouped) << c.input;
+    }
+}
+
+TEST(NumberFormats, ServiceNumbersPlacedByTheLocalesCountry) {
+    struct Case {
+        const char* lang;
+        const char* input;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"en_AU.UTF-8", "13 2227", "13"},
+        {"en_NZ.UTF-8", "0800 362 468", "0800"},
+        {"en_GB.UTF-8", "0800 123 4567", "0800"},
+    };
+    const testing_support::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_TELEPHONE");
+    for (const Case& c : cases) {
+        ::setenv("LANG", c.lang, 1);
+        SearchOptions options;  // no region: the locale's
+        options.top = 5;
+        phonewords::SpellResult result = PhonewordSearch(ShippedWords(), options).Spell(c.input);
+        EXPECT_EQ(result.keptDigits, std::string(c.kept).size()) << c.lang;
+        ASSERT_FALSE(result.spellings.empty()) << c.lang;
+        for (const phonewords::Spelling& spelling : result.spellings)
+            EXPECT_EQ(spelling.text.rfind(c.kept, 0), 0u) << c.lang << ": " << spelling.text;
+    }
+}
+
 TEST(NumberFormats, WhatCannotBeAPhoneNumber) {
     struct Case {
         const char* input;

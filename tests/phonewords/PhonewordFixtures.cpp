@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "tests/support/WorkDir.h"
 
@@ -27,6 +28,30 @@ std::shared_ptr<const phonewords::WordData> ShippedWords() {
     return words;
 }
 
+std::string CommonnessText(const SmallData& data) {
+    std::vector<std::tuple<std::string, phonewords::WordKind, int>> listed;
+    for (const auto& [word, cost] : data.listed)
+        listed.emplace_back(word, phonewords::WordKind::kDictionary, cost);
+    for (const auto& [word, cost] : data.names)
+        listed.emplace_back(word, phonewords::WordKind::kName, cost);
+    std::sort(listed.begin(), listed.end());
+    phonewords::CommonnessWriter writer;
+    for (const auto& [word, kind, cost] : listed) EXPECT_TRUE(writer.Add(word, kind, cost)) << word;
+    auto phrases = data.phrases;
+    std::sort(phrases.begin(), phrases.end(), [](const auto& a, const auto& b) {
+        return a.first + " " + a.second < b.first + " " + b.second;
+    });
+    for (const auto& [first, second] : phrases) EXPECT_TRUE(writer.AddPhrase(first, second));
+    return writer.Finish();
+}
+
+std::string OffensiveText(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    std::string text = "# test list\n";
+    for (const std::string& word : words) text += word + "\n";
+    return text + "# " + std::to_string(words.size()) + " words\n";
+}
+
 std::shared_ptr<const phonewords::WordData> LoadSmall(const SmallData& data) {
     std::vector<std::string> files(11);
     for (const std::string& word : data.words) {
@@ -35,12 +60,8 @@ std::shared_ptr<const phonewords::WordData> LoadSmall(const SmallData& data) {
         file += word;
     }
     for (int n = 1; n <= 10; ++n) WriteFile("dict" + std::to_string(n) + ".dat", files[n]);
-    phonewords::CommonnessWriter writer;
-    for (const auto& [word, commonness] : data.listed) EXPECT_TRUE(writer.Add(word, commonness));
-    WriteFile("commonness.dat", writer.text());
-    std::string offensive = "# test list\n";
-    for (const std::string& word : data.offensive) offensive += word + "\n";
-    WriteFile("offensive.txt", offensive);
+    WriteFile("commonness.dat", CommonnessText(data));
+    WriteFile("offensive.txt", OffensiveText(data.offensive));
     std::shared_ptr<const phonewords::WordData> loaded;
     Status status = phonewords::WordData::Load({"commonness.dat", "offensive.txt"}, loaded);
     EXPECT_TRUE(status.ok()) << status.message();

@@ -13,12 +13,18 @@ std::shared_ptr<const phonewords::WordData> ShippedWords();
 
 // Writes dict1.dat to dict10.dat into the working directory from `words`
 // (each into the file of its length; the others empty), writes a commonness
-// file of `listed` (word, commonness) and an offensive list, and loads them.
+// file of `listed` and `names` (word, cost) and `phrases`, and an offensive
+// list, and loads them.
 struct SmallData {
     std::vector<std::string> words;
-    std::vector<std::pair<std::string, int>> listed;  // in byte order
+    std::vector<std::pair<std::string, int>> listed;  // dictionary words
+    std::vector<std::pair<std::string, int>> names;   // for the phoneword search only
+    std::vector<std::pair<std::string, std::string>> phrases;
     std::vector<std::string> offensive;
 };
+// The text of the files LoadSmall writes.
+std::string CommonnessText(const SmallData& data);
+std::string OffensiveText(std::vector<std::string> words);
 std::shared_ptr<const phonewords::WordData> LoadSmall(const SmallData& data);
 
 // The digits of a phoneword, its letters turned into theirs.

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace phonewords {
+
+// The score of a spelling: a sum of parts, higher first, in hundredths of a
+// power of ten (a word ten times as common scores 1.00 more). The search
+// adds the parts up piece by piece in these integer points.
+//   words        each word's log-frequency: minus its cost (CommonnessFile.h)
+//   boundaries   a cost for each place where one word ends and another starts
+//   kept digits  a cost for each digit 2 to 9 left as a digit, by where it
+//                stands: at an end of the spelled part, as a group of the
+//                number of its own, or in the middle between words; a lone
+//                2, 4 or 8 between words or at an end reads as "to", "for"
+//                or "ate" and costs what that word would; a 0 or 1, which
+//                has no letters, costs the same wherever it stands, so that
+//                it counts against a number in a ranked list but never
+//                changes the order of one number's spellings
+//   names        a bonus for each name or acronym: a third of what
+//                businesses print uses one, more than their frequency in
+//                running text would say
+//   phrase       a bonus for two neighbouring words that make a known phrase
+//   groups       a cost for each separator of the number's own groups that a
+//                word runs across
+// The costs were tuned on half of a set of advertised phonewords
+// (bench/advertised/phonewords.tsv) and are checked on the other half.
+struct ScoreModel {
+    int boundary = 330;
+    int digitAtEnd = 330;
+    int digitInGroup = 230;
+    int digitInMiddle = 380;
+    int digitAsWord = 380;
+    int phrase = 180;
+    int crossing = 10;
+    int digitWithoutLetters = 330;
+    int name = 60;
+};
+inline constexpr ScoreModel kScoreModel{};
+
+// Where a run of kept digits stands in the spelled part.
+enum class RunPlace { kEnd, kGroup, kMiddle };
+
+// The points of a run of kept digits `digits` (any of 0 to 9) standing at
+// `place`.
+int RunPoints(std::string_view digits, RunPlace place);
+// Whether a run reads as a word ("to", "for", "ate").
+bool RunReadsAsWord(std::string_view digits);
+
+// One part of a spelling's score, for readers.
+struct ScorePart {
+    std::string name;
+    double value = 0;
+};
+
+// One piece of a spelling as the explanation sees it.
+struct ScoredPiece {
+    bool word = false;                   // a word; else a run of kept digits
+    std::string text;                    // the word in lower case, or the digits
+    int cost = 0;                        // a word's cost
+    bool name = false;                   // a name or acronym
+    bool phraseWithNext = false;         // this word and the next make a known phrase
+    RunPlace place = RunPlace::kMiddle;  // a run's place
+    int crossings = 0;                   // group separators inside a word
+};
+
+// The parts of the score of `pieces`, in the order listed above, with their
+// total, and a short explanation in words ("common words; 4 kept as 'for'").
+struct ScoreExplained {
+    std::vector<ScorePart> parts;
+    std::int64_t points = 0;
+    std::string why;
+};
+ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces);
+
+}  // namespace phonewords
