@@ -147,6 +147,8 @@ struct Scratch {
     std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
     std::vector<std::array<char, kMaxNumberDigits>> phraseLetters;
+    // The points of a run of kept digits, by its first and past-the-end position.
+    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits> runPoints;
     std::vector<std::uint64_t> count;     // spellings of the rest, by list
     std::vector<std::int32_t> bestScore;  // at most the best candidate's score, by list
     std::vector<Candidate> best;          // the lists, `cap` places each
@@ -283,10 +285,24 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // nothing per number for the search itself.
     Scratch& m = ThreadScratch();
 
+    // Where the number's groups break in the spelled part (before position
+    // p), and how many breaks come before each position, read once.
+    std::array<bool, kMaxNumberDigits + 1> breakAt{};
+    std::array<std::uint8_t, kMaxNumberDigits + 1> breaksBefore{};
+    for (std::size_t p = 0; p < n; ++p) {
+        breakAt[p] = groupBreak[kept + p];
+        breaksBefore[p + 1] = static_cast<std::uint8_t>(breaksBefore[p] + (breakAt[p] ? 1 : 0));
+    }
     auto crossingsOf = [&](std::size_t i, std::size_t length) {
-        int count = 0;
-        for (std::size_t p = i + 1; p < i + length; ++p) count += groupBreak[kept + p] ? 1 : 0;
-        return count;
+        return static_cast<int>(breaksBefore[i + length]) - breaksBefore[i + 1];
+    };
+    // A run of kept digits from i to j is a group of its own when the
+    // number breaks at both its ends.
+    auto runPlace = [&](std::size_t i, std::size_t j) {
+        bool ownGroup = (i == 0 || breakAt[i]) && (j == n || breakAt[j]);
+        return ownGroup             ? RunPlace::kGroup
+               : (i == 0 || j == n) ? RunPlace::kEnd
+                                    : RunPlace::kMiddle;
     };
     auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
         return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
@@ -453,14 +469,17 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     if (options_.keep != KeepMode::kPrefix) place = PlaceNumber(input, options_.region);
     const NumberWriting writing = WritingOf(input, place);
 
-    // A run of kept digits from i to j, and its points by where it stands.
-    auto runPoints = [&](std::size_t i, std::size_t j) {
-        bool ownGroup = (i == 0 || groupBreak[kept + i]) && (j == n || groupBreak[kept + j]);
-        RunPlace place = ownGroup             ? RunPlace::kGroup
-                         : (i == 0 || j == n) ? RunPlace::kEnd
-                                              : RunPlace::kMiddle;
-        return RunPoints(digits.substr(i, j - i), place);
-    };
+    // The points of each run of kept digits from i to j, worked out once:
+    // the recursions below ask for them again and again.
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t withoutLetters = 0;
+        for (std::size_t j = i + 1; j <= n; ++j) {
+            withoutLetters += digits[j - 1] < '2' ? 1 : 0;
+            m.runPoints[i][j] = RunPoints(withoutLetters, j - i - withoutLetters,
+                                          j == i + 1 ? digits[i] : '\0', runPlace(i, j));
+        }
+    }
+    auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
     // A run may be followed by a word-first list, or end the number with no
     // words left to place.
     auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t {
@@ -550,12 +569,16 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::size_t end = s.piece.second >= 0 && st < s.piece.split ? s.piece.split : length;
             char text[kMaxNumberDigits];
             std::size_t most = std::min(words.LongestOffensive(), available - st);
+            // Of three letters or more, only the lengths some word has.
+            std::uint16_t lengths = 0;
             if (most >= 3) {
                 char c = letterAt(st + 2);
-                if (c < 'a' || c > 'z' || !words.MayStartOffensive(a, b, c)) most = 2;
+                if (c >= 'a' && c <= 'z') lengths = words.OffensiveLengths(a, b, c);
+                if (lengths == 0) most = 2;
             }
             for (std::size_t k = 0; k < most; ++k) text[k] = letterAt(st + k);
             for (std::size_t l = std::max<std::size_t>(2, end - st + 1); l <= most; ++l) {
+                if (l >= 3 && (lengths >> l & 1u) == 0) continue;
                 if (words.IsOffensive(std::string_view(text, l))) return false;
             }
         }
@@ -732,11 +755,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 std::size_t j = i + c->length;
                 ScoredPiece piece;
                 piece.text = digits.substr(i, c->length);
-                bool ownGroup =
-                    (i == 0 || groupBreak[kept + i]) && (j == n || groupBreak[kept + j]);
-                piece.place = ownGroup             ? RunPlace::kGroup
-                              : (i == 0 || j == n) ? RunPlace::kEnd
-                                                   : RunPlace::kMiddle;
+                piece.place = runPlace(i, j);
                 scored.push_back(std::move(piece));
                 nextIndex = listIndex(j, w, kWordFirst);
             }

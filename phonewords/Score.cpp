@@ -29,14 +29,21 @@ bool RunReadsAsWord(std::string_view digits) {
 }
 
 int RunPoints(std::string_view digits, RunPlace place) {
+    std::size_t withoutLetters = 0;
+    for (char d : digits) withoutLetters += d < '2' ? 1 : 0;
+    return RunPoints(withoutLetters, digits.size() - withoutLetters,
+                     digits.size() == 1 ? digits[0] : '\0', place);
+}
+
+int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, RunPlace place) {
     const ScoreModel& m = kScoreModel;
-    int points = 0;
-    for (char d : digits) points -= d < '2' ? m.digitWithoutLetters : 0;
-    if (RunReadsAsWord(digits) && place != RunPlace::kGroup) return points - m.digitAsWord;
+    int points = -static_cast<int>(withoutLetters) * m.digitWithoutLetters;
+    if (WordOfDigit(lone) != nullptr && place != RunPlace::kGroup) return points - m.digitAsWord;
     int each = place == RunPlace::kEnd     ? m.digitAtEnd
                : place == RunPlace::kGroup ? m.digitInGroup
                                            : m.digitInMiddle;
-    for (char d : digits) points -= d >= '2' && d <= '9' ? each : 0;
+    points -= static_cast<int>(withLetters) * each;
+    if (place == RunPlace::kEnd && lone >= '2') points -= m.loneDigitAtEnd;
     return points;
 }
 

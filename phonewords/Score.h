@@ -21,7 +21,9 @@ namespace phonewords {
 //                or "ate" and costs what that word would; a 0 or 1, which
 //                has no letters, costs the same wherever it stands, so that
 //                it counts against a number in a ranked list but never
-//                changes the order of one number's spellings
+//                changes the order of one number's spellings; a lone digit
+//                2 to 9 at an end that does not read as a word costs more,
+//                as a letter would do in its place
 //   names        a bonus for each name or acronym: a third of what
 //                businesses print uses one, more than their frequency in
 //                running text would say
@@ -33,6 +35,7 @@ namespace phonewords {
 struct ScoreModel {
     int boundary = 330;
     int digitAtEnd = 330;
+    int loneDigitAtEnd = 250;
     int digitInGroup = 230;
     int digitInMiddle = 380;
     int digitAsWord = 380;
@@ -49,6 +52,9 @@ enum class RunPlace { kEnd, kGroup, kMiddle };
 // The points of a run of kept digits `digits` (any of 0 to 9) standing at
 // `place`.
 int RunPoints(std::string_view digits, RunPlace place);
+// The same from the run's counts of digits without letters (0, 1) and with
+// letters (2 to 9), and its one digit if it has only one, else '\0'.
+int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, RunPlace place);
 // Whether a run reads as a word ("to", "for", "ate").
 bool RunReadsAsWord(std::string_view digits);
 

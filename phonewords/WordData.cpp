@@ -193,8 +193,15 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (at == end || word(*at) != text) return -1;
         return at - words.begin();
     };
+    // The phrases come by their first word: each first word is looked up once.
+    std::string_view lastFirst;
+    std::int64_t a = -1;
     for (const auto& [first, second] : phraseText) {
-        std::int64_t a = idOf(first), b = idOf(second);
+        if (lastFirst.data() == nullptr || first != lastFirst) {
+            a = idOf(first);
+            lastFirst = first;
+        }
+        std::int64_t b = a >= 0 ? idOf(second) : -1;
         if (a >= 0 && b >= 0)
             data->phrases_.push_back(
                 {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
@@ -240,7 +247,8 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
             data->offensiveStarts_[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
             if (entry.size() >= 3)
                 data->offensiveStarts3_[static_cast<std::size_t>(
-                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] = 1;
+                    ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] |=
+                    static_cast<std::uint16_t>(1u << entry.size());
             data->longestOffensive_ = std::max(data->longestOffensive_, entry.size());
         }
         return true;
@@ -383,7 +391,8 @@ std::size_t WordData::MemoryUsed() const {
            keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
            entries_.capacity() * sizeof(Entry) + phrases_.capacity() * sizeof(Phrase) +
            phraseStart_.capacity() * sizeof(std::uint32_t) +
-           offensive_.capacity() * sizeof(std::uint64_t) + offensiveStarts3_.capacity();
+           offensive_.capacity() * sizeof(std::uint64_t) +
+           offensiveStarts3_.capacity() * sizeof(std::uint16_t);
 }
 
 }  // namespace phonewords

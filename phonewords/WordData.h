@@ -87,10 +87,11 @@ class WordData {
     bool MayStartOffensive(char a, char b) const {
         return offensiveStarts_[static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'))] != 0;
     }
-    // The same for three letters a to z.
-    bool MayStartOffensive(char a, char b, char c) const {
+    // The lengths of the offensive words that start with three letters a
+    // to z, bit l for length l; 0 when none does.
+    std::uint16_t OffensiveLengths(char a, char b, char c) const {
         return offensiveStarts3_[static_cast<std::size_t>(((a - 'a') * 26 + (b - 'a')) * 26 +
-                                                          (c - 'a'))] != 0;
+                                                          (c - 'a'))];
     }
     std::size_t LongestOffensive() const { return longestOffensive_; }
 
@@ -112,7 +113,7 @@ class WordData {
     static constexpr std::size_t kMaxOffensive = 12;
     std::vector<std::uint64_t> offensive_;
     std::uint8_t offensiveStarts_[26 * 26] = {};
-    std::vector<std::uint8_t> offensiveStarts3_ = std::vector<std::uint8_t>(26 * 26 * 26);
+    std::vector<std::uint16_t> offensiveStarts3_ = std::vector<std::uint16_t>(26 * 26 * 26);
     std::size_t longestOffensive_ = 0;
     // The index: sorted keys of digit strings, and for each the run of its
     // words in entries_.

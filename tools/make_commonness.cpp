@@ -6,9 +6,13 @@
 //     American word list is cut from;
 //   - the names and acronyms of that word list (its entries that start with
 //     a capital: places, brands, agencies) and of SCOWL's lists of proper
-//     names, abbreviations and capitalised words, in lower case, for the
-//     phoneword search only, with the cost of their lower-case form in the
-//     frequency list, or a modest one by the SCOWL size list they are in;
+//     names and capitalised words (up to size 70) and abbreviations (up to
+//     size 95), in lower case, for the phoneword search only, with the cost
+//     of their lower-case form in the frequency list, or a modest one by the
+//     SCOWL size list they are in;
+//   - the brands that hold a top-level domain name of their own
+//     (phonewords/data/brands.txt), as names when the lists above lack
+//     them, as common as a name of SCOWL's size 50 list;
 //   - the phrases of two listed words (phonewords/data/phrases.txt), also
 //     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
@@ -46,6 +50,12 @@ double UnseenNameCount(int level) {
     return 0.05;
 }
 
+// The largest SCOWL size list of abbreviations taken.
+constexpr int kMaxAbbreviationSize = 95;
+
+// The SCOWL size a brand counts as.
+constexpr int kBrandLevel = 50;
+
 // A word of the frequency list that the word lists lack is taken from this
 // many uses on.
 constexpr double kMinExtraCount = 20;
@@ -56,7 +66,10 @@ bool NameListTaken(std::string_view name) {
     for (std::string_view prefix :
          {"english-", "american-", "canadian-", "british-", "australian-"})
         english |= name.substr(0, prefix.size()) == prefix;
-    if (!english || std::atoi(name.substr(name.rfind(".") + 1).data()) > 70) return false;
+    if (!english) return false;
+    int size = std::atoi(name.substr(name.rfind(".") + 1).data());
+    if (name.find("-abbreviations.") != std::string_view::npos) return size <= kMaxAbbreviationSize;
+    if (size > 70) return false;
     for (std::string_view kind : {"-abbreviations.", "-upper.", "-proper-names."}) {
         if (name.find(kind) != std::string_view::npos) return true;
     }
@@ -110,9 +123,9 @@ bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
+    if (argc != 8) {
         std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES PHRASES "
-                     "OUTFILE\n";
+                     "BRANDS OUTFILE\n";
         return 2;
     }
     // Each word: its SCOWL commonness (-1 in no list) and whether it is a
@@ -209,8 +222,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<std::string> frequencyLines, phraseLines;
-    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines)) return 1;
+    std::vector<std::string> frequencyLines, phraseLines, brandLines;
+    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines) ||
+        !ReadDataFile(argv[6], brandLines))
+        return 1;
+    for (const std::string& brand : brandLines) {
+        if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
+        Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
+        if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
+            known_.nameLevel = kBrandLevel;
+    }
     std::map<std::string, double> counts;
     double total = 0;
     for (const std::string& line : frequencyLines) {
@@ -255,7 +276,7 @@ int main(int argc, char** argv) {
         writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
     }
 
-    std::string path = argv[6];
+    std::string path = argv[7];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << writer.Finish();

@@ -48,9 +48,9 @@ const KnownPhoneword kKnown[] = {
     {"1-800-GO-GREEN", false}, {"1-800-TAX-HELP", false},     {"1-800-PAY-LESS", false},
     {"1-800-FIX-PIPE", false}, {"1-800-TRAVELS", true},       {"1-800-ROOFING", true},
     {"1-800-RENTALS", true},   {"1-800-MY-CLAIM", true},      {"1-800-CONTACT", true},
-    {"1-800-PICK-UPS", false}, {"1-800-CASH-NOW", false},     {"1-800-HOT-TUBS", false},
-    {"1-800-BUY-CARS", false}, {"1-800-NEW-HOME", false},     {"1-800-CALL-NOW", false},
-    {"1-888-GOT-MILK", false}, {"1-800-SOS-HELP", false, 10},
+    {"1-800-PICK-UPS", false}, {"1-800-CASH-NOW", true},      {"1-800-HOT-TUBS", true},
+    {"1-800-BUY-CARS", false}, {"1-800-NEW-HOME", false},     {"1-800-CALL-NOW", true},
+    {"1-888-GOT-MILK", true},  {"1-800-SOS-HELP", false, 10},
 };
 
 // 1-800-GOT-JUNK as the number is written: 1-800-468-5865.
@@ -97,6 +97,7 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"4 as for", "18004737247", "1-800-4-REPAIR"},
         {"4 as for", "18004246423", "1-800-4-CHOICE"},
         {"name", "18006682746", "1-800-ONTARIO"},
+        {"brand", "18002662278", "1-800-COMCAST"},
         {"name and a kept digit", "18887643771", "1-888-ROGERS-1"},
         {"short word", "18002373239", "1-800-BE-READY"},
         {"phrase", "18002279274", "1-800-CAR-WASH"},
