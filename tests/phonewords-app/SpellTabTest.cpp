@@ -23,6 +23,7 @@
 
 #include "phonewords-app/KeypadView.h"
 #include "phonewords-app/OptionsPanel.h"
+#include "phonewords-app/PhonewordEngine.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
@@ -236,52 +237,72 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
 }
 
 TEST_F(SpellTabTest, ANumberWithoutSpellingsSaysWhyAndWhatToTry) {
+    // What the tab says of `typed`, once its results are shown.
+    auto stateOf = [&](const QString& typed) {
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        spell().numberField()->setText(typed);
+        spell().search();
+        EXPECT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << typed.toStdString();
+        QString state = spell().emptyState();
+        if (!state.isEmpty()) {
+            EXPECT_TRUE(spell().model()->rows().isEmpty()) << typed.toStdString();
+        }
+        // Every explanation of a missing spelling says what to try.
+        if (state.startsWith("No spelling")) {
+            EXPECT_TRUE(state.contains("Try")) << typed.toStdString();
+        }
+        return state;
+    };
     struct Case {
         const char* typed;
         bool keepSeven;     // keep the first 7 digits
-        bool fewWords;      // with dictionaries that hold only "cat"
         const char* state;  // a part of what the tab says
     } cases[] = {
-        {"", false, false, "Type a phone number"},
-        {"call me @ 5", false, false, "A phone number has up to 15 digits"},
-        {"101-0101", false, false, "only 0 and 1, which have no letters"},
-        {"356-9377", true, false, "every digit is kept"},
-        {"1-800-356-9377", false, false, ""},  // results: nothing to explain
-        // One-letter words fit every digit with letters but for the few kept.
-        {"1-800-910-1010", false, true, "too short"},
-        {"1-800-555-0101", false, true, "no word in the dictionaries fits"},
+        {"", false, "Type a phone number"},
+        {"call me @ 5", false, "A phone number has up to 15 digits"},
+        {"101-0101", false, "only 0 and 1, which have no letters"},
+        {"356-9377", true, "every digit is kept"},
+        {"1-800-356-9377", false, ""},  // results: nothing to explain
     };
-    bool fewWords = false;
     for (const Case& c : cases) {
-        if (c.fewWords && !fewWords) {
-            for (int length = 1; length <= 10; ++length) {
-                testing_support::WriteFile("dict" + std::to_string(length) + ".dat",
-                                           length == 3 ? "cat" : "");
-            }
-            window().reload();
-            fewWords = true;
-        }
         if (c.keepSeven) {
             Find<QRadioButton>("keepDigits")->click();
             Find<QSpinBox>("keepCount")->setValue(7);
         }
-        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
-        spell().numberField()->setText(c.typed);
-        spell().search();
-        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << c.typed;
-        QString state = spell().emptyState();
+        QString state = stateOf(c.typed);
         if (*c.state) {
             EXPECT_TRUE(state.contains(c.state)) << c.typed << ": " << state.toStdString();
-            EXPECT_TRUE(spell().model()->rows().isEmpty()) << c.typed;
         } else {
             EXPECT_TRUE(state.isEmpty()) << c.typed << ": " << state.toStdString();
         }
-        // Every explanation of a missing spelling says what to try.
-        if (state.startsWith("No spelling")) {
-            EXPECT_TRUE(state.contains("Try")) << c.typed;
-        }
         if (c.keepSeven) Find<QRadioButton>("keepPrefix")->click();
     }
+
+    // One-letter words fit every digit with letters; with dictionaries that
+    // hold only "cat", a lone digit with letters has none, and the search
+    // itself finds three such digits that no word or name of the word data
+    // fits (the names fit most).
+    for (int length = 1; length <= 10; ++length) {
+        testing_support::WriteFile("dict" + std::to_string(length) + ".dat",
+                                   length == 3 ? "cat" : "");
+    }
+    window().reload();
+    QString error;
+    auto engine = phonewords_app::PhonewordEngine::Load(&error);
+    ASSERT_NE(engine, nullptr) << error.toStdString();
+    QString noneFits;
+    for (int run = 222; run <= 999 && noneFits.isEmpty(); ++run) {
+        QString digits = QString::number(run);
+        if (digits.contains('0') || digits.contains('1')) continue;
+        QString number = QString("1-800-%1-0101").arg(digits);
+        phonewords_app::SpellOutcome outcome =
+            engine->Spell(number, phonewords_app::SpellChoices{}, 1);
+        if (outcome.error.isEmpty() && outcome.rows.isEmpty()) noneFits = number;
+    }
+    ASSERT_FALSE(noneFits.isEmpty()) << "a word or name fits every run of three digits";
+    EXPECT_TRUE(stateOf("1-800-910-1010").contains("too short"));
+    EXPECT_TRUE(stateOf(noneFits).contains("no word in the dictionaries fits"))
+        << noneFits.toStdString();
 }
 
 TEST_F(SpellTabTest, EachResultSaysWhyAndTheKeypadShowsTheChosenOne) {
