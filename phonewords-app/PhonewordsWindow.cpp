@@ -105,7 +105,10 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     spell_->numberField()->setFocus();
 }
 
-PhonewordsWindow::~PhonewordsWindow() = default;
+PhonewordsWindow::~PhonewordsWindow() {
+    // An append waiting for the lock is let finish: the word was asked for.
+    if (appender_.joinable()) appender_.join();
+}
 
 void PhonewordsWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -178,33 +181,60 @@ void PhonewordsWindow::focusCurrentTab() {
     }
 }
 
-bool PhonewordsWindow::addWord(const QString& word) {
-    AddWordResult result;
-    bool there = false;
-    {
-        // As for the classic window's commands: held for the look and the
-        // append alone.
-        platform::FolderLock lock;
-        there = PhonewordEngine::DictionaryHolds(word);
-        if (!there) result = AddWordEntry(CString(word.toStdString()));
+void PhonewordsWindow::addWord(const QString& word) {
+    if (appending_) {
+        showStatus(tr("Another word is still being added"));
+        emit wordAdded(false);
+        return;
     }
-    if (there) {
+    if (appender_.joinable()) appender_.join();
+    appending_ = true;
+    std::string entry = word.toStdString();
+    appender_ = std::thread([this, word, entry] {
+        AddWordResult result;
+        bool there = false;
+        {
+            // As for the classic window's commands: held for the look and the
+            // append alone.
+            platform::FolderLock lock([this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        showStatus(tr("Waiting for another command in this folder to finish…"));
+                    },
+                    Qt::QueuedConnection);
+            });
+            if (lock.failed()) {
+                result.status = Status::Failure(StatusCode::kRead, lock.failure());
+            } else if (!(there = PhonewordEngine::DictionaryHolds(word))) {
+                result = AddWordEntry(CString(entry));
+            }
+        }
+        bool added = !there && result.status.ok();
         QString message =
-            tr("'%1' is in the dictionary already, so it was not added again.").arg(word);
-        showStatus(message);
+            there ? tr("'%1' is in the dictionary already, so it was not added again.").arg(word)
+                  : QString::fromStdString(added ? std::string(result.text.view())
+                                                 : result.status.message());
+        QMetaObject::invokeMethod(
+            this,
+            [this, word, added, there, message] { appendFinished(word, added, there, message); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PhonewordsWindow::appendFinished(const QString& word, bool added, bool there,
+                                      const QString& message) {
+    appending_ = false;
+    showStatus(message);
+    if (there) {
         QMessageBox::information(this, windowTitle(), message);
-        return false;
-    }
-    if (!result.status.ok()) {
-        QString message = QString::fromStdString(result.status.message());
-        showStatus(message);
+    } else if (!added) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The word '%1' was not added: %2").arg(word, message));
-        return false;
+    } else {
+        reload();
     }
-    showStatus(QString::fromStdString(std::string(result.text.view())));
-    reload();
-    return true;
+    emit wordAdded(added);
 }
 
 void PhonewordsWindow::showHelp() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <thread>
 
 #include "phonewords-app/PhonewordEngine.h"
 
@@ -38,12 +39,19 @@ class PhonewordsWindow : public QMainWindow {
     QTabWidget* tabs() const { return tabs_; }
 
     // Appends `word` to the dictionary of its length as the add command
-    // does, then searches again with it. False, with the reason shown in the
-    // window, when it cannot be added or the dictionaries hold it already.
-    bool addWord(const QString& word);
+    // does, on a thread of its own: while another command holds the
+    // folder's lock it waits there, the window goes on and its status line
+    // says that it waits. Then searches again with the word, or shows why it
+    // cannot be added, or that the dictionary holds it already; wordAdded
+    // tells whether it was added. One word at a time: a word asked for while
+    // another is being added is refused (wordAdded(false)).
+    void addWord(const QString& word);
     // The status message, which a screen reader is told of as it changes.
     QString status() const;
     void showStatus(const QString& message);
+
+  signals:
+    void wordAdded(bool added);
 
   public slots:
     void askForWord();
@@ -59,6 +67,7 @@ class PhonewordsWindow : public QMainWindow {
     void showAbout();
     void showHelp();
     void focusCurrentTab();
+    void appendFinished(const QString& word, bool added, bool there, const QString& message);
     void star(const QString& number, const QString& phoneword, const QString& from);
 
     QSettings& settings_;
@@ -70,6 +79,9 @@ class PhonewordsWindow : public QMainWindow {
     ShortlistTab* shortlistTab_;
     OptionsPanel* options_;
     StatusLine* status_;
+    // The append under way, if any; joined before the window goes.
+    std::thread appender_;
+    bool appending_ = false;
 };
 
 }  // namespace phonewords_app

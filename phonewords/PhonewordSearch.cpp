@@ -12,6 +12,7 @@
 #include "phonewords/NumberPlan.h"
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
+#include "phonewords/QuotedEntry.h"
 #include "phonewords/Score.h"
 
 namespace phonewords {
@@ -265,8 +266,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             for (std::size_t d = kept + 1; d < groupBreak.size(); ++d) ownGroups |= groupBreak[d];
             if (!ownGroups) groupBreak = place.groupBreak;
         } else {
-            result.note = "'" + input.text +
-                          "' is not a number the phone-number library can place; every digit "
+            result.note = QuotedEntry(input.text) +
+                          " is not a number the phone-number library can place; every digit "
                           "is spelled";
         }
     } else if (options_.keep == KeepMode::kDigits) {
@@ -466,7 +467,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t w = 1; w <= maxWords; ++w)
         result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
     if (!listing || result.total == 0) return result;
-    if (options_.keep != KeepMode::kPrefix) place = PlaceNumber(input, options_.region);
+    // Kept by choice, the number is not placed, so that the number plan is
+    // not loaded for it: its text follows the input's own groups alone.
     const NumberWriting writing = WritingOf(input, place);
 
     // The points of each run of kept digits from i to j, worked out once:

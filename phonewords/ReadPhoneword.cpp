@@ -1,6 +1,6 @@
 #include "phonewords/ReadPhoneword.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "phonewords/NumberPlan.h"
 #include "phonewords/NumberWriting.h"
@@ -28,7 +28,8 @@ NumberWriting DialledWriting(const PhoneInput& input, std::size_t dialled,
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
     PhoneInput input;
-    Status parsed = ParsePhoneInput(phoneword, input);
+    // A phoneword may run past the longest number; what does is not dialled.
+    Status parsed = ParsePhoneInput(phoneword, input, std::string::npos);
     result.input = input.text;
     if (!parsed.ok()) {
         result.error = parsed.message();
@@ -36,6 +37,15 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
     }
     const std::string where = region.empty() ? DefaultRegion() : region;
     std::size_t dialled = DialledDigits(input, where);
+    if (dialled > kMaxNumberDigits) {
+        // No number is longer: past it only letters may be left out.
+        if (std::find(input.letter.begin() + kMaxNumberDigits, input.letter.end(), true) ==
+            input.letter.end()) {
+            result.error = TooManyDigits(input);
+            return result;
+        }
+        dialled = kMaxNumberDigits;
+    }
     result.digits = input.digits.substr(0, dialled);
     const NumberWriting writing = DialledWriting(input, dialled, where);
 

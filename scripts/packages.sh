@@ -5,12 +5,14 @@
 # the window's font.
 lurovan_run_packages=(fonts-dejavu-core)
 
-# Building the programs (libcsv-dev reads the phoneword window's lists),
+# Building the programs (libcsv-dev reads the phoneword window's lists,
+# libxxhash-dev checks the word index, libxcb1-dev lets the classic window
+# talk to X),
 # their word data, icons and manual pages, and the Debian package (dpkg-dev).
 lurovan_build_packages=(
   cmake ninja-build g++ pkg-config
-  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev
-  qt6-base-dev librsvg2-bin imagemagick dpkg-dev
+  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev libxxhash-dev
+  qt6-base-dev libxcb1-dev librsvg2-bin imagemagick dpkg-dev
 )
 
 # Building and running the tests and the benchmarks: the test frameworks, a

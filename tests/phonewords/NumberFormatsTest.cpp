@@ -52,7 +52,8 @@ TEST(NumberFormats, KeptPartsAndTexts) {
          "0800 FLOWERS"},
         {"+442079460958", "US", KeepMode::kPrefix, 0, "442079460958", 4, "+44 20", false,
          "+44 20 SWIM 0958"},
-        {"18003569377", "US", KeepMode::kNone, 0, "18003569377", 0, "", false, "1-800-FLOWERS"},
+        // Spelled whole by choice, the number is not placed: its own groups only.
+        {"18003569377", "US", KeepMode::kNone, 0, "18003569377", 0, "", false, "1800-FLOWERS"},
         {"1800356-9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
          "1-800-FLOWERS"},
         {"  1-800-FLOWERS ", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
