@@ -720,13 +720,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 {kept + at, length, std::string(words.letters(id)), word.commonness});
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
-            ScoredPiece piece;
+            ScoredPiece& piece = scored.emplace_back();
             piece.word = true;
             piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
             piece.crossings = crossingsOf(at, length);
-            scored.push_back(std::move(piece));
         };
         while (i < n) {
             std::size_t nextIndex;
@@ -741,10 +740,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 nextIndex = listIndex(i + c->length, w, kAny);
             } else {
                 std::size_t j = i + c->length;
-                ScoredPiece piece;
+                ScoredPiece& piece = scored.emplace_back();
                 piece.text = digits.substr(i, c->length);
                 piece.place = runPlace(i, j);
-                scored.push_back(std::move(piece));
                 nextIndex = listIndex(j, w, kWordFirst);
             }
             i += c->length;
