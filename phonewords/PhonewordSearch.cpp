@@ -658,13 +658,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             // is out: its heads come after that one.
             bool expand = s.index == 0 && s.piece.run > 1;
             if (headStands(s, s.rest[s.index], i)) out[state.size++] = Head(s, i);
-            if (self(self, s.restList, s.index + 1u)) {
-                ++s.index;
-                top.score = s.rest[s.index].score + s.piece.points;
-                std::push_heap(heap, heap + state.heap, worse);
-            } else {
-                --state.heap;
-            }
+            // The source's next head scores at most what this one did; its
+            // later list is asked for it only when that bound comes up.
+            ++s.index;
+            top.exact = false;
+            std::push_heap(heap, heap + state.heap, worse);
             if (expand) {
                 Source& next = sources[state.sources];
                 next = s;
