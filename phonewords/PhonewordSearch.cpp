@@ -470,11 +470,17 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
     // A run may be followed by a word-first list, or end the number with no
     // words left to place.
-    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t {
-        if (j == n) return w == 0 ? static_cast<std::int64_t>(listIndex(n, 0, kWordFirst)) : -1;
-        std::size_t rest = listIndex(j, w, kWordFirst);
-        return m.count[rest] > 0 ? static_cast<std::int64_t>(rest) : -1;
-    };
+    // Which list that is for each end and number of words, or -1, looked
+    // up once: both recursions below ask for every pair of ends.
+    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
+    for (std::size_t j = 1; j <= n; ++j) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::size_t rest = listIndex(j, w, kWordFirst);
+            runRestAt[j][w] =
+                (j == n ? w == 0 : m.count[rest] > 0) ? static_cast<std::int32_t>(rest) : -1;
+        }
+    }
+    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
 
     // The best score of each list, by the same recursion: what the lists'
     // heaps order their sources by before any of them is written out. It
