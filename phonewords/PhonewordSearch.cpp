@@ -332,11 +332,15 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             m.keyWords[i][length] = allowed;
             // Best first, and on equal points by their letters, as the
             // lists order heads with the same rest.
+            // The lookup gives them in that order unless a name's bonus
+            // moves one up.
             auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, m.choices.end(), [length](const PieceChoice& a, const PieceChoice& b) {
+            auto better = [length](const PieceChoice& a, const PieceChoice& b) {
                 if (a.points != b.points) return a.points > b.points;
                 return std::memcmp(a.letters, b.letters, length) < 0;
-            });
+            };
+            if (!std::is_sorted(begin, m.choices.end(), better))
+                std::sort(begin, m.choices.end(), better);
             if (m.choices.size() - first > cap) m.choices.resize(first + cap);
             for (std::size_t c = first; c < m.choices.size(); ++c)
                 m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
