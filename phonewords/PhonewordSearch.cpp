@@ -144,6 +144,9 @@ struct Scratch {
     // The words that may stand at each position with each length, listed
     // or not.
     std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
+    // The lengths of the words at each position, shortest first, and how many.
+    std::array<std::array<std::uint8_t, kMaxWordLength>, kMaxNumberDigits> lengths;
+    std::array<std::uint8_t, kMaxNumberDigits> lengthCount;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
     std::vector<std::array<char, kMaxNumberDigits>> phraseLetters;
     // The points of a run of kept digits, by its first and past-the-end position.
@@ -314,6 +317,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t i = 0; i < n; ++i) {
         firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
         m.keyWords[i].fill(0);
+        m.lengthCount[i] = 0;
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
             std::string_view part = digits.substr(i, length);
             char last = part.back();
@@ -330,6 +334,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                                      wordPoints(entry, i, length), entry.letters});
             }
             m.keyWords[i][length] = allowed;
+            if (allowed > 0) m.lengths[i][m.lengthCount[i]++] = static_cast<std::uint8_t>(length);
             // Best first, and on equal points by their letters, as the
             // lists order heads with the same rest.
             // The lookup gives them in that order unless a name's bonus
@@ -444,9 +449,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         for (std::size_t w = 0; w <= maxWords; ++w) {
             std::uint64_t wordFirst = 0;
             if (w > 0) {
-                for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n;
-                     ++length) {
-                    if (m.keyWords[i][length] == 0) continue;
+                for (std::size_t l = 0; l < m.lengthCount[i]; ++l) {
+                    std::size_t length = m.lengths[i][l];
                     wordFirst = SaturatingAdd(
                         wordFirst, SaturatingMultiply(m.keyWords[i][length],
                                                       m.count[listIndex(i + length, w - 1, kAny)]));
