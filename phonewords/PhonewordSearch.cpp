@@ -526,7 +526,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // or when letters across its first piece's end spell an offensive word;
     // each list holds a margin of places beyond `top` for what is left out
     // after it.
-    m.best.resize(lists * cap);
+    // The pools only grow: every place is written before it is read, so
+    // what a number before this one left there is never set back.
+    auto grow = [](auto& pool, std::size_t size) {
+        if (pool.size() < size) pool.resize(size);
+    };
+    grow(m.best, lists * cap);
     m.lists.assign(lists, ListState{});
     std::uint32_t pool = 0;
     for (std::size_t i = 0; i <= n; ++i) {
@@ -538,8 +543,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             pool += 1 + static_cast<std::uint32_t>(n - i);
         }
     }
-    m.sources.resize(pool);
-    m.heap.resize(pool);
+    grow(m.sources, pool);
+    grow(m.heap, pool);
     auto listAt = [&](std::size_t index) { return m.best.data() + index * cap; };
     for (std::size_t w = 0; w <= maxWords; ++w) {
         m.lists[listIndex(n, w, kAny)].ready = m.lists[listIndex(n, w, kWordFirst)].ready = true;
