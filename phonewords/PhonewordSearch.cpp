@@ -664,9 +664,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                     continue;
                 }
                 std::int32_t score = s.rest[s.index].score + s.piece.points;
-                // Usually the bound was the score: the head is then taken at
-                // once unless another ties with it.
-                bool first = score == top.score && (state.heap == 1 || heap[0].score < score);
+                // A head that still beats every other bound is taken at once;
+                // one that ties goes back to be ordered by its letters.
+                bool first = state.heap == 1 || heap[0].score < score;
                 top = {score, top.source, true};
                 if (!first) {
                     std::push_heap(heap, heap + state.heap, worse);
