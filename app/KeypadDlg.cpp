@@ -113,6 +113,7 @@ void CKeypadDlg::RunCommand(CEntryPromptDlg& prompt, Result (*command)(const CSt
         // Held for the command's work (and a failure's message), never while
         // the prompt is open.
         platform::FolderLock lock;
+        if (lock.failed()) FailCommand(Status::Failure(StatusCode::kRead, lock.failure()), nullptr);
         m_strOutput = "";
         Result result = command(prompt.m_strEntry);
         if (!result.status.ok()) FailCommand(result.status, cleanUp);

@@ -298,6 +298,12 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
         std::fputs("lurovan-cli: waiting for another command in this folder to finish\n", err);
         std::fflush(err);
     });
+    if (lock.failed()) {
+        platform::SetSpellingReporter(nullptr);
+        g_spellingsTo = nullptr;
+        std::fprintf(err, "lurovan-cli: %s\n", lock.failure().c_str());
+        return kFailed;
+    }
     int status = request.command->run(request, out, err);
     platform::SetSpellingReporter(nullptr);
     g_spellingsTo = nullptr;

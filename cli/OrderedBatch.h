@@ -25,8 +25,10 @@ class OrderedBatch {
   public:
     using Work = std::function<Result(const std::string&)>;
     // Returns false to stop the batch (a write error): no more results are
-    // handed on and Push returns false from then on.
-    using Emit = std::function<bool(Result&)>;
+    // handed on and Push returns false from then on. `more` tells whether
+    // another result is handed on right after this one; when it is false, the
+    // writer is about to wait, and output held in a buffer should go out.
+    using Emit = std::function<bool(Result&, bool more)>;
 
     OrderedBatch(std::size_t workers, std::size_t window, Work work, Emit emit)
         : work_(std::move(work)),
@@ -180,8 +182,8 @@ class OrderedBatch {
             room_.notify_one();
             bool going = true;
             try {
-                for (Result& result : ready) {
-                    if (!(going = emit_(result))) break;
+                for (std::size_t k = 0; k < ready.size(); ++k) {
+                    if (!(going = emit_(ready[k], k + 1 < ready.size()))) break;
                 }
             } catch (...) {
                 lock.lock();

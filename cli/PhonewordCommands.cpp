@@ -1,5 +1,6 @@
 #include "cli/PhonewordCommands.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "cli/OrderedBatch.h"
 #include "dictionary/DataLocator.h"
 #include "phonewords/Phonewords.h"
+#include "phonewords/QuotedEntry.h"
 
 namespace {
 
@@ -76,17 +78,20 @@ void ForEachEntry(const Request& request, Visit&& visit) {
         }
         return;
     }
-    InputLines lines(STDIN_FILENO);
+    // A line longer than any entry comes cut, one byte too long: the entry
+    // is refused as too long without the rest of the line being held.
+    InputLines lines(STDIN_FILENO, phonewords::kMaxPhoneEntryBytes + 1);
     for (std::string_view entry; lines.Next(entry);) {
-        while (!entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
-        if (entry.find_first_not_of(" \t") == std::string_view::npos) continue;
+        while (!lines.Cut() && !entry.empty() && entry.back() == '\r') entry.remove_suffix(1);
+        if (!lines.Cut() && entry.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (!visit(std::string(entry), lines.Ready())) return;
     }
 }
 
 // What one entry writes, in this order: to standard error, to standard
-// output, to standard error. Text from a message or an entry stops at its
-// first NUL, as printf's %s had it; JSON has none (it escapes them).
+// output, to standard error. A message quotes an entry with
+// phonewords::QuotedEntry, so that it holds no control byte; JSON escapes
+// them.
 struct EntryOutput {
     std::string errBefore;
     std::string out;
@@ -96,9 +101,6 @@ struct EntryOutput {
     bool separated = false;
     bool notNumber = false;  // the entry cannot be a phone number: exit status 2
 };
-
-// `text` up to its first NUL.
-std::string_view CText(const std::string& text) { return text.c_str(); }
 
 void AppendMessage(std::string& to, std::initializer_list<std::string_view> parts) {
     to += "lurovan-cli: ";
@@ -120,12 +122,12 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
     phonewords::SpellResult result = search.Spell(entry, !request.count);
     EntryOutput output;
     if (!result.error.empty()) {
-        AppendMessage(output.errBefore, {CText(result.error)});
+        AppendMessage(output.errBefore, {result.error});
         output.notNumber = true;
         if (request.json) output.out = phonewords::SpellResultJson(result) + '\n';
         return output;
     }
-    if (!result.note.empty()) AppendMessage(output.errBefore, {CText(result.note)});
+    if (!result.note.empty()) AppendMessage(output.errBefore, {result.note});
     if (request.json) {
         output.out = phonewords::SpellResultJson(result) + '\n';
     } else if (request.count) {
@@ -136,7 +138,8 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
         for (const phonewords::Spelling& spelling : result.spellings)
             AppendLine(output.out, spelling);
         if (result.spellings.empty())
-            AppendMessage(output.errAfter, {"no word fits '", CText(result.input), "'"});
+            AppendMessage(output.errAfter,
+                          {"no word fits ", phonewords::QuotedEntry(result.input)});
     }
     return output;
 }
@@ -145,19 +148,20 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
     phonewords::ReadResult result = phonewords::ReadPhoneword(entry, request.search.region);
     EntryOutput output;
     if (!result.error.empty()) {
-        AppendMessage(output.errBefore, {CText(result.error)});
+        AppendMessage(output.errBefore, {result.error});
         output.notNumber = true;
         if (request.json) output.out = phonewords::ReadResultJson(result) + '\n';
         return output;
     }
     if (!result.notDialled.empty()) {
-        AppendMessage(output.errBefore, {"'", CText(result.input), "' is longer than the number: ",
-                                         CText(result.notDialled), " not dialled"});
+        AppendMessage(output.errBefore,
+                      {phonewords::QuotedEntry(result.input),
+                       " is longer than the number: ", result.notDialled, " not dialled"});
     }
     if (request.json) {
         output.out = phonewords::ReadResultJson(result) + '\n';
     } else {
-        output.out += CText(result.text);
+        output.out += result.text;
         output.out += '\n';
     }
     return output;
@@ -168,17 +172,27 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
 constexpr std::size_t kMaxBatchThreads = 16;
 constexpr std::size_t kWindowPerThread = 64;
 
+// True iff `file` is a regular file: output that no one reads as it comes.
+bool IsRegularFile(std::FILE* file) {
+    struct stat status;
+    return ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // Works out each entry's output with `render` and writes it, entry by entry
 // in input order. A batch from standard input is worked out on as many
 // threads as there are cores, each entry's output written as soon as all
 // before it are out; entries on the command line one after the other here.
-// Stops at the first entry whose output standard output fails to take.
+// Output to anything but a regular file (a pipe, a terminal) is flushed
+// whenever no further output is at hand, so that a program that writes one
+// line and waits for its answer gets it. Stops at the first entry whose
+// output standard output fails to take.
 int WriteEntries(const Request& request,
                  const std::function<EntryOutput(const std::string&)>& render, std::FILE* out,
                  std::FILE* err) {
     int status = kDone;
     bool first = true;
-    auto emit = [&](const EntryOutput& output) {
+    const bool flushWhenIdle = request.batch && !IsRegularFile(out);
+    auto emit = [&](const EntryOutput& output, bool more) {
         if (!output.errBefore.empty())
             std::fwrite(output.errBefore.data(), 1, output.errBefore.size(), err);
         std::size_t skip = output.separated && first && !output.out.empty() ? 1 : 0;
@@ -186,6 +200,7 @@ int WriteEntries(const Request& request,
             std::fwrite(output.out.data() + skip, 1, output.out.size() - skip, out);
         if (!output.errAfter.empty())
             std::fwrite(output.errAfter.data(), 1, output.errAfter.size(), err);
+        if (!more && flushWhenIdle) std::fflush(out);
         if (output.notNumber) {
             status = kUsage;
             return true;
@@ -198,13 +213,15 @@ int WriteEntries(const Request& request,
     if (threads > 1) {
         try {
             batch.emplace(threads, threads * kWindowPerThread, render,
-                          [&](EntryOutput& output) { return emit(output); });
+                          [&](EntryOutput& output, bool more) { return emit(output, more); });
         } catch (const std::system_error&) {
             // No threads to be had: the plain loop.
         }
     }
     if (!batch) {
-        ForEachEntry(request, [&](const std::string& entry, bool) { return emit(render(entry)); });
+        ForEachEntry(request, [&](const std::string& entry, bool more) {
+            return emit(render(entry), more);
+        });
         return status;
     }
     // `status` and `first` belong to the writer thread until Finish.
@@ -224,7 +241,7 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     phonewords::WordDataFiles files;
     Status loaded =
         phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
-    if (loaded.ok()) loaded = phonewords::WordData::Load(files, words);
+    if (loaded.ok()) loaded = phonewords::LoadWordIndex(files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
         // The classic failures read as a decode's; a missing data file is the program's.

@@ -71,7 +71,7 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     Status loaded =
         phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
     auto data = std::make_unique<Data>();
-    if (loaded.ok()) loaded = phonewords::WordData::Load(files, data->words);
+    if (loaded.ok()) loaded = phonewords::LoadWordIndex(files, data->words);
     if (!loaded.ok()) {
         *error = Text(loaded.message());
         return nullptr;
@@ -112,12 +112,13 @@ ReadOutcome PhonewordEngine::Read(const QString& phoneword, const SpellChoices& 
     if (!result.error.empty()) return outcome;
     outcome.dial = Text(result.text);
     outcome.notDialled = Text(result.notDialled);
-    // The input as written, the letters from where dialling stops struck out.
+    // The input as written, its letters and digits from where dialling stops
+    // struck out.
     QString marked;
     for (std::size_t i = 0; i < result.input.size(); ++i) {
         QString c = QString(QChar(result.input[i])).toHtmlEscaped();
         bool dropped =
-            i >= result.notDialledAt && std::isalpha(static_cast<unsigned char>(result.input[i]));
+            i >= result.notDialledAt && std::isalnum(static_cast<unsigned char>(result.input[i]));
         marked += dropped ? QString("<s style=\"color:#c00000\">%1</s>").arg(c) : c;
     }
     outcome.marked = marked;

@@ -96,7 +96,10 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     spell_->numberField()->setFocus();
 }
 
-PhonewordsWindow::~PhonewordsWindow() = default;
+PhonewordsWindow::~PhonewordsWindow() {
+    // An append waiting for the lock is let finish: the word was asked for.
+    if (appender_.joinable()) appender_.join();
+}
 
 void PhonewordsWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -144,23 +147,53 @@ void PhonewordsWindow::askForWord() {
     activateWindow();
 }
 
-bool PhonewordsWindow::addWord(const QString& word) {
-    AddWordResult result;
-    {
-        // As for the classic window's commands: held for the append alone.
-        platform::FolderLock lock;
-        result = AddWordEntry(CString(word.toStdString()));
+void PhonewordsWindow::addWord(const QString& word) {
+    if (appending_) {
+        statusBar()->showMessage(tr("Another word is still being added"));
+        emit wordAdded(false);
+        return;
     }
-    if (!result.status.ok()) {
-        QString message = QString::fromStdString(result.status.message());
-        statusBar()->showMessage(message);
+    if (appender_.joinable()) appender_.join();
+    appending_ = true;
+    std::string entry = word.toStdString();
+    appender_ = std::thread([this, word, entry] {
+        AddWordResult result;
+        {
+            // As for the classic window's commands: held for the append alone.
+            platform::FolderLock lock([this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        statusBar()->showMessage(
+                            tr("Waiting for another command in this folder to finish…"));
+                    },
+                    Qt::QueuedConnection);
+            });
+            if (lock.failed()) {
+                result.status = Status::Failure(StatusCode::kRead, lock.failure());
+            } else {
+                result = AddWordEntry(CString(entry));
+            }
+        }
+        bool added = result.status.ok();
+        QString message = QString::fromStdString(added ? std::string(result.text.view())
+                                                       : result.status.message());
+        QMetaObject::invokeMethod(
+            this, [this, word, added, message] { appendFinished(word, added, message); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PhonewordsWindow::appendFinished(const QString& word, bool added, const QString& message) {
+    appending_ = false;
+    statusBar()->showMessage(message);
+    if (!added) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The word '%1' was not added: %2").arg(word, message));
-        return false;
+    } else {
+        reload();
     }
-    statusBar()->showMessage(QString::fromStdString(std::string(result.text.view())));
-    reload();
-    return true;
+    emit wordAdded(added);
 }
 
 void PhonewordsWindow::star(const QString& number, const QString& phoneword, const QString& from) {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <thread>
 
 #include "phonewords-app/PhonewordEngine.h"
 
@@ -37,9 +38,15 @@ class PhonewordsWindow : public QMainWindow {
     QTabWidget* tabs() const { return tabs_; }
 
     // Appends `word` to the dictionary of its length as the add command
-    // does, then searches again with it. False, with the reason shown in the
-    // window, when it cannot be added.
-    bool addWord(const QString& word);
+    // does, on a thread of its own: while another command holds the
+    // folder's lock it waits there, the window goes on and its status line
+    // says that it waits. Then searches again with the word, or shows why it
+    // cannot be added; wordAdded tells which. One word at a time: a word
+    // asked for while another is being added is refused (wordAdded(false)).
+    void addWord(const QString& word);
+
+  signals:
+    void wordAdded(bool added);
 
   public slots:
     void askForWord();
@@ -53,6 +60,7 @@ class PhonewordsWindow : public QMainWindow {
     void buildMenus();
     void optionsChanged();
     void showAbout();
+    void appendFinished(const QString& word, bool added, const QString& message);
     void star(const QString& number, const QString& phoneword, const QString& from);
 
     QSettings& settings_;
@@ -63,6 +71,9 @@ class PhonewordsWindow : public QMainWindow {
     std::unique_ptr<Shortlist> shortlist_;
     ShortlistTab* shortlistTab_;
     OptionsPanel* options_;
+    // The append under way, if any; joined before the window goes.
+    std::thread appender_;
+    bool appending_ = false;
 };
 
 }  // namespace phonewords_app

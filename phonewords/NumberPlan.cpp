@@ -3,7 +3,9 @@
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "phonewords/LocaleRegion.h"
 #include "phonewords/NumberPlanCache.h"
 
 namespace phonewords {
@@ -88,22 +91,7 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
 
 }  // namespace
 
-std::string DefaultRegion() {
-    for (const char* name : {"LC_ALL", "LC_TELEPHONE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string_view locale = value;
-        std::size_t underscore = locale.find('_');
-        if (underscore == std::string_view::npos || locale.size() < underscore + 3) break;
-        std::string region(locale.substr(underscore + 1, 2));
-        for (char& c : region) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (KnownRegion(region)) return region;
-        break;
-    }
-    return "US";
-}
+std::string DefaultRegion() { return RegionOfLocale(KnownRegion); }
 
 bool KnownRegion(const std::string& region) {
     if (region.size() != 2) return false;
@@ -128,8 +116,8 @@ NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
 
 std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
     PhoneInput shorter = input;
-    std::size_t count = input.digits.size();
-    while (count > 1 && input.letter[count - 1]) {
+    std::size_t count = std::min(input.digits.size(), kMaxNumberDigits);
+    while (count > 1) {
         PhoneNumber number;
         shorter.digits = input.digits.substr(0, count);
         if (!Parse(shorter, region, number) ||
@@ -138,11 +126,15 @@ std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
         }
         --count;
     }
-    // Only a number that the library takes once shortened loses letters.
+    // Only a number that the library takes once shortened loses digits, and
+    // only when a letter is among them: a number written in digits is as
+    // long as it is written.
     if (count < input.digits.size()) {
         PhoneNumber number;
         shorter.digits = input.digits.substr(0, count);
-        if (!Parse(shorter, region, number) || !Util().IsPossibleNumber(number))
+        if (std::find(input.letter.begin() + static_cast<std::ptrdiff_t>(count), input.letter.end(),
+                      true) == input.letter.end() ||
+            !Parse(shorter, region, number) || !Util().IsPossibleNumber(number))
             return input.digits.size();
     }
     return count;

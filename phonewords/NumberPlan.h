@@ -37,8 +37,9 @@ struct NumberPlace {
 NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region);
 
 // How many of the input's digits a number can have: all of them, or fewer
-// when the number would be too long for its country and its last digits
-// come from letters (1-800-MATTRESS dials 1-800-MATTRES).
+// when the number would be too long for its country and a letter is among
+// the digits past its length (1-800-MATTRESS dials 1-800-MATTRES,
+// 1-800-FLOWERS-4-YOU dials 1-800-FLOWERS).
 std::size_t DialledDigits(const PhoneInput& input, const std::string& region);
 
 // Loads the library's data now rather than on first use, so that a caller

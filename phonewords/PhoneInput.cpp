@@ -1,10 +1,14 @@
 #include "phonewords/PhoneInput.h"
 
 #include "keypad/LetterMap.h"
+#include "phonewords/QuotedEntry.h"
 
 namespace phonewords {
 
 namespace {
+
+// The most of a too long entry that its message quotes.
+constexpr std::size_t kQuotedCharacters = 40;
 
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
@@ -18,8 +22,14 @@ char LetterDigit(char c) {
     return digit.empty() ? 0 : digit[0];
 }
 
-Status ParsePhoneInput(std::string_view text, PhoneInput& out) {
+Status ParsePhoneInput(std::string_view text, PhoneInput& out, std::size_t maxDigits) {
     out = PhoneInput();
+    if (text.size() > kMaxPhoneEntryBytes) {
+        out.text = std::string(text.substr(0, kMaxPhoneEntryBytes));
+        return Status::BadInput(QuotedEntry(text, kQuotedCharacters) +
+                                " is too long to be a phone number (more than " +
+                                std::to_string(kMaxPhoneEntryBytes) + " characters)");
+    }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
@@ -48,8 +58,9 @@ Status ParsePhoneInput(std::string_view text, PhoneInput& out) {
             separated = true;
             continue;
         } else {
-            return Status::BadInput("'" + out.text + "' is not a phone number: '" +
-                                    std::string(1, c) + "' has no place in one");
+            return Status::BadInput(QuotedEntry(out.text) + " is not a phone number: " +
+                                    QuotedEntry(text.substr(i, CharacterLength(text.substr(i)))) +
+                                    " has no place in one");
         }
         out.groupBreak.push_back(separated && !out.digits.empty());
         separated = false;
@@ -58,13 +69,15 @@ Status ParsePhoneInput(std::string_view text, PhoneInput& out) {
         out.letter.push_back(!(c >= '0' && c <= '9'));
     }
     if (out.digits.empty())
-        return Status::BadInput("'" + out.text + "' is not a phone number: it has no digits");
-    if (out.digits.size() > kMaxNumberDigits) {
-        return Status::BadInput("'" + out.text + "' is not a phone number: it has " +
-                                std::to_string(out.digits.size()) + " digits, and at most " +
-                                std::to_string(kMaxNumberDigits) + " fit");
-    }
+        return Status::BadInput(QuotedEntry(out.text) + " is not a phone number: it has no digits");
+    if (out.digits.size() > maxDigits) return Status::BadInput(TooManyDigits(out));
     return Status::Ok();
+}
+
+std::string TooManyDigits(const PhoneInput& input) {
+    return QuotedEntry(input.text) + " is not a phone number: it has " +
+           std::to_string(input.digits.size()) + " digits, and at most " +
+           std::to_string(kMaxNumberDigits) + " fit";
 }
 
 }  // namespace phonewords

@@ -12,6 +12,11 @@ namespace phonewords {
 // At most this many digits: the longest international number (E.164).
 inline constexpr std::size_t kMaxNumberDigits = 15;
 
+// At most this many bytes: room for any number as people write it, with
+// its separators and a phoneword's words past its length. A longer entry
+// is refused before it is read.
+inline constexpr std::size_t kMaxPhoneEntryBytes = 256;
+
 // A phone number as a person writes it: digits, letters (which stand for
 // their keypad digits), the separators space, hyphen, dot, slash and
 // parentheses, and a leading "+" or "00" for an international number.
@@ -27,9 +32,13 @@ struct PhoneInput {
 };
 
 // Reads `text`; fails with kBadInput and the message for the user when it
-// cannot be a phone number (no digits, more than kMaxNumberDigits, or a
-// character that has no place in one).
-Status ParsePhoneInput(std::string_view text, PhoneInput& out);
+// cannot be a phone number (longer than kMaxPhoneEntryBytes, no digits, more
+// than `maxDigits`, or a character that has no place in one).
+Status ParsePhoneInput(std::string_view text, PhoneInput& out,
+                       std::size_t maxDigits = kMaxNumberDigits);
+
+// The message for an input with more than kMaxNumberDigits digits.
+std::string TooManyDigits(const PhoneInput& input);
 
 // The keypad digit of a letter of either case, or 0.
 char LetterDigit(char c);

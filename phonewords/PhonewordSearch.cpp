@@ -11,6 +11,7 @@
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/NumberPlan.h"
 #include "phonewords/PhoneInput.h"
+#include "phonewords/QuotedEntry.h"
 #include "phonewords/Score.h"
 
 namespace phonewords {
@@ -258,8 +259,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             for (std::size_t d = kept + 1; d < groupBreak.size(); ++d) ownGroups |= groupBreak[d];
             if (!ownGroups) groupBreak = place.groupBreak;
         } else {
-            result.note = "'" + input.text +
-                          "' is not a number the phone-number library can place; every digit "
+            result.note = QuotedEntry(input.text) +
+                          " is not a number the phone-number library can place; every digit "
                           "is spelled";
         }
     } else if (options_.keep == KeepMode::kDigits) {

@@ -1,6 +1,6 @@
 #include "phonewords/ReadPhoneword.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "phonewords/NumberPlan.h"
 #include "phonewords/PhoneInput.h"
@@ -10,13 +10,23 @@ namespace phonewords {
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
     PhoneInput input;
-    Status parsed = ParsePhoneInput(phoneword, input);
+    // A phoneword may run past the longest number; what does is not dialled.
+    Status parsed = ParsePhoneInput(phoneword, input, std::string::npos);
     result.input = input.text;
     if (!parsed.ok()) {
         result.error = parsed.message();
         return result;
     }
     std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
+    if (dialled > kMaxNumberDigits) {
+        // No number is longer: past it only letters may be left out.
+        if (std::find(input.letter.begin() + kMaxNumberDigits, input.letter.end(), true) ==
+            input.letter.end()) {
+            result.error = TooManyDigits(input);
+            return result;
+        }
+        dialled = kMaxNumberDigits;
+    }
     result.digits = input.digits.substr(0, dialled);
 
     // The input's characters up to the last dialled digit, each letter as

@@ -18,6 +18,8 @@ class FileFaults {
     // How many of `count` bytes a write to `fd` may take: `count` when no
     // fault applies, 0 to fail it as on a full disk.
     virtual std::size_t WriteAllowance(int fd, std::size_t count) = 0;
+    // The errno a blocking flock(2) fails with, or 0 to let it run.
+    virtual int LockWaitError() { return 0; }
 };
 
 // Null unless a test set it.

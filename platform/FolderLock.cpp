@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
+
+#include "platform/FileDescriptor.h"
 
 namespace platform {
 
@@ -21,10 +24,17 @@ FolderLock::FolderLock(const std::function<void()>& waiting) {
         if (errno != EWOULDBLOCK && errno != EINTR) break;
         if (std::chrono::steady_clock::now() >= patience) {
             if (waiting) waiting();
-            while (::flock(fd_, LOCK_EX) != 0) {
-                if (errno != EINTR) break;
+            for (;;) {
+                int error = fileFaults ? fileFaults->LockWaitError() : 0;
+                if (error == 0 && ::flock(fd_, LOCK_EX) == 0) return;
+                if (error == 0) error = errno;
+                if (error == EINTR) continue;
+                failure_ = std::string("Cannot wait for the other command in this folder: ") +
+                           std::strerror(error);
+                ::close(fd_);
+                fd_ = -1;
+                return;
             }
-            return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev
-  qt6-base-dev fonts-dejavu-core
+  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev libxxhash-dev
+  qt6-base-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
   openbox icewm dbus at-spi2-core python3-pyatspi weston qt6-wayland
   desktop-file-utils appstream lintian dpkg-dev man-db

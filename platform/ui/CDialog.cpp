@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "platform/ui/BlockedKeys.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ResourceModule.h"
@@ -55,6 +56,7 @@ INT_PTR CDialog::DoModal() {
         window->show();
         window->activateWindow();
         typeAhead.Replay(window);
+        platform::ui::BlockedKeys blockedKeys(window);
         window->exec();
     }
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ShippedDictionaries.h"
@@ -140,6 +141,31 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
 }
 
+// A phoneword longer than its number dials the number's length; what is
+// past it, letters or digits among letters, is named on standard error.
+TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
+    struct Case {
+        const char* phoneword;
+        const char* out;
+        const char* notDialled;
+    };
+    const Case cases[] = {
+        {"1-800-FLOWERS-4-YOU", "1-800-3569377\n", "4YOU"},
+        {"1-800-FLOWERS4U", "1-800-3569377\n", "4U"},
+        {"1-800-ABCDEFGHIJKLMNOPQ", "1-800-2223334\n", "HIJKLMNOPQ"},
+        {"ABCDEFGHIJKLMNOPQ", "2223334445\n", "KLMNOPQ"},
+        // No country places it: nothing is longer than 15 digits.
+        {"+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = Program({"read", "--region", "US", c.phoneword});
+        EXPECT_EQ(run.status, 0) << c.phoneword << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.phoneword;
+        EXPECT_EQ(run.err, std::string("lurovan-cli: '") + c.phoneword +
+                               "' is longer than the number: " + c.notDialled + " not dialled\n");
+    }
+}
+
 // Thousands of entries, a mix of every kind of outcome: numbers with
 // spellings, numbers the library cannot place (a note), numbers no word
 // fits, entries that are no phone number, phonewords too long to dial.
@@ -216,54 +242,102 @@ TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
         EXPECT_NE(spelled.err.find(kind), std::string::npos) << kind;
 }
 
-// A line that comes alone through a pipe is answered at once, before the
-// next comes or the input ends. Standard output is a terminal here, so
-// that each answer is written out as soon as the program writes it.
-TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
-    int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(::grantpt(terminal), 0);
-    ASSERT_EQ(::unlockpt(terminal), 0);
-    std::string side = ::ptsname(terminal);
-    int feed[2];
-    ASSERT_EQ(::pipe(feed), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int out = ::open(side.c_str(), O_RDWR | O_NOCTTY);
-        if (out < 0 || ::dup2(feed[0], 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+// lurovan-cli with its standard input fed line by line through a pipe, and
+// both output streams going to a terminal or to a pipe of their own.
+class Conversation {
+  public:
+    Conversation(const std::vector<std::string>& args, bool terminal) {
+        std::string side;
+        if (terminal) {
+            reply_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (reply_ < 0 || ::grantpt(reply_) != 0 || ::unlockpt(reply_) != 0) return;
+            side = ::ptsname(reply_);
+        }
+        int feed[2], back[2] = {-1, -1};
+        if (::pipe(feed) != 0 || (!terminal && ::pipe(back) != 0)) return;
+        if (!terminal) reply_ = back[0];
+        child_ = ::fork();
+        if (child_ == 0) {
+            int out = terminal ? ::open(side.c_str(), O_RDWR | O_NOCTTY) : back[1];
+            if (out < 0 || ::dup2(feed[0], 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+                ::_exit(127);
+            ::close(feed[1]);
+            ::close(reply_);
+            std::vector<char*> argv = {const_cast<char*>(LUROVAN_CLI_PATH)};
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            ::execv(LUROVAN_CLI_PATH, argv.data());
             ::_exit(127);
-        ::close(feed[1]);
-        ::close(terminal);
-        ::execl(LUROVAN_CLI_PATH, LUROVAN_CLI_PATH, "spell", "--top", "1", "-",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
+        }
+        ::close(feed[0]);
+        if (!terminal) ::close(back[1]);
+        feed_ = feed[1];
     }
-    ::close(feed[0]);
-    std::string seen;
-    // Writes a line and reads the terminal until `expected` shows, for at
-    // most a generous while.
-    auto answered = [&](const std::string& line, const std::string& expected) {
-        if (::write(feed[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+
+    ~Conversation() {
+        if (child_ > 0) Finish();
+    }
+
+    bool Started() const { return child_ > 0 && feed_ >= 0 && reply_ >= 0; }
+
+    // Writes a line and reads the replies until `expected` shows, for at
+    // most a generous while, the input left open.
+    bool Answered(const std::string& line, const std::string& expected) {
+        if (::write(feed_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
             return false;
-        for (int waited = 0; seen.find(expected) == std::string::npos && waited < 200; ++waited) {
-            pollfd ready = {terminal, POLLIN, 0};
+        for (int waited = 0; seen_.find(expected) == std::string::npos && waited < 200; ++waited) {
+            pollfd ready = {reply_, POLLIN, 0};
             if (::poll(&ready, 1, 100) <= 0) continue;
             char buffer[4096];
-            ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            ssize_t got = ::read(reply_, buffer, sizeof buffer);
             if (got <= 0) break;
-            seen.append(buffer, static_cast<std::size_t>(got));
+            seen_.append(buffer, static_cast<std::size_t>(got));
         }
-        return seen.find(expected) != std::string::npos;
-    };
-    EXPECT_TRUE(answered("1-800-356-9377\n", "1-800-FLOWERS\ta common word")) << seen;
-    EXPECT_TRUE(answered("12#4\n", "'12#4' is not a phone number")) << seen;
-    EXPECT_TRUE(answered("1-800-468-5865\n", "1-800-GOT-JUNK\tcommon words")) << seen;
-    ::close(feed[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(terminal);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        return seen_.find(expected) != std::string::npos;
+    }
+
+    // Ends the input; the exit status.
+    int Finish() {
+        ::close(feed_);
+        ::close(reply_);
+        int status = 0;
+        pid_t child = std::exchange(child_, -1);
+        if (::waitpid(child, &status, 0) != child) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    const std::string& Seen() const { return seen_; }
+
+  private:
+    pid_t child_ = -1;
+    int feed_ = -1, reply_ = -1;
+    std::string seen_;
+};
+
+// A line that comes alone through a pipe is answered at once, before the
+// next comes or the input ends, whether the answers go to a terminal or to
+// a program reading a pipe.
+TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
+    for (bool terminal : {true, false}) {
+        std::string label = terminal ? "to a terminal" : "to a pipe";
+        Conversation spell({"spell", "--top", "1", "-"}, terminal);
+        ASSERT_TRUE(spell.Started()) << label;
+        EXPECT_TRUE(spell.Answered("1-800-356-9377\n", "1-800-FLOWERS\ta common word"))
+            << label << ": " << spell.Seen();
+        EXPECT_TRUE(spell.Answered("12#4\n", "'12#4' is not a phone number"))
+            << label << ": " << spell.Seen();
+        EXPECT_TRUE(spell.Answered("1-800-468-5865\n", "1-800-GOT-JUNK\tcommon words"))
+            << label << ": " << spell.Seen();
+        EXPECT_EQ(spell.Finish(), 2) << label;
+
+        Conversation read({"read", "-"}, terminal);
+        ASSERT_TRUE(read.Started()) << label;
+        EXPECT_TRUE(read.Answered("1-800-GOT-JUNK\n", "1-800-468-5865"))
+            << label << ": " << read.Seen();
+        EXPECT_TRUE(read.Answered("1-800-FLOWERS\n", "1-800-3569377"))
+            << label << ": " << read.Seen();
+        EXPECT_EQ(read.Finish(), 0) << label;
+    }
 }
 
 TEST_F(PhonewordCommandsTest, JsonLinesParse) {

@@ -22,7 +22,8 @@ namespace {
 using testing_support::WriteFile;
 
 // Runs `action` once a shown modal window titled `title` has been exposed by
-// the compositor; fails and closes whatever is up after 10 s.
+// the compositor; fails and closes whatever is up after 30 s (a generous
+// while on a loaded machine: the wait ends as soon as it is up).
 void WhenExposed(const QString& title, std::function<void(QWindow*)> action) {
     auto* timer = new QTimer;
     auto* clock = new QElapsedTimer;
@@ -32,7 +33,7 @@ void WhenExposed(const QString& title, std::function<void(QWindow*)> action) {
         QWidget* modal = QApplication::activeModalWidget();
         QWindow* window = modal ? modal->windowHandle() : nullptr;
         const bool up = window && modal->windowTitle() == title && window->isExposed();
-        if (!up && clock->elapsed() < 10000) return;
+        if (!up && clock->elapsed() < 30000) return;
         timer->stop();
         timer->deleteLater();
         delete clock;

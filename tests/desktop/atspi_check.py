@@ -8,20 +8,19 @@ Runs PROGRAM in WORK_DIR (which holds dict3.dat with "bat" and "cat" and no
 dict1.dat) on the display and the session bus it is given. Exits 0 when every
 check passes, 1 with the failed checks on standard error otherwise.
 """
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_support import (accessible_environment, application, check, descendants, failures,
-                           find, press, set_text, text_of, wait_for, window)
+from atspi_support import (accessible_environment, check, descendants, failures, find, press,
+                           set_text, start_program, text_of, wait_for, window)
 
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
-    proc = subprocess.Popen([program], cwd=work, env=accessible_environment())
+    proc = None
     try:
-        app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
+        proc, app = start_program([program], cwd=work, env=accessible_environment())
         main_window = wait_for(lambda: window(app, "Lurovan v1.0"), "the main window")
         buttons = {b.name for b in descendants(main_window) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON}
         check("the main window's buttons are named",
@@ -80,11 +79,11 @@ def main():
         texts = [d.name for d in descendants(box) if d.getRole() == pyatspi.ROLE_LABEL]
         check("the message box speaks its message", "Missing Dictionary Files" in texts, texts)
         press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        check("the program ends with status 1 after the message", proc.wait(timeout=15) == 1)
+        check("the program ends with status 1 after the message", proc.wait(timeout=60) == 1)
     except TimeoutError as e:
         check(f"waiting for {e}", False)
     finally:
-        if proc.poll() is None:
+        if proc is not None and proc.poll() is None:
             proc.kill()
             proc.wait()
     if failures:

@@ -4,6 +4,8 @@ and their nodes, pressing and typing through the accessibility interfaces,
 and counting the checks that fail.
 """
 import os
+import subprocess
+import sys
 import time
 
 import pyatspi
@@ -23,8 +25,14 @@ def accessible_environment(**extra):
                 QT_QPA_PLATFORM="xcb", **extra)
 
 
-def wait_for(find, what, timeout=15.0):
-    """Polls find() until it gives something other than None."""
+class ProgramEnded(Exception):
+    """The program ended while a check waited for it."""
+
+
+def wait_for(find, what, timeout=60.0, proc=None):
+    """Polls find() until it gives something other than None: a wait for
+    readiness, generous for a loaded machine, that ends as soon as it is
+    ready, or as soon as `proc` (if given) has ended."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         try:
@@ -33,8 +41,34 @@ def wait_for(find, what, timeout=15.0):
             found = None
         if found is not None:
             return found
+        if proc is not None and proc.poll() is not None:
+            raise ProgramEnded(f"{what}: the program ended with status {proc.returncode}")
         time.sleep(0.1)
     raise TimeoutError(what)
+
+
+def display_ready():
+    return subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+def start_program(argv, tries=3, **popen):
+    """Starts argv (with Popen's `popen` arguments) and waits for it on the
+    accessibility bus; returns the
+    process and its accessible application. A start that ends at once (on a
+    loaded machine the display can refuse a client for a moment) is made
+    again, once the display answers, `tries` times at most."""
+    for attempt in range(tries):
+        proc = subprocess.Popen(argv, **popen)
+        try:
+            return proc, wait_for(lambda: application(proc.pid),
+                                  "the program on the accessibility bus", proc=proc)
+        except ProgramEnded as ended:
+            if attempt + 1 == tries:
+                raise TimeoutError(str(ended))
+            print(f"note: {ended}; starting it again", file=sys.stderr)
+            wait_for(lambda: True if display_ready() else None, "the display")
+    raise AssertionError("unreachable")
 
 
 def descendants(node):

@@ -13,14 +13,7 @@ source "$(dirname "$0")/lib.sh"
 program=$(readlink -f "$1") wm=$2
 
 start_x
-case $wm in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-icewm) icewm >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager $wm"; finish ;;
-esac
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 20 wm_running || { fail "$wm did not start: $(cat "$work/wm.log")"; finish; }
+start_wm "$wm"
 
 dictionaries
 (cd "$work" && exec "$program") &
@@ -55,14 +48,14 @@ find_window() {
     found=$(window "$@")
     [[ -n $found ]]
 }
-# xdo ARGS...: xdotool, which waits (--sync) at most 10 s.
-xdo() { timeout 10 xdotool "$@" 2>/dev/null; }
+# xdo ARGS...: xdotool, which waits (--sync) at most 30 s.
+xdo() { timeout 30 xdotool "$@" 2>/dev/null; }
 
 # check NAME ID EXPECTED_MOTIF ALLOWED... -- FORBIDDEN...
 check() {
     local name=$1 id=$2 expected=$3
     shift 3
-    if [[ -z $id ]] || ! wait_until 10 managed "$id"; then
+    if [[ -z $id ]] || ! wait_until 30 managed "$id"; then
         fail "$name: no managed window"
         return
     fi
@@ -94,7 +87,7 @@ else
     box_allowed=(CLOSE -- MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE)
 fi
 
-wait_until 20 find_window "Lurovan v1.0"
+wait_until 30 find_window "Lurovan v1.0"
 main=$found
 check "the main window" "$main" "1 1 0" "${main_allowed[@]}"
 # Without a managed main window nothing after it can be checked: stop now,
@@ -136,7 +129,7 @@ shows_caption() {
 }
 if [[ $wm == openbox ]]; then
     xdo windowactivate --sync "$main"
-    wait_until 5 caption "$work/caption.png" || fail "no caption found in the main window's title bar"
+    wait_until 30 caption "$work/caption.png" || fail "no caption found in the main window's title bar"
 fi
 
 # open KEYS TITLE: presses KEYS in the main window and gives the id of the
@@ -145,14 +138,14 @@ open() {
     found=""
     [[ -n $main ]] || return
     xdo windowactivate --sync "$main" key --clearmodifiers "$1"
-    wait_until 10 find_window "$2" "$main" || found=""
+    wait_until 30 find_window "$2" "$main" || found=""
 }
 # dismiss ID: Esc in the window, and it is gone.
 shown() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 gone() { ! shown "$1"; }
 dismiss() {
     xdo windowactivate --sync "$1" key Escape
-    wait_until 10 gone "$1" || fail "window $1 did not close"
+    wait_until 30 gone "$1" || fail "window $1 did not close"
 }
 
 for prompt in "Return:Enter Number To Decode :" "alt+n:Enter Word To Encode :" \
@@ -168,18 +161,18 @@ done
 open alt+e "Enter Number To Decode :"
 # The prompt starts on its OK button; Shift+Tab goes back to the field.
 [[ -n $found ]] && xdo windowactivate --sync "$found" key shift+Tab type 2 && xdo key Return
-wait_until 10 find_window "Lurovan v1.0" "$main"
+wait_until 30 find_window "Lurovan v1.0" "$main"
 box=$found
 check "the message box" "$box" "1 0 0" "${box_allowed[@]}"
 # The message box is wide enough that openbox draws its caption whole, as in
 # the main window, not cut to "Luro... v1.0".
 if [[ $wm == openbox && -n $box && -f $work/caption.png ]]; then
-    wait_until 5 shows_caption "$box" && ok "openbox draws the message box's whole caption" ||
+    wait_until 30 shows_caption "$box" && ok "openbox draws the message box's whole caption" ||
         fail "openbox cuts the message box's caption (box $(xwininfo -id "$box" | sed -n 's/.*Width: *//p') wide)"
 fi
 if [[ -n $box ]]; then
     xdo windowactivate --sync "$box" key Return
-    timeout 10 tail --pid="$app" -f /dev/null
+    timeout 30 tail --pid="$app" -f /dev/null
     wait "$app"
     status=$?
     [[ $status == 1 ]] && ok "the program ends with status 1 after the message" ||

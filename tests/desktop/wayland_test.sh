@@ -9,11 +9,20 @@ test_program=$1
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
-weston --backend=headless-backend.so --socket=lurovan-test --idle-time=0 --no-config \
-    >"$work/weston.log" 2>&1 &
-pids+=($!)
-socket_up() { [[ -S $XDG_RUNTIME_DIR/lurovan-test ]]; }
-wait_until 20 socket_up || { fail "weston did not start: $(cat "$work/weston.log")"; finish; }
+# A compositor that does not come up (on a loaded machine) is started again,
+# three times at most.
+socket_up() { kill -0 "$weston" 2>/dev/null && [[ -S $XDG_RUNTIME_DIR/lurovan-test ]]; }
+for try in 1 2 3 none; do
+    [[ $try == none ]] && { fail "weston did not start: $(cat "$work/weston.log")"; finish; }
+    weston --backend=headless-backend.so --socket=lurovan-test --idle-time=0 --no-config \
+        >"$work/weston.log" 2>&1 &
+    weston=$!
+    pids+=("$weston")
+    wait_until 30 socket_up && break
+    kill "$weston" 2>/dev/null
+    wait "$weston" 2>/dev/null
+    rm -f "$XDG_RUNTIME_DIR"/lurovan-test*
+done
 WAYLAND_DISPLAY=lurovan-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
     timeout 60 "$test_program" ||
     fail "the window test under weston; weston said: $(tail -n 5 "$work/weston.log")"

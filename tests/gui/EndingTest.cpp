@@ -4,7 +4,10 @@
 // returns. The child reports what it saw on stderr, and the files left
 // behind from an exit handler.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,8 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,6 +152,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
     const std::string addWord = "Enter Word To Add :";
     const std::string encode = "Enter Word To Encode :";
     const std::vector<std::string> work = {"temp.$$$", "combos.dat", "matches.dat"};
+    int held = -1;  // the folder lock of the case that holds one
     const Case cases[] = {
         {"decode, no dictionary of the length: combos.dat goes once the box is dismissed",
          IDC_DECODE, decode.c_str(), IDC_NUMBER, "2301", [] { WriteFile("dict3.dat", "bat"); },
@@ -205,6 +211,23 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
          {"Dict3.dat", "dict3.dat"},
          " Dict3.dat=absent dict3.dat=absent",
          " Dict3.dat=absent dict3.dat=absent"},
+        {"decode while another command holds the folder and the wait for it fails",
+         IDC_DECODE,
+         decode.c_str(),
+         IDC_NUMBER,
+         "228",
+         [&held] {
+             WriteFile("dict3.dat", "bat\ncat");
+             // The parent holds the lock; the child, which runs this too,
+             // finds it held.
+             held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             if (held >= 0) ::flock(held, LOCK_EX | LOCK_NB);
+             testing_support::fault::SetLockWaitError(ENOLCK);
+         },
+         std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK),
+         {"combos.dat", "matches.dat"},
+         " combos.dat=absent matches.dat=absent",
+         " combos.dat=absent matches.dat=absent"},
         {"add word, empty entry",
          IDC_ADD_WORD,
          addWord.c_str(),
@@ -232,6 +255,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
         testing_support::fault::ClearFaults();
         std::filesystem::current_path(dir());
     }
+    if (held >= 0) ::close(held);
 }
 
 TEST_F(EndingTest, ExitEndsWithStatusZeroWithTheWindowOpen) {

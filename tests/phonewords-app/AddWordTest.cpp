@@ -8,25 +8,30 @@
 #include <unistd.h>
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "phonewords-app/AddWordDialog.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/SpellTab.h"
 #include "tests/phonewords-app/WindowFixture.h"
+#include "tests/support/FaultInjection.h"
 
 namespace {
 
 using phonewords_app::AddWordDialog;
+using phonewords_app::PhonewordsWindow;
 using phonewords_app::SpellTab;
 using phonewords_test::WaitUntil;
 using phonewords_test::WhenModal;
@@ -69,39 +74,88 @@ TEST_F(AddWordTest, TheAddedWordIsInItsDictionaryAndInTheResults) {
     EXPECT_EQ(First(), "1-800-LUROVAN");
 }
 
-TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolder) {
-    // Another command holds the folder's lock, as the classic commands take it.
+// Another command holds the folder's lock, as the classic commands take it:
+// the append waits for it off the UI thread, the window goes on and says
+// that it waits, and the word is added once the lock is free.
+TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolderAndTheWindowGoesOn) {
     int folder = ::open(".", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    std::thread release([folder] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Let go after a generous while in any case, so that an append that
+    // waits on the UI thread cannot wait for ever.
+    std::promise<void> letGo;
+    std::thread release([folder, done = letGo.get_future()] {
+        done.wait_for(std::chrono::seconds(20));
         ::flock(folder, LOCK_UN);
     });
     const std::string before = ReadFile("dict7.dat");
-    QElapsedTimer clock;
-    clock.start();
-    bool added = window().addWord("lurovan");
-    qint64 waited = clock.elapsed();
+    QSignalSpy finished(&window(), &PhonewordsWindow::wordAdded);
+    window().addWord("lurovan");
+    bool heldWhenBack = ReadFile("dict7.dat") == before && finished.isEmpty();
+    bool saidSo = WaitUntil(
+        [&] {
+            return window().statusBar()->currentMessage().startsWith(
+                "Waiting for another command in this folder");
+        },
+        10000);
+    // The window still answers: a search while the append waits.
+    spell().numberField()->setText("1-800-356-9377");
+    QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+    spell().search();
+    bool searched = WaitUntil([&] { return !shown.isEmpty(); });
+    bool appendWaited = ReadFile("dict7.dat") == before;
+    letGo.set_value();
     release.join();
+    EXPECT_TRUE(heldWhenBack) << "addWord came back before the append, the lock still held";
+    EXPECT_TRUE(saidSo) << window().statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(appendWaited);
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, 10000));
     ::close(folder);
-    EXPECT_TRUE(added);
-    EXPECT_GE(waited, 250) << "the append waited for the lock";
+    EXPECT_TRUE(finished.takeFirst().at(0).toBool());
     EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
+    EXPECT_EQ(window().statusBar()->currentMessage(), "The Word 'lurovan' Was Successfully Added");
 }
 
 TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
-    std::filesystem::remove("dict9.dat");
-    QString shown;
-    WhenModal([&](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
-        dialog->reject();
-    });
-    EXPECT_FALSE(window().addWord("telephone"));
-    EXPECT_TRUE(shown.contains("Missing Dictionary Files")) << shown.toStdString();
+    struct Case {
+        const char* word;
+        std::function<void()> arrange;
+        std::string message;  // a part of the message box's text
+    };
+    int held = -1;
+    const Case cases[] = {
+        {"telephone", [] { std::filesystem::remove("dict9.dat"); }, "Missing Dictionary Files"},
+        // Another command holds the folder, and the wait for it fails.
+        {"lurovan",
+         [&held] {
+             held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             ASSERT_EQ(::flock(held, LOCK_EX), 0);
+             testing_support::fault::SetLockWaitError(ENOLCK);
+         },
+         std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK)},
+    };
+    const std::string seven = ReadFile("dict7.dat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        c.arrange();
+        QString shown;
+        WhenModal([&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+            dialog->reject();
+        });
+        QSignalSpy finished(&window(), &PhonewordsWindow::wordAdded);
+        window().addWord(c.word);
+        ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, 10000));
+        EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+        EXPECT_TRUE(shown.contains(QString::fromStdString(c.message))) << shown.toStdString();
+        EXPECT_TRUE(window().isVisible());
+        testing_support::fault::ClearFaults();
+    }
+    if (held >= 0) ::close(held);
     EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";
     EXPECT_FALSE(Exists("Dict9.dat"));
-    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(ReadFile("dict7.dat"), seven);
 }
 
 }  // namespace

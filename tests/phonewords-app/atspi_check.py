@@ -10,15 +10,14 @@ display and the session bus it is given. Exits 0 when every check passes, 1
 with the failed checks on standard error otherwise.
 """
 import os
-import subprocess
 import sys
 
 import pyatspi
 
 # The AT-SPI helpers are the display-server tests' own, in tests/desktop.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from atspi_support import (accessible_environment, application, check, descendants,
-                           failures, find, press, set_text, showing, text_of, wait_for, window)
+from atspi_support import (accessible_environment, check, descendants, failures, find, press,
+                           set_text, showing, start_program, text_of, wait_for, window)
 
 CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX,
             pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SPIN_BUTTON,
@@ -29,9 +28,9 @@ CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX,
 def main():
     program, work = sys.argv[1], sys.argv[2]
     env = accessible_environment(XDG_CONFIG_HOME=os.path.join(work, "config"))
-    proc = subprocess.Popen([program, "-C", work], env=env)
+    proc = None
     try:
-        app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
+        proc, app = start_program([program, "-C", work], env=env)
         main_window = wait_for(lambda: window(app, "Lurovan Phonewords"), "the main window")
         tabs = [d for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_PAGE_TAB]
         check("the four tabs are named",
@@ -81,8 +80,9 @@ def main():
     except TimeoutError as e:
         check(f"waited for {e}", False)
     finally:
-        proc.terminate()
-        proc.wait(10)
+        if proc is not None:
+            proc.terminate()
+            proc.wait(10)
     if failures:
         print("\n".join("FAIL: " + f for f in failures), file=sys.stderr)
         return 1

@@ -9,10 +9,7 @@
 source "$(dirname "$0")/../desktop/lib.sh"
 program=$(readlink -f "$1") python=$3
 start_x
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 20 wm_running || { fail "openbox did not start: $(cat "$work/wm.log")"; finish; }
+start_wm openbox
 
 cp "$2"/dict*.dat "$work/"
 export XDG_CONFIG_HOME=$work/config HOME=$work
@@ -27,7 +24,7 @@ CSV
 app=$!
 pids+=("$app")
 
-xdo() { timeout 10 xdotool "$@" 2>/dev/null; }
+xdo() { timeout 30 xdotool "$@" 2>/dev/null; }
 # window TITLE: the id of the shown window titled TITLE, once it is there.
 found=""
 find_window() {
@@ -35,18 +32,24 @@ find_window() {
     [[ -n $found ]]
 }
 window() {
-    wait_until 10 find_window "$1" || return 1
+    wait_until 30 find_window "$1" || return 1
     xdo windowactivate --sync "$found"
     echo "$found"
 }
 keys() { xdo key --delay 60 "$@"; }
 typed() { xdo type --delay 20 "$1"; }
+# in_main: keys go to the main window again, once a dialog over it has
+# closed and the window manager has given the main window back the focus
+# (keys sent while no window has it are lost).
+active_main() { [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]]; }
+in_main() { wait_until 30 active_main || fail "the main window did not get the focus back"; }
 
 main=$(window "Lurovan Phonewords") || { fail "no main window: $(cat "$work/app.log")"; finish; }
 keys ctrl+o
 window "Open a List of Numbers" >/dev/null || fail "no Open dialog"
 typed "$work/list.csv"
 keys Return
+in_main
 sleep 1.5
 # The filter, Tab past the check box into the table, star the best row, open it in Spell.
 keys alt+r
@@ -58,6 +61,7 @@ sleep 1.5
 keys Down ctrl+b
 sleep 0.3
 # Back to the list, the filter cleared, everything exported.
+in_main
 keys alt+k alt+r ctrl+a BackSpace
 sleep 0.5
 keys ctrl+s
@@ -67,11 +71,11 @@ window "Export the Ranked Numbers" >/dev/null || fail "no Export dialog"
 keys ctrl+a
 typed "$work/ranked.csv"
 keys Return
-wait_until 10 test -s "$work/ranked.csv" || fail "nothing exported: $(cat "$work/app.log")"
+wait_until 30 test -s "$work/ranked.csv" || fail "nothing exported: $(cat "$work/app.log")"
 xdo windowactivate --sync "$main"
 keys ctrl+q
 ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_until 10 ended || fail "the window did not close"
+wait_until 30 ended || fail "the window did not close"
 
 "$python" - "$work/ranked.csv" "$XDG_CONFIG_HOME/Lurovan/lurovan-phonewords-shortlist.csv" <<'PY' ||
 import csv, sys

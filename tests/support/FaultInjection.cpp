@@ -16,6 +16,7 @@ class Faults : public platform::FileFaults {
         if (budgets.count(path)) paths[fd] = path;
     }
     void Closed(int fd) override { paths.erase(fd); }
+    int LockWaitError() override { return lockWaitError; }
     std::size_t WriteAllowance(int fd, std::size_t count) override {
         auto at = paths.find(fd);
         if (at == paths.end()) return count;
@@ -28,6 +29,7 @@ class Faults : public platform::FileFaults {
     std::function<bool(const std::string&, bool)> open;
     std::map<std::string, std::size_t> budgets;  // path -> bytes left
     std::map<int, std::string> paths;            // open descriptors of budgeted paths
+    int lockWaitError = 0;
 };
 
 Faults& Installed() {
@@ -46,8 +48,11 @@ void SetWriteBudget(const std::string& path, std::size_t bytes) {
     Installed().budgets[path] = bytes;
 }
 
+void SetLockWaitError(int error) { Installed().lockWaitError = error; }
+
 void ClearFaults() {
     Faults& faults = Installed();
+    faults.lockWaitError = 0;
     faults.open = nullptr;
     faults.budgets.clear();
     faults.paths.clear();

@@ -18,6 +18,9 @@ void SetOpenFault(std::function<bool(const std::string& path, bool writing)> fau
 // disk (the write that crosses the limit is cut short).
 void SetWriteBudget(const std::string& path, std::size_t bytes);
 
+// A blocking flock fails with `error` (an errno) instead of waiting.
+void SetLockWaitError(int error);
+
 void ClearFaults();
 
 }  // namespace testing_support::fault

@@ -92,7 +92,8 @@ CliChild Start(const std::string& dir, const std::vector<std::string>& words,
     child.out = options.stdoutFd >= 0 ? -1 : StdoutFor(options);
     child.err = ::memfd_create("lurovan-err", MFD_CLOEXEC);
     const int out = options.stdoutFd >= 0 ? options.stdoutFd : child.out;
-    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int in = options.stdinFd >= 0 ? ::fcntl(options.stdinFd, F_DUPFD_CLOEXEC, 0)
+                                        : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if ((out < 0 && !options.closedStdout) || child.err < 0 || in < 0) {
         if (in >= 0) ::close(in);
         return child;

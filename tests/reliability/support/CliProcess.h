@@ -25,6 +25,9 @@ struct CliOptions {
     // Write standard output to this descriptor instead (StartCli leaves the
     // test's own copy to the test).
     int stdoutFd = -1;
+    // Read standard input from this descriptor instead of /dev/null (the
+    // child gets a copy; the test keeps its own).
+    int stdinFd = -1;
 };
 
 // `err`, the standard error a run in `dir` is expected to leave, with the
