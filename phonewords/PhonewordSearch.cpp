@@ -655,22 +655,38 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::make_heap(heap, heap + state.heap, worse);
         }
         Candidate* out = listAt(index);
+        // The best entry is worked on where it stands, at the root, and sunk
+        // to its place only once it is no longer the best.
+        auto sink = [&](std::size_t size) {
+            HeapEntry entry = heap[0];
+            std::size_t hole = 0;
+            for (;;) {
+                std::size_t child = 2 * hole + 1;
+                if (child >= size) break;
+                if (child + 1 < size && worse(heap[child], heap[child + 1])) ++child;
+                if (!worse(entry, heap[child])) break;
+                heap[hole] = heap[child];
+                hole = child;
+            }
+            heap[hole] = entry;
+        };
         while (state.size <= k && state.heap > 0) {
-            std::pop_heap(heap, heap + state.heap, worse);
-            HeapEntry& top = heap[state.heap - 1];
+            HeapEntry& top = heap[0];
             Source& s = sources[top.source];
             if (!top.exact) {
                 if (!self(self, s.restList, s.index)) {
-                    --state.heap;
+                    heap[0] = heap[--state.heap];
+                    sink(state.heap);
                     continue;
                 }
                 std::int32_t score = s.rest[s.index].score + s.piece.points;
+                top = {score, top.source, true};
                 // A head that still beats every other bound is taken at once;
                 // one that ties goes back to be ordered by its letters.
-                bool first = state.heap == 1 || heap[0].score < score;
-                top = {score, top.source, true};
+                bool first = (state.heap < 2 || heap[1].score < score) &&
+                             (state.heap < 3 || heap[2].score < score);
                 if (!first) {
-                    std::push_heap(heap, heap + state.heap, worse);
+                    sink(state.heap);
                     continue;
                 }
             }
@@ -678,11 +694,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             // is out: its heads come after that one.
             bool expand = s.index == 0 && s.piece.run > 1;
             if (headStands(s, s.rest[s.index], i)) out[state.size++] = Head(s, i);
-            // The source's next head scores at most what this one did; its
-            // later list is asked for it only when that bound comes up.
+            // The source's next head scores at most what this one did, and
+            // stays at the root with that bound: its later list is asked for
+            // it only when it is next.
             ++s.index;
             top.exact = false;
-            std::push_heap(heap, heap + state.heap, worse);
+            sink(state.heap);
             if (expand) {
                 Source& next = sources[state.sources];
                 next = s;
