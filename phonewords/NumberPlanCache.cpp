@@ -50,37 +50,72 @@ struct Desc {
     std::vector<int> localLengths;
 };
 
+// How many digits a group of a format takes: from `min` to `max`, -1 for
+// no limit.
+struct GroupLength {
+    int min = 0;
+    int max = 0;
+};
+
 struct Format {
     std::optional<NumberPattern> leading;  // the most detailed of its leading digits
     NumberPattern pattern;
     // Whether its groups follow from the number's length alone: the pattern
-    // is groups of \d repeated, as "(\d{3})(\d{3,4})".
+    // is groups of \d repeated, as "(\d{3})(\d{3,4})", and the way it is
+    // written ("$1-$2") names only those groups.
     bool byLength = false;
+    std::vector<GroupLength> groups;
+    std::string rule;  // as "$1-$2-$3"
 };
 
-bool GroupsByLength(std::string_view pattern) {
+// The groups of a pattern made only of groups of \d repeated, or nothing.
+std::optional<std::vector<GroupLength>> GroupsByLength(std::string_view pattern) {
     std::size_t at = 0;
     auto take = [&](std::string_view text) {
         if (pattern.substr(at, text.size()) != text) return false;
         at += text.size();
         return true;
     };
-    auto number = [&] {
+    auto number = [&](int& value) {
         std::size_t start = at;
-        while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9') ++at;
+        value = 0;
+        while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9' && at - start < 2)
+            value = value * 10 + (pattern[at++] - '0');
         return at > start;
     };
-    if (pattern.empty()) return false;
+    std::vector<GroupLength> groups;
+    if (pattern.empty()) return std::nullopt;
     while (at < pattern.size()) {
-        if (!take("(")) return false;
+        if (!take("(")) return std::nullopt;
+        GroupLength group;
         do {
-            if (!take("\\d")) return false;
+            if (!take("\\d")) return std::nullopt;
+            int min = 1;
+            int max = 1;
             if (take("{")) {
-                if (!number()) return false;
-                if (take(",")) number();
-                if (!take("}")) return false;
+                if (!number(min)) return std::nullopt;
+                max = min;
+                if (take(",") && !number(max)) max = -1;
+                if (!take("}") || (max >= 0 && max < min)) return std::nullopt;
             }
+            group.min += min;
+            group.max = group.max < 0 || max < 0 ? -1 : group.max + max;
         } while (!take(")"));
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+// Whether a format's rule names only groups the pattern has ("$1 $2")
+// and holds nothing the library would read otherwise than as written.
+bool PlainRule(std::string_view rule, std::size_t groups) {
+    for (std::size_t i = 0; i < rule.size(); ++i) {
+        if (rule[i] == '\\') return false;
+        if (rule[i] != '$') continue;
+        if (i + 1 >= rule.size() || rule[i + 1] < '1' || rule[i + 1] > '9' ||
+            static_cast<std::size_t>(rule[i + 1] - '0') > groups)
+            return false;
+        ++i;
     }
     return true;
 }
@@ -137,7 +172,7 @@ Rules CompileRules(const PhoneMetadata& metadata) {
     const auto& formats = metadata.intl_number_format_size() > 0 ? metadata.intl_number_format()
                                                                  : metadata.number_format();
     for (const NumberFormat& format : formats) {
-        Format compiled{std::nullopt, NumberPattern()};
+        Format compiled{std::nullopt, NumberPattern(), false, {}, {}};
         int leading = format.leading_digits_pattern_size();
         if (leading > 0)
             Compile(format.leading_digits_pattern(leading - 1), compiled.leading, usable);
@@ -147,7 +182,12 @@ Rules CompileRules(const PhoneMetadata& metadata) {
             break;
         }
         compiled.pattern = std::move(*pattern);
-        compiled.byLength = GroupsByLength(format.pattern());
+        if (std::optional<std::vector<GroupLength>> groups = GroupsByLength(format.pattern());
+            groups && PlainRule(format.format(), groups->size())) {
+            compiled.byLength = true;
+            compiled.groups = std::move(*groups);
+            compiled.rule = format.format();
+        }
         rules.formats.push_back(std::move(compiled));
     }
     return rules;
@@ -309,8 +349,9 @@ std::optional<std::size_t> DropNationalPrefix(const Rules& rules, std::string_vi
 struct Reading {
     bool valid = false;
     int code = 0;
-    std::size_t before = 0;  // digits before the national significant number
-    int format = -1;         // the format it is written in, -1 for none
+    std::size_t before = 0;          // digits before the national significant number
+    const Format* format = nullptr;  // the format it is written in, if any
+    int formatIndex = -1;            // its place among the region's formats
 };
 
 // The library's reading of the number, step by step as it reads one
@@ -425,7 +466,8 @@ std::optional<Reading> Read(const Plan& plan, std::string_view digits, bool inte
         if (format.pattern.FullMatch(national)) {
             // Other groups would have to be asked of the library number by number.
             if (!format.byLength) return std::nullopt;
-            reading.format = static_cast<int>(i);
+            reading.format = &format;
+            reading.formatIndex = static_cast<int>(i);
             break;
         }
     }
@@ -442,19 +484,85 @@ std::string KeptText(int code, std::string_view national, std::size_t ndc) {
     return kept;
 }
 
+// The number as the library writes it internationally ("+1 800-356-9377"):
+// the format's groups take what they can from the left, as its pattern
+// matches, and its rule writes them.
+std::string WriteInternationally(int code, std::string_view national, const Format* format) {
+    char text[16];
+    std::snprintf(text, sizeof text, "+%d ", code);
+    std::string written = text;
+    if (!format) return written.append(national);
+    std::vector<std::string_view> groups;
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < format->groups.size(); ++i) {
+        std::size_t later = 0;
+        for (std::size_t j = i + 1; j < format->groups.size(); ++j)
+            later += static_cast<std::size_t>(format->groups[j].min);
+        std::size_t length = national.size() - taken - later;
+        if (format->groups[i].max >= 0)
+            length = std::min(length, static_cast<std::size_t>(format->groups[i].max));
+        groups.push_back(national.substr(taken, length));
+        taken += length;
+    }
+    const std::string& rule = format->rule;
+    for (std::size_t i = 0; i < rule.size(); ++i) {
+        if (rule[i] == '$') {
+            written.append(groups[static_cast<std::size_t>(rule[++i] - '1')]);
+        } else {
+            written += rule[i];
+        }
+    }
+    return written;
+}
+
+// The groups of the number written internationally, after the country
+// code, as digit positions of the input, whose national significant
+// number starts at `before`.
+std::vector<bool> GroupsOfWritten(std::string_view written, std::size_t codeDigits,
+                                  std::size_t before, std::size_t length) {
+    std::vector<bool> groupBreak(length, false);
+    std::size_t skip = codeDigits;
+    std::size_t at = before;
+    bool separated = false;
+    for (char c : written) {
+        if (c < '0' || c > '9') {
+            separated = true;
+        } else if (skip > 0) {
+            --skip;
+            separated = false;
+        } else {
+            if (separated && at > before && at < length) groupBreak[at] = true;
+            separated = false;
+            ++at;
+        }
+    }
+    if (at != length) groupBreak.assign(length, false);
+    return groupBreak;
+}
+
+// The national destination code's length as the library takes it from the
+// number written internationally: its second run of digits, when there
+// are three or more.
+std::size_t DestinationCodeOfWritten(std::string_view written) {
+    std::size_t runs = 0;
+    std::size_t second = 0;
+    for (std::size_t i = 0; i < written.size();) {
+        if (written[i] < '0' || written[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < written.size() && written[end] >= '0' && written[end] <= '9') ++end;
+        if (++runs == 2) second = end - i;
+        i = end;
+    }
+    return runs >= 3 ? second : 0;
+}
+
 bool Parse(const PhoneInput& input, const std::string& region, PhoneNumber& number) {
     std::string text = (input.international ? "+" : "") + input.digits;
     return Util().Parse(text, region, &number) == PhoneNumberUtil::NO_PARSING_ERROR;
 }
-
-// What the library answered for one plan: the destination code's length
-// and the groups, or that its answer did not follow from the plan and it
-// is asked for every number of it.
-struct Answer {
-    bool askEveryTime = false;
-    std::size_t ndc = 0;
-    std::vector<bool> groupBreak;
-};
 
 }  // namespace
 
@@ -474,28 +582,10 @@ NumberPlace AskLibrary(const PhoneInput& input, const std::string& region) {
     place.placed = true;
     place.keptDigits = before + ndc;
     place.kept = KeptText(static_cast<int>(number.country_code()), national, ndc);
-
-    // The groups of the international format ("+1 800-356-9377"), after
-    // the country code, as digit positions of the input.
     std::string formatted;
     Util().Format(number, PhoneNumberUtil::INTERNATIONAL, &formatted);
-    std::size_t skip = std::to_string(number.country_code()).size();
-    place.groupBreak.assign(digits.size(), false);
-    std::size_t at = before;
-    bool separated = false;
-    for (char c : formatted) {
-        if (c < '0' || c > '9') {
-            separated = true;
-        } else if (skip > 0) {
-            --skip;
-            separated = false;
-        } else {
-            if (separated && at > before && at < digits.size()) place.groupBreak[at] = true;
-            separated = false;
-            ++at;
-        }
-    }
-    if (at != digits.size()) place.groupBreak.assign(digits.size(), false);
+    place.groupBreak = GroupsOfWritten(formatted, std::to_string(number.country_code()).size(),
+                                       before, digits.size());
     return place;
 }
 
@@ -505,37 +595,35 @@ std::optional<NumberPlace> PlaceFromPlan(const PhoneInput& input, const std::str
     std::optional<Reading> reading = Read(plan, input.digits, input.international, region);
     if (!reading) return std::nullopt;
     if (!reading->valid) return NumberPlace{};
-
-    // Per thread, so that no thread waits for another: a plan is asked of
-    // the library once in each thread that meets it.
+    // The kept length and groups follow from the plan: the country code,
+    // the digits before the national significant number, the number's
+    // length and its format. They are kept per plan and per thread, so
+    // that no thread waits for another.
+    struct Answer {
+        std::size_t ndc = 0;
+        std::vector<bool> groupBreak;
+    };
     thread_local std::unordered_map<std::uint64_t, Answer> answers;
     const std::size_t length = input.digits.size();
     const std::uint64_t key = static_cast<std::uint64_t>(reading->code) << 32 |
                               static_cast<std::uint64_t>(reading->before) << 24 |
                               static_cast<std::uint64_t>(length) << 16 |
-                              static_cast<std::uint64_t>(reading->format + 1);
+                              static_cast<std::uint64_t>(reading->formatIndex + 1);
     std::string_view national = std::string_view(input.digits).substr(reading->before);
     auto found = answers.find(key);
     if (found == answers.end()) {
-        NumberPlace place = AskLibrary(input, region);
+        std::string written = WriteInternationally(reading->code, national, reading->format);
         Answer answer;
-        answer.askEveryTime =
-            !place.placed || place.keptDigits < reading->before ||
-            place.kept != KeptText(reading->code, national, place.keptDigits - reading->before);
-        if (!answer.askEveryTime) {
-            answer.ndc = place.keptDigits - reading->before;
-            answer.groupBreak = place.groupBreak;
-        }
-        answers.emplace(key, std::move(answer));
-        return place;
+        answer.ndc = DestinationCodeOfWritten(written);
+        answer.groupBreak =
+            GroupsOfWritten(written, std::to_string(reading->code).size(), reading->before, length);
+        found = answers.emplace(key, std::move(answer)).first;
     }
-    const Answer& answer = found->second;
-    if (answer.askEveryTime) return AskLibrary(input, region);
     NumberPlace place;
     place.placed = true;
-    place.keptDigits = reading->before + answer.ndc;
-    place.kept = KeptText(reading->code, national, answer.ndc);
-    place.groupBreak = answer.groupBreak;
+    place.keptDigits = reading->before + found->second.ndc;
+    place.kept = KeptText(reading->code, national, found->second.ndc);
+    place.groupBreak = found->second.groupBreak;
     return place;
 }
 

@@ -13,10 +13,14 @@ namespace phonewords {
 // prefix and national significant number), for its validity and for the
 // format it is written in are followed here on the library's data, with
 // its patterns compiled once, so that a number's plan is known without the
-// library; the kept length and groups that follow from a plan are asked of
-// the library once per plan (country code, digits before the national
-// significant number, the number's length, its format) and kept per
-// thread. Nothing here takes a lock once a thread has seen a plan.
+// library. The number is then written internationally by its format's
+// groups and rule, as the library writes it, and the kept length (the
+// second run of digits when there are three or more) and the groups are
+// taken from that, as the library takes them, once per plan (country
+// code, digits before the national significant number, the number's
+// length, its format) and kept per thread: a number whose plan is followed
+// here is placed without calling the library at all. Nothing here takes a
+// lock once a region's rules are compiled.
 
 // The library's answer for `input`, asked directly: what PlaceFromPlan
 // must equal.
