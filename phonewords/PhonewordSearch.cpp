@@ -146,6 +146,9 @@ struct Scratch {
     // The words that may stand at each position with each length, listed
     // or not.
     std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
+    // The lengths of the words at each position, shortest first, and how many.
+    std::array<std::array<std::uint8_t, kMaxWordLength>, kMaxNumberDigits> lengths;
+    std::array<std::uint8_t, kMaxNumberDigits> lengthCount;
     std::vector<std::uint32_t> choiceStart;  // where each position's choices start
     std::vector<std::array<char, kMaxNumberDigits>> phraseLetters;
     // The points of a run of kept digits, by its first and past-the-end position.
@@ -325,6 +328,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t i = 0; i < n; ++i) {
         firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
         m.keyWords[i].fill(0);
+        m.lengthCount[i] = 0;
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
             std::string_view part = digits.substr(i, length);
             char last = part.back();
@@ -341,13 +345,18 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                                      wordPoints(entry, i, length), entry.letters});
             }
             m.keyWords[i][length] = allowed;
+            if (allowed > 0) m.lengths[i][m.lengthCount[i]++] = static_cast<std::uint8_t>(length);
             // Best first, and on equal points by their letters, as the
             // lists order heads with the same rest.
+            // The lookup gives them in that order unless a name's bonus
+            // moves one up.
             auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, m.choices.end(), [length](const PieceChoice& a, const PieceChoice& b) {
+            auto better = [length](const PieceChoice& a, const PieceChoice& b) {
                 if (a.points != b.points) return a.points > b.points;
                 return std::memcmp(a.letters, b.letters, length) < 0;
-            });
+            };
+            if (!std::is_sorted(begin, m.choices.end(), better))
+                std::sort(begin, m.choices.end(), better);
             if (m.choices.size() - first > cap) m.choices.resize(first + cap);
             for (std::size_t c = first; c < m.choices.size(); ++c)
                 m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
@@ -451,9 +460,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         for (std::size_t w = 0; w <= maxWords; ++w) {
             std::uint64_t wordFirst = 0;
             if (w > 0) {
-                for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n;
-                     ++length) {
-                    if (m.keyWords[i][length] == 0) continue;
+                for (std::size_t l = 0; l < m.lengthCount[i]; ++l) {
+                    std::size_t length = m.lengths[i][l];
                     wordFirst = SaturatingAdd(
                         wordFirst, SaturatingMultiply(m.keyWords[i][length],
                                                       m.count[listIndex(i + length, w - 1, kAny)]));
@@ -484,11 +492,17 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
     // A run may be followed by a word-first list, or end the number with no
     // words left to place.
-    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t {
-        if (j == n) return w == 0 ? static_cast<std::int64_t>(listIndex(n, 0, kWordFirst)) : -1;
-        std::size_t rest = listIndex(j, w, kWordFirst);
-        return m.count[rest] > 0 ? static_cast<std::int64_t>(rest) : -1;
-    };
+    // Which list that is for each end and number of words, or -1, looked
+    // up once: both recursions below ask for every pair of ends.
+    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
+    for (std::size_t j = 1; j <= n; ++j) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::size_t rest = listIndex(j, w, kWordFirst);
+            runRestAt[j][w] =
+                (j == n ? w == 0 : m.count[rest] > 0) ? static_cast<std::int32_t>(rest) : -1;
+        }
+    }
+    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
 
     // The best score of each list, by the same recursion: what the lists'
     // heaps order their sources by before any of them is written out. It
@@ -526,7 +540,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // or when letters across its first piece's end spell an offensive word;
     // each list holds a margin of places beyond `top` for what is left out
     // after it.
-    m.best.resize(lists * cap);
+    // The pools only grow: every place is written before it is read, so
+    // what a number before this one left there is never set back.
+    auto grow = [](auto& pool, std::size_t size) {
+        if (pool.size() < size) pool.resize(size);
+    };
+    grow(m.best, lists * cap);
     m.lists.assign(lists, ListState{});
     std::uint32_t pool = 0;
     for (std::size_t i = 0; i <= n; ++i) {
@@ -538,8 +557,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             pool += 1 + static_cast<std::uint32_t>(n - i);
         }
     }
-    m.sources.resize(pool);
-    m.heap.resize(pool);
+    grow(m.sources, pool);
+    grow(m.heap, pool);
     auto listAt = [&](std::size_t index) { return m.best.data() + index * cap; };
     for (std::size_t w = 0; w <= maxWords; ++w) {
         m.lists[listIndex(n, w, kAny)].ready = m.lists[listIndex(n, w, kWordFirst)].ready = true;
@@ -649,22 +668,38 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             std::make_heap(heap, heap + state.heap, worse);
         }
         Candidate* out = listAt(index);
+        // The best entry is worked on where it stands, at the root, and sunk
+        // to its place only once it is no longer the best.
+        auto sink = [&](std::size_t size) {
+            HeapEntry entry = heap[0];
+            std::size_t hole = 0;
+            for (;;) {
+                std::size_t child = 2 * hole + 1;
+                if (child >= size) break;
+                if (child + 1 < size && worse(heap[child], heap[child + 1])) ++child;
+                if (!worse(entry, heap[child])) break;
+                heap[hole] = heap[child];
+                hole = child;
+            }
+            heap[hole] = entry;
+        };
         while (state.size <= k && state.heap > 0) {
-            std::pop_heap(heap, heap + state.heap, worse);
-            HeapEntry& top = heap[state.heap - 1];
+            HeapEntry& top = heap[0];
             Source& s = sources[top.source];
             if (!top.exact) {
                 if (!self(self, s.restList, s.index)) {
-                    --state.heap;
+                    heap[0] = heap[--state.heap];
+                    sink(state.heap);
                     continue;
                 }
                 std::int32_t score = s.rest[s.index].score + s.piece.points;
-                // Usually the bound was the score: the head is then taken at
-                // once unless another ties with it.
-                bool first = score == top.score && (state.heap == 1 || heap[0].score < score);
                 top = {score, top.source, true};
+                // A head that still beats every other bound is taken at once;
+                // one that ties goes back to be ordered by its letters.
+                bool first = (state.heap < 2 || heap[1].score < score) &&
+                             (state.heap < 3 || heap[2].score < score);
                 if (!first) {
-                    std::push_heap(heap, heap + state.heap, worse);
+                    sink(state.heap);
                     continue;
                 }
             }
@@ -672,13 +707,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             // is out: its heads come after that one.
             bool expand = s.index == 0 && s.piece.run > 1;
             if (headStands(s, s.rest[s.index], i)) out[state.size++] = Head(s, i);
-            if (self(self, s.restList, s.index + 1u)) {
-                ++s.index;
-                top.score = s.rest[s.index].score + s.piece.points;
-                std::push_heap(heap, heap + state.heap, worse);
-            } else {
-                --state.heap;
-            }
+            // The source's next head scores at most what this one did, and
+            // stays at the root with that bound: its later list is asked for
+            // it only when it is next.
+            ++s.index;
+            top.exact = false;
+            sink(state.heap);
             if (expand) {
                 Source& next = sources[state.sources];
                 next = s;
@@ -734,13 +768,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 {kept + at, length, std::string(words.letters(id)), word.commonness});
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
-            ScoredPiece piece;
+            ScoredPiece& piece = scored.emplace_back();
             piece.word = true;
             piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
             piece.crossings = crossingsOf(at, length);
-            scored.push_back(std::move(piece));
         };
         while (i < n) {
             std::size_t nextIndex;
@@ -755,10 +788,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 nextIndex = listIndex(i + c->length, w, kAny);
             } else {
                 std::size_t j = i + c->length;
-                ScoredPiece piece;
+                ScoredPiece& piece = scored.emplace_back();
                 piece.text = digits.substr(i, c->length);
                 piece.place = runPlace(i, j);
-                scored.push_back(std::move(piece));
                 nextIndex = listIndex(j, w, kWordFirst);
             }
             i += c->length;

@@ -75,13 +75,15 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
 
     ScoreExplained out;
     out.parts.reserve(6);
-    for (auto [part, points] : {std::pair<const char*, std::int64_t>{"words", words},
-                                {"names", names},
-                                {"boundaries", boundaries},
-                                {"kept digits", kept},
-                                {"phrase", phrase},
-                                {"groups", groups}})
-        out.parts.push_back({part, static_cast<double>(points) / 100});
+    auto part = [&out](const char* name, std::int64_t points) {
+        out.parts.emplace_back(name, static_cast<double>(points) / 100);
+    };
+    part("words", words);
+    part("names", names);
+    part("boundaries", boundaries);
+    part("kept digits", kept);
+    part("phrase", phrase);
+    part("groups", groups);
     out.points = words + names + boundaries + kept + phrase + groups;
 
     std::string& why = out.why;

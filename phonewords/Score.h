@@ -67,7 +67,7 @@ struct ScorePart {
 // One piece of a spelling as the explanation sees it.
 struct ScoredPiece {
     bool word = false;                   // a word; else a run of kept digits
-    std::string text;                    // the word in lower case, or the digits
+    std::string_view text;               // the word in lower case, or the digits
     int cost = 0;                        // a word's cost
     bool name = false;                   // a name or acronym
     bool phraseWithNext = false;         // this word and the next make a known phrase
