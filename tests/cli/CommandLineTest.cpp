@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "tests/cli/RunCli.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
@@ -335,15 +334,11 @@ class ShippedDictionariesTest : public testing_support::WorkDirTest {
         WorkDirTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
-    static std::string Program(const std::string& args) {
-        std::string command = std::string(LUROVAN_CLI_PATH) + " " + args;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, got);
-        EXPECT_EQ(::pclose(pipe), 0) << command;
-        return out;
+    // What the program prints, checking that it succeeds.
+    static std::string Program(const std::vector<std::string>& args) {
+        testing_support::CliRun run = testing_support::RunCli(".", args);
+        EXPECT_EQ(run.status, 0) << args.back() << ": " << run.err;
+        return run.out;
     }
 };
 
@@ -369,10 +364,10 @@ TEST_F(ShippedDictionariesTest, HoldOnlyLowerCaseWordsOfTheirLength) {
 }
 
 TEST_F(ShippedDictionariesTest, DecodeFindsRealWords) {
-    EXPECT_NE(Program("decode 835374663").find("\ntelephone\n"), std::string::npos);
-    EXPECT_NE(Program("decode 8973974837").find("\ntypewriter\n"), std::string::npos);
-    EXPECT_EQ(Program("decode 228"), "Matche(s) for 228...\n" + kRule + "\nact\nbat\ncat\n\n");
-    std::string sevens = Program("decode 7777777777");
+    EXPECT_NE(Program({"decode", "835374663"}).find("\ntelephone\n"), std::string::npos);
+    EXPECT_NE(Program({"decode", "8973974837"}).find("\ntypewriter\n"), std::string::npos);
+    EXPECT_EQ(Program({"decode", "228"}), "Matche(s) for 228...\n" + kRule + "\nact\nbat\ncat\n\n");
+    std::string sevens = Program({"decode", "7777777777"});
     EXPECT_EQ(sevens, "Matche(s) for 7777777777...\n" + kRule + "\nNo Matches Found\n");
     EXPECT_FALSE(Exists("combos.dat"));
 }

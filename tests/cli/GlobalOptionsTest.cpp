@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
@@ -81,12 +81,12 @@ class GlobalOptionsTest : public testing_support::WorkDirTest {
     }
     // Runs the program from an empty folder, with a fresh copy of the
     // dictionaries in data/ and a home folder with nothing in it.
-    reliability::CliRun Run(const std::vector<std::string>& args) {
+    testing_support::CliRun Run(const std::vector<std::string>& args) {
         for (const char* folder : {"cwd", "data", "home"}) std::filesystem::remove_all(folder);
         std::filesystem::create_directories("cwd");
         std::filesystem::create_directories("home");
         std::filesystem::copy("shipped", "data");
-        return reliability::RunCli(dir() + "/cwd", args);
+        return testing_support::RunCli(dir() + "/cwd", args);
     }
 
   private:
@@ -116,7 +116,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         // The command alone, run in data/.
         std::vector<std::string> plain = {"-C", dir() + "/data"};
         plain.insert(plain.end(), command.args.begin(), command.args.end());
-        const reliability::CliRun alone = Run(plain);
+        const testing_support::CliRun alone = Run(plain);
         const std::string label = command.args[0];
         ASSERT_EQ(alone.status, 0) << label << ": " << alone.err;
         ASSERT_NE(alone.out, "") << label;
@@ -141,7 +141,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         for (const Global& global : globals) {
             std::vector<std::string> args = global.args;
             args.insert(args.end(), command.args.begin(), command.args.end());
-            const reliability::CliRun run = Run(args);
+            const testing_support::CliRun run = Run(args);
             const std::string name = global.args[0] + " " + label;
             EXPECT_EQ(run.status, global.status) << name;
             EXPECT_EQ(run.out, global.out) << name;
