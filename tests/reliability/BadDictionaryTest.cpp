@@ -37,9 +37,12 @@ class BadDictionaryTest : public testing_support::WorkDirTest {
         ASSERT_EQ(::mkdir("run", 0755), 0);
         run_ = dir() + "/run";
     }
-    // The whole report of the real program, printed byte for byte.
+    // The whole report of the real program, printed byte for byte, and its
+    // peak memory.
     testing_support::CliRun Decode(const std::string& number) {
-        return RunCli(run_, {"decode", "--full", "--raw", number});
+        testing_support::CliOptions options;
+        options.measurePeakMemory = true;
+        return RunCli(run_, {"decode", "--full", "--raw", number}, options);
     }
     // Checks the peak memory of `run` against that of the same decode with a
     // one-word dictionary, and records both.
@@ -48,6 +51,7 @@ class BadDictionaryTest : public testing_support::WorkDirTest {
         long baseline = BaselineKiB(dictionary, number);
         RecordProperty("peak_rss_kib", static_cast<int>(run.peakRssKiB));
         RecordProperty("baseline_peak_rss_kib", static_cast<int>(baseline));
+        EXPECT_GT(baseline, 0) << "no peak memory measured";
         EXPECT_LT(run.peakRssKiB, baseline + kMemoryMarginKiB) << "baseline " << baseline << " KiB";
     }
     long BaselineKiB(const std::string& dictionary, const std::string& number) {

@@ -64,6 +64,7 @@ TEST_F(PhonewordEntriesTest, AMegabyteLineInABatchIsRefusedAndTheOthersAnswered)
     const std::string after = "1-800-FLOWERS\n";
     CliRun baseline = ReadThroughPipe(before, 10, '7', after);
     ASSERT_EQ(baseline.status, 0) << baseline.err;
+    ASSERT_GT(baseline.peakRssKiB, 0) << "no peak memory measured";
     // Digits, letters, blanks: a line of each, 64 MiB long.
     for (char fill : {'7', 'A', ' '}) {
         CliRun run = ReadThroughPipe(before, std::size_t{64} << 20, fill, after);

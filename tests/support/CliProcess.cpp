@@ -52,6 +52,13 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
     return pointers;
 }
 
+// Makes `fd` the child's descriptor `target`, open across exec. dup2 onto
+// itself would leave close-on-exec set, so a descriptor already in place
+// only has that cleared.
+bool Place(int fd, int target) {
+    return fd == target ? ::fcntl(fd, F_SETFD, 0) == 0 : ::dup2(fd, target) >= 0;
+}
+
 // Forks and runs `words` in `dir` with the streams given; -1 for `out`
 // leaves descriptor 1 closed. `peak` (or -1) becomes descriptor 3.
 pid_t Spawn(const std::string& dir, std::vector<std::string> words, int in, int out, int err,
@@ -61,10 +68,10 @@ pid_t Spawn(const std::string& dir, std::vector<std::string> words, int in, int 
     std::vector<char*> envp = Pointers(env);
     pid_t pid = ::fork();
     if (pid == 0) {
-        if (::setpgid(0, 0) != 0 || ::chdir(dir.c_str()) != 0 || ::dup2(in, 0) < 0) ::_exit(126);
-        if (out >= 0 ? ::dup2(out, 1) < 0 : ::close(1) != 0) ::_exit(126);
-        if (::dup2(err, 2) < 0) ::_exit(126);
-        if (peak >= 0 && ::dup2(peak, 3) < 0) ::_exit(126);
+        if (::setpgid(0, 0) != 0 || ::chdir(dir.c_str()) != 0 || !Place(in, 0)) ::_exit(126);
+        if (out >= 0 ? !Place(out, 1) : ::close(1) != 0) ::_exit(126);
+        if (!Place(err, 2)) ::_exit(126);
+        if (peak >= 0 && !Place(peak, 3)) ::_exit(126);
         // The test's own handlers and blocked signals are not the program's.
         sigset_t none;
         sigemptyset(&none);
