@@ -25,7 +25,7 @@ struct CliOptions {
     int timeLimitSeconds = 120;
     bool closedStdout = false;  // start it with descriptor 1 closed
     // The child's LC_ALL: each byte is one character unless a test asks for
-    // another locale.
+    // another locale (empty: the test's own environment decides).
     std::string locale = "C";
     // Write standard output to this descriptor instead (StartCli leaves the
     // test's own copy to the test).
