@@ -28,7 +28,7 @@ using testing_support::ReadFile;
 using testing_support::RunCli;
 using testing_support::WriteFile;
 
-// Every run here is in a UTF-8 locale, the dictionaries' own.
+// Every run here is in a UTF-8 locale, as a user's terminal is.
 constexpr const char* kLocale = "en_US.UTF-8";
 const CliOptions kUtf8{.locale = kLocale};
 
