@@ -283,7 +283,7 @@ TEST(CommandLineInfo, HelpAndVersion) {
     }
     CliRun help = RunCli({"-h"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR] [--home] decode"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR | --home] decode"), std::string::npos);
     EXPECT_NE(help.out.find("--full"), std::string::npos);
     CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

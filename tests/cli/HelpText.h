@@ -7,13 +7,13 @@ namespace cli_test {
 // The usage lines lurovan-cli prints with a usage error, and its whole
 // --help text.
 inline const std::string kUsage =
-    "usage: lurovan-cli [-C DIR] [--home] decode [--full] [--raw] [--] NUMBER\n"
-    "       lurovan-cli [-C DIR] [--home] encode [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] [--home] add [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] [--home] spell [--top N] [--count] [--json] [--region CC] [--keep "
+    "usage: lurovan-cli [-C DIR | --home] decode [--full] [--raw] [--] NUMBER\n"
+    "       lurovan-cli [-C DIR | --home] encode [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR | --home] add [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] [--keep "
     "N] "
     "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR] [--home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
+    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
     "       lurovan-cli --help | --version\n";
 inline const std::string kHelp =
     "Translates between telephone keypad numbers and the words they spell.\n"
