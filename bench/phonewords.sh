@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 
 bench_usage="bench/phonewords.sh [--quick] [--publish]"
 source bench/options.sh
+source bench/cli_at.sh
 
 packages=(cmake ninja-build g++ gcc libbenchmark-dev wamerican scowl libphonenumber-dev
           nlohmann-json3-dev gnuplot-nox python3 git)
@@ -30,16 +31,8 @@ if [ -n "$first" ]; then
   for pair in "before spell and read=$first^" "with spell and read=$first"; do
     label=${pair%%=*}
     commit=${pair#*=}
-    dir=build-benchmark-before/$(git rev-parse --short "$commit")
-    if [ ! -x "$dir/build/cli/lurovan-cli" ]; then
-      rm -rf "$dir"
-      mkdir -p "$dir/source"
-      git archive "$commit" | tar -x -C "$dir/source"
-      cmake -S "$dir/source" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DLUROVAN_BUILD_GUI=OFF -DLUROVAN_BUILD_TESTS=OFF
-      cmake --build "$dir/build" --target lurovan-cli
-    fi
-    compare+=(--compare "$label ($(git rev-parse --short "$commit"))=$dir/build/cli/lurovan-cli")
+    cli_at "$commit"
+    compare+=(--compare "$label ($(git rev-parse --short "$commit"))=$built_cli")
   done
 fi
 

@@ -28,21 +28,10 @@ import sys
 import tempfile
 import time
 
+from build_tree import dictionaries_of
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORES = sorted(os.sched_getaffinity(0))
-
-
-def dictionaries_of(cli):
-    """The dictionaries folder of the build that cli belongs to."""
-    folder = os.path.dirname(os.path.abspath(cli))
-    while True:
-        candidate = os.path.join(folder, "dictionaries")
-        if os.path.isfile(os.path.join(candidate, "dict1.dat")):
-            return candidate
-        parent = os.path.dirname(folder)
-        if parent == folder:
-            sys.exit(f"no dictionaries folder found above {cli}")
-        folder = parent
 
 
 def seconds(command, cwd, stdin_path, one_core):

@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 
 bench_usage="bench/startup.sh [--quick] [--publish]"
 source bench/options.sh
+source bench/cli_at.sh
 
 packages=(cmake ninja-build g++ gcc libbenchmark-dev wamerican scowl libphonenumber-dev
           nlohmann-json3-dev libxxhash-dev gnuplot-nox python3 git)
@@ -24,18 +25,10 @@ cmake --build build-benchmark
 # The program just before the word index: it builds the word data in every
 # process. It finds its own word data beside its build.
 first=$(git rev-list HEAD -- phonewords/WordIndexFile.cpp | tail -n 1)
-dir=build-benchmark-before/$(git rev-parse --short "$first^")
-if [ ! -x "$dir/build/cli/lurovan-cli" ]; then
-  rm -rf "$dir"
-  mkdir -p "$dir/source"
-  git archive "$first^" | tar -x -C "$dir/source"
-  cmake -S "$dir/source" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUROVAN_BUILD_GUI=OFF -DLUROVAN_BUILD_TESTS=OFF
-  cmake --build "$dir/build" --target lurovan-cli
-fi
+cli_at "$first^"
 
 /usr/bin/python3 bench/startup.py --cli build-benchmark/lurovan/cli/lurovan-cli \
-  --before "$dir/build/cli/lurovan-cli" --data build-benchmark/lurovan/dictionaries \
+  --before "$built_cli" --data build-benchmark/lurovan/dictionaries \
   --peak-rss build-benchmark/peak-rss --out bench/out "${quick[@]}"
 
 if ((publish)); then

@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include "tests/cli/HelpText.h"
 #include "tests/cli/RunCli.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
 using cli_test::CliRun;
+using cli_test::kHelp;
+using cli_test::kUsage;
 using cli_test::RunCli;
 using testing_support::Exists;
 using testing_support::ReadFile;
@@ -109,46 +111,6 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
     EXPECT_FALSE(Exists("Dict5.dat"));
     EXPECT_EQ(ReadFile("dict3.dat"), "cat");
 }
-
-const std::string kUsage =
-    "usage: lurovan-cli [-C DIR | --home] decode [--full] [--raw] [--] NUMBER\n"
-    "       lurovan-cli [-C DIR | --home] encode [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR | --home] add [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] [--keep "
-    "N] "
-    "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
-    "       lurovan-cli --help | --version\n";
-const std::string kHelp =
-    "Translates between telephone keypad numbers and the words they spell.\n"
-    "\n" +
-    kUsage +
-    "\n"
-    "Commands:\n"
-    "  decode NUMBER        Show the dictionary words a number of up to 10 digits spells\n"
-    "  encode WORD          Show the digits that spell a word of up to 10 characters\n"
-    "  add WORD             Add a word to the dictionary of its length\n"
-    "  spell [NUMBER...]    Write phone numbers with words, best first (-: one a line from stdin)\n"
-    "  read [PHONEWORD...]  Turn phonewords into the numbers to dial (-: one a line from stdin)\n"
-    "\n"
-    "Options:\n"
-    "  -C DIR               Work in DIR instead of the current directory\n"
-    "  --home               Work in your own folder of dictionaries, the window's, made ready as "
-    "it "
-    "is\n"
-    "  --full               With decode, print the whole match report, not its first 500 bytes\n"
-    "  --raw                Print the status text's bytes exactly\n"
-    "  --top N              With spell, show the best N spellings (default 10)\n"
-    "  --count              With spell, print how many spellings there are instead\n"
-    "  --json               With spell or read, one JSON object per entry\n"
-    "  --region CC          With spell or read, the region of numbers without + (default: "
-    "locale's, or US)\n"
-    "  --keep N             With spell, keep the first N digits (default: country and area code)\n"
-    "  --spell-all          With spell, spell every digit that has letters\n"
-    "  --max-words N        With spell, use at most N words (default 3)\n"
-    "  --all-words          With spell, let offensive words in\n"
-    "  -h, --help           Print this help and exit\n"
-    "  --version            Print the version and exit\n";
 
 std::string Usage(const std::string& message) { return "lurovan-cli: " + message + "\n" + kUsage; }
 
@@ -335,15 +297,11 @@ class ShippedDictionariesTest : public testing_support::WorkDirTest {
         WorkDirTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
-    static std::string Program(const std::string& args) {
-        std::string command = std::string(LUROVAN_CLI_PATH) + " " + args;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, got);
-        EXPECT_EQ(::pclose(pipe), 0) << command;
-        return out;
+    // What the program prints, checking that it succeeds.
+    static std::string Program(const std::vector<std::string>& args) {
+        testing_support::CliRun run = testing_support::RunCli(".", args);
+        EXPECT_EQ(run.status, 0) << args.back() << ": " << run.err;
+        return run.out;
     }
 };
 
@@ -369,10 +327,10 @@ TEST_F(ShippedDictionariesTest, HoldOnlyLowerCaseWordsOfTheirLength) {
 }
 
 TEST_F(ShippedDictionariesTest, DecodeFindsRealWords) {
-    EXPECT_NE(Program("decode 835374663").find("\ntelephone\n"), std::string::npos);
-    EXPECT_NE(Program("decode 8973974837").find("\ntypewriter\n"), std::string::npos);
-    EXPECT_EQ(Program("decode 228"), "Matche(s) for 228...\n" + kRule + "\nact\nbat\ncat\n\n");
-    std::string sevens = Program("decode 7777777777");
+    EXPECT_NE(Program({"decode", "835374663"}).find("\ntelephone\n"), std::string::npos);
+    EXPECT_NE(Program({"decode", "8973974837"}).find("\ntypewriter\n"), std::string::npos);
+    EXPECT_EQ(Program({"decode", "228"}), "Matche(s) for 228...\n" + kRule + "\nact\nbat\ncat\n\n");
+    std::string sevens = Program({"decode", "7777777777"});
     EXPECT_EQ(sevens, "Matche(s) for 7777777777...\n" + kRule + "\nNo Matches Found\n");
     EXPECT_FALSE(Exists("combos.dat"));
 }

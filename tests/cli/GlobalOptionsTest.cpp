@@ -10,52 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
+#include "tests/cli/HelpText.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using cli_test::kHelp;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
-
-const std::string kHelp =
-    "Translates between telephone keypad numbers and the words they spell.\n"
-    "\n"
-    "usage: lurovan-cli [-C DIR | --home] decode [--full] [--raw] [--] NUMBER\n"
-    "       lurovan-cli [-C DIR | --home] encode [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR | --home] add [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] "
-    "[--keep N] [--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
-    "       lurovan-cli --help | --version\n"
-    "\n"
-    "Commands:\n"
-    "  decode NUMBER        Show the dictionary words a number of up to 10 digits spells\n"
-    "  encode WORD          Show the digits that spell a word of up to 10 characters\n"
-    "  add WORD             Add a word to the dictionary of its length\n"
-    "  spell [NUMBER...]    Write phone numbers with words, best first (-: one a line from "
-    "stdin)\n"
-    "  read [PHONEWORD...]  Turn phonewords into the numbers to dial (-: one a line from stdin)\n"
-    "\n"
-    "Options:\n"
-    "  -C DIR               Work in DIR instead of the current directory\n"
-    "  --home               Work in your own folder of dictionaries, the window's, made ready "
-    "as it is\n"
-    "  --full               With decode, print the whole match report, not its first 500 bytes\n"
-    "  --raw                Print the status text's bytes exactly\n"
-    "  --top N              With spell, show the best N spellings (default 10)\n"
-    "  --count              With spell, print how many spellings there are instead\n"
-    "  --json               With spell or read, one JSON object per entry\n"
-    "  --region CC          With spell or read, the region of numbers without + (default: "
-    "locale's, or US)\n"
-    "  --keep N             With spell, keep the first N digits (default: country and area "
-    "code)\n"
-    "  --spell-all          With spell, spell every digit that has letters\n"
-    "  --max-words N        With spell, use at most N words (default 3)\n"
-    "  --all-words          With spell, let offensive words in\n"
-    "  -h, --help           Print this help and exit\n"
-    "  --version            Print the version and exit\n";
 
 // A data folder of small dictionaries beside the shipped word data, which
 // --home copies from (LUROVAN_DATA_DIR) and -C works in.
@@ -81,12 +45,12 @@ class GlobalOptionsTest : public testing_support::WorkDirTest {
     }
     // Runs the program from an empty folder, with a fresh copy of the
     // dictionaries in data/ and a home folder with nothing in it.
-    reliability::CliRun Run(const std::vector<std::string>& args) {
+    testing_support::CliRun Run(const std::vector<std::string>& args) {
         for (const char* folder : {"cwd", "data", "home"}) std::filesystem::remove_all(folder);
         std::filesystem::create_directories("cwd");
         std::filesystem::create_directories("home");
         std::filesystem::copy("shipped", "data");
-        return reliability::RunCli(dir() + "/cwd", args);
+        return testing_support::RunCli(dir() + "/cwd", args);
     }
 
   private:
@@ -116,7 +80,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         // The command alone, run in data/.
         std::vector<std::string> plain = {"-C", dir() + "/data"};
         plain.insert(plain.end(), command.args.begin(), command.args.end());
-        const reliability::CliRun alone = Run(plain);
+        const testing_support::CliRun alone = Run(plain);
         const std::string label = command.args[0];
         ASSERT_EQ(alone.status, 0) << label << ": " << alone.err;
         ASSERT_NE(alone.out, "") << label;
@@ -141,7 +105,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         for (const Global& global : globals) {
             std::vector<std::string> args = global.args;
             args.insert(args.end(), command.args.begin(), command.args.end());
-            const reliability::CliRun run = Run(args);
+            const testing_support::CliRun run = Run(args);
             const std::string name = global.args[0] + " " + label;
             EXPECT_EQ(run.status, global.status) << name;
             EXPECT_EQ(run.out, global.out) << name;

@@ -4,32 +4,36 @@
 // version, says so when a number needs placing.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+// The words of `text`, between spaces.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
 
 // lurovan-cli ARGS with the loader naming each shared object it loads on
-// standard error, after `environment`.
+// standard error, after `environment` (NAME=VALUE settings).
 CliRun Traced(const std::string& environment, const std::string& args) {
-    std::string command = "LC_ALL=en_US.UTF-8 LD_DEBUG=files " + environment + " " +
-                          LUROVAN_CLI_PATH + " " + args + " </dev/null >stdout.txt 2>stderr.txt";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
-            ReadFile("stderr.txt")};
+    std::vector<std::string> settings = Words(environment);
+    settings.insert(settings.begin(), "LD_DEBUG=files");
+    return RunCli(".", Words(args), {.locale = "en_US.UTF-8", .environment = settings});
 }
 
 // Whether the loader named `library` (the start of its file name, or a path

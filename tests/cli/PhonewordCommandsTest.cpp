@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,37 +14,23 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using testing_support::CliOptions;
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-// Runs lurovan-cli with `args` (each passed as one word) in the working
-// directory, with `input` on standard input, or /dev/null when empty. With
-// `merged`, standard error goes where standard output goes, into `out`.
-CliRun Program(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& environment = "", bool merged = false) {
-    std::string command = environment + " " + LUROVAN_CLI_PATH;
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    if (!input.empty()) WriteFile("stdin.txt", input);
-    command += input.empty() ? " </dev/null" : " <stdin.txt";
-    if (merged) WriteFile("stderr.txt", "");
-    command += merged ? " >stdout.txt 2>&1" : " >stdout.txt 2>stderr.txt";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
-            ReadFile("stderr.txt")};
-}
+// Every run here is in a UTF-8 locale, as a user's terminal is.
+constexpr const char* kLocale = "en_US.UTF-8";
+const CliOptions kUtf8{.locale = kLocale};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,7 +50,7 @@ class PhonewordCommandsTest : public testing_support::WorkDirTest {
 };
 
 TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
-    CliRun run = Program({"spell", "--top", "3", "1-800-468-5865"});
+    CliRun run = RunCli(".", {"spell", "--top", "3", "1-800-468-5865"}, kUtf8);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "1-800-GOT-JUNK\tcommon words\n"
@@ -73,16 +58,16 @@ TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
               "1-800-468-JUNK\ta common word; 468 kept as its own group\n");
     EXPECT_EQ(run.err, "");
 
-    CliRun flowers = Program({"spell", "1-800-356-9377", "--top=1"});
+    CliRun flowers = RunCli(".", {"spell", "1-800-356-9377", "--top=1"}, kUtf8);
     EXPECT_EQ(flowers.out, "1-800-FLOWERS\ta common word\n");
 
     // Two numbers: a blank line between them.
-    CliRun two = Program({"spell", "--top", "1", "1-800-356-9377", "+1 800 468 5865"});
+    CliRun two = RunCli(".", {"spell", "--top", "1", "1-800-356-9377", "+1 800 468 5865"}, kUtf8);
     // Between two words a hyphen stands for the input's separator.
     EXPECT_EQ(two.out, "1-800-FLOWERS\ta common word\n\n+1 800 GOT-JUNK\tcommon words\n");
 
     // A number the library cannot place is spelled whole, with a note.
-    CliRun local = Program({"spell", "--top", "1", "356-9377"});
+    CliRun local = RunCli(".", {"spell", "--top", "1", "356-9377"}, kUtf8);
     EXPECT_EQ(local.status, 0);
     EXPECT_EQ(local.out, "FLOWERS\ta common word\n");
     EXPECT_NE(local.err.find("'356-9377' is not a number the phone-number library can place"),
@@ -90,7 +75,7 @@ TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
         << local.err;
 
     // --region places numbers written without "+".
-    CliRun german = Program({"spell", "--top", "1", "--region", "de", "0800 356 9377"});
+    CliRun german = RunCli(".", {"spell", "--top", "1", "--region", "de", "0800 356 9377"}, kUtf8);
     EXPECT_EQ(german.out, "0800 FLOWERS\ta common word\n");
     EXPECT_EQ(german.err, "");
 }
@@ -98,19 +83,20 @@ TEST_F(PhonewordCommandsTest, SpellPrintsRankedSpellings) {
 TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
     // With every digit spelled the area code may be a word too, and kept
     // digits stay digits.
-    EXPECT_NE(Program({"spell", "--top", "3", "--spell-all", "228-356-9377"})
+    EXPECT_NE(RunCli(".", {"spell", "--top", "3", "--spell-all", "228-356-9377"}, kUtf8)
                   .out.find("ACT-FLOWERS\tcommon words\n"),
               std::string::npos);
-    EXPECT_EQ(Program({"spell", "--top", "1", "--keep", "7", "228-356-9377"}).out.substr(0, 10),
+    EXPECT_EQ(RunCli(".", {"spell", "--top", "1", "--keep", "7", "228-356-9377"}, kUtf8)
+                  .out.substr(0, 10),
               "228-356-9-");
-    CliRun oneWord =
-        Program({"spell", "--json", "--max-words", "1", "--top", "50", "1-800-468-5865"});
+    CliRun oneWord = RunCli(
+        ".", {"spell", "--json", "--max-words", "1", "--top", "50", "1-800-468-5865"}, kUtf8);
     nlohmann::json results = nlohmann::json::parse(oneWord.out)["results"];
     EXPECT_GT(results.size(), 5u);
     for (const nlohmann::json& result : results) EXPECT_EQ(result["words"].size(), 1u) << result;
     // A word the user adds counts, and ranks as common.
-    ASSERT_EQ(Program({"add", "gotjunk"}).status, 0);
-    EXPECT_EQ(Program({"spell", "--top", "1", "1-800-468-5865"}).out,
+    ASSERT_EQ(RunCli(".", {"add", "gotjunk"}, kUtf8).status, 0);
+    EXPECT_EQ(RunCli(".", {"spell", "--top", "1", "1-800-468-5865"}, kUtf8).out,
               "1-800-GOTJUNK\ta common word\n");
 }
 
@@ -124,18 +110,18 @@ TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesTh
         {{"read", "1800MATTRESS"}, "1-800-628-8737\n"},
         {{"read", "18004685865"}, "1-800-468-5865\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Program(c.args).out, c.out) << c.args.back();
+    for (const Case& c : cases) EXPECT_EQ(RunCli(".", c.args, kUtf8).out, c.out) << c.args.back();
 }
 
 TEST_F(PhonewordCommandsTest, CountWithoutListing) {
-    CliRun count = Program({"spell", "--count", "1-800-468-5865", "228"});
+    CliRun count = RunCli(".", {"spell", "--count", "1-800-468-5865", "228"}, kUtf8);
     EXPECT_EQ(count.status, 0);
     std::vector<std::string> lines = Lines(count.out);
     ASSERT_EQ(lines.size(), 2u) << count.out;
     EXPECT_GT(std::stoull(lines[0]), 10u);
     // 228 cannot be placed, so all three digits are spelled: act, bat,
     // cat, and the spellings of two words or fewer with a or at.
-    CliRun top = Program({"spell", "--top", "1000", "--spell-all", "228"});
+    CliRun top = RunCli(".", {"spell", "--top", "1000", "--spell-all", "228"}, kUtf8);
     EXPECT_EQ(Lines(top.out).size(), std::stoull(lines[1]));
 }
 
@@ -143,12 +129,13 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     std::string numbers = "1-800-356-9377\n\n1-800-468-5865\r\n12#4\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"spell", "--top", "1", "-"}, {"spell", "--top", "1"}}) {
-        CliRun run = Program(args, numbers);
+        CliRun run = RunCli(".", args, {.locale = kLocale, .input = numbers});
         EXPECT_EQ(run.status, 2) << run.err;  // one entry could not be a phone number
         EXPECT_EQ(run.out, "1-800-FLOWERS\ta common word\n\n1-800-GOT-JUNK\tcommon words\n");
         EXPECT_NE(run.err.find("'12#4' is not a phone number"), std::string::npos);
     }
-    CliRun read = Program({"read"}, "1-800-GOT-JUNK\n1-800-MATTRESS\n");
+    CliRun read =
+        RunCli(".", {"read"}, {.locale = kLocale, .input = "1-800-GOT-JUNK\n1-800-MATTRESS\n"});
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.out, "1-800-468-5865\n1-800-628-8737\n");
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
@@ -171,7 +158,7 @@ TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
         {"+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
     };
     for (const Case& c : cases) {
-        CliRun run = Program({"read", "--region", "US", c.phoneword});
+        CliRun run = RunCli(".", {"read", "--region", "US", c.phoneword}, kUtf8);
         EXPECT_EQ(run.status, 0) << c.phoneword << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.phoneword;
         EXPECT_EQ(run.err, std::string("lurovan-cli: '") + c.phoneword +
@@ -240,17 +227,19 @@ TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
         oneByOne.insert(oneByOne.end(), entries.begin(), entries.end());
         std::string label = command[0] + " " + command.back();
 
-        CliRun batch = Program(batchArgs, input);
-        CliRun each = Program(oneByOne);
+        CliRun batch = RunCli(".", batchArgs, {.locale = kLocale, .input = input});
+        CliRun each = RunCli(".", oneByOne, kUtf8);
         EXPECT_EQ(batch.status, 2) << label;  // some entries are no phone number
         EXPECT_EQ(batch.status, each.status) << label;
         EXPECT_TRUE(batch.out == each.out) << label << ": standard output differs";
         EXPECT_TRUE(batch.err == each.err) << label << ": standard error differs";
         EXPECT_GT(Lines(batch.out).size(), entries.size() / 2) << label;
-        EXPECT_TRUE(Program(batchArgs, input, "", true).out == Program(oneByOne, "", "", true).out)
+        EXPECT_TRUE(
+            RunCli(".", batchArgs, {.locale = kLocale, .input = input, .mergeStderr = true}).out ==
+            RunCli(".", oneByOne, {.locale = kLocale, .mergeStderr = true}).out)
             << label << ": the two outputs interleave differently";
     }
-    CliRun spelled = Program({"spell", "--top", "1", "-"}, input);
+    CliRun spelled = RunCli(".", {"spell", "--top", "1", "-"}, {.locale = kLocale, .input = input});
     for (const char* kind : {"is not a phone number", "no word fits", "library can place"})
         EXPECT_NE(spelled.err.find(kind), std::string::npos) << kind;
 }
@@ -260,38 +249,33 @@ TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
 class Conversation {
   public:
     Conversation(const std::vector<std::string>& args, bool terminal) {
-        std::string side;
+        int out = -1;
         if (terminal) {
-            reply_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+            reply_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
             if (reply_ < 0 || ::grantpt(reply_) != 0 || ::unlockpt(reply_) != 0) return;
-            side = ::ptsname(reply_);
+            out = ::open(::ptsname(reply_), O_RDWR | O_NOCTTY | O_CLOEXEC);
         }
         int feed[2], back[2] = {-1, -1};
-        if (::pipe(feed) != 0 || (!terminal && ::pipe(back) != 0)) return;
-        if (!terminal) reply_ = back[0];
-        child_ = ::fork();
-        if (child_ == 0) {
-            int out = terminal ? ::open(side.c_str(), O_RDWR | O_NOCTTY) : back[1];
-            if (out < 0 || ::dup2(feed[0], 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
-                ::_exit(127);
-            ::close(feed[1]);
-            ::close(reply_);
-            std::vector<char*> argv = {const_cast<char*>(LUROVAN_CLI_PATH)};
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            ::execv(LUROVAN_CLI_PATH, argv.data());
-            ::_exit(127);
+        if (::pipe2(feed, O_CLOEXEC) != 0) return;
+        if (!terminal && ::pipe2(back, O_CLOEXEC) == 0) {
+            reply_ = back[0];
+            out = back[1];
+        }
+        if (out >= 0) {
+            child_ = testing_support::StartCli(
+                ".", args,
+                {.locale = kLocale, .stdoutFd = out, .stdinFd = feed[0], .mergeStderr = true});
+            ::close(out);
         }
         ::close(feed[0]);
-        if (!terminal) ::close(back[1]);
         feed_ = feed[1];
     }
 
     ~Conversation() {
-        if (child_ > 0) Finish();
+        if (child_.pid > 0) Finish();
     }
 
-    bool Started() const { return child_ > 0 && feed_ >= 0 && reply_ >= 0; }
+    bool Started() const { return child_.pid > 0 && feed_ >= 0 && reply_ >= 0; }
 
     // Writes a line and reads the replies until `expected` shows, for at
     // most a generous while, the input left open.
@@ -313,16 +297,13 @@ class Conversation {
     int Finish() {
         ::close(feed_);
         ::close(reply_);
-        int status = 0;
-        pid_t child = std::exchange(child_, -1);
-        if (::waitpid(child, &status, 0) != child) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testing_support::WaitCli(child_).status;
     }
 
     const std::string& Seen() const { return seen_; }
 
   private:
-    pid_t child_ = -1;
+    testing_support::CliChild child_;
     int feed_ = -1, reply_ = -1;
     std::string seen_;
 };
@@ -354,7 +335,7 @@ TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
 }
 
 TEST_F(PhonewordCommandsTest, JsonLinesParse) {
-    CliRun spell = Program({"spell", "--json", "--top", "2", "1-800-356-9377", "x?"});
+    CliRun spell = RunCli(".", {"spell", "--json", "--top", "2", "1-800-356-9377", "x?"}, kUtf8);
     EXPECT_EQ(spell.status, 2);
     std::vector<std::string> lines = Lines(spell.out);
     ASSERT_EQ(lines.size(), 2u);
@@ -374,12 +355,13 @@ TEST_F(PhonewordCommandsTest, JsonLinesParse) {
     EXPECT_EQ(first["results"].size(), 2u);
     EXPECT_TRUE(nlohmann::json::parse(lines[1]).contains("error"));
 
-    nlohmann::json count =
-        nlohmann::json::parse(Program({"spell", "--json", "--count", "1-800-356-9377"}).out);
+    nlohmann::json count = nlohmann::json::parse(
+        RunCli(".", {"spell", "--json", "--count", "1-800-356-9377"}, kUtf8).out);
     EXPECT_EQ(count["results"].size(), 0u);
     EXPECT_EQ(count["total"], first["total"]);
 
-    nlohmann::json read = nlohmann::json::parse(Program({"read", "--json", "1-800-FLOWERS"}).out);
+    nlohmann::json read =
+        nlohmann::json::parse(RunCli(".", {"read", "--json", "1-800-FLOWERS"}, kUtf8).out);
     EXPECT_EQ(read["digits"], "18003569377");
     EXPECT_EQ(read["notDialled"], "");
 }
@@ -406,7 +388,7 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
         {{"-C", "/nonexistent", "spell", "228"}, 2, "cannot work in"},
     };
     for (const Case& c : cases) {
-        CliRun run = Program(c.args);
+        CliRun run = RunCli(".", c.args, kUtf8);
         std::string label = c.args[0] + " " + c.args.back();
         EXPECT_EQ(run.status, c.status) << label;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << label << ": " << run.err;
@@ -418,31 +400,35 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
         }
     }
     // No entry and standard input not a terminal: a batch of none.
-    CliRun none = Program({"spell"});
+    CliRun none = RunCli(".", {"spell"}, kUtf8);
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out + none.err, "");
     // Missing dictionaries fail the way a decode does.
     std::remove("dict4.dat");
-    CliRun missing = Program({"spell", "228"});
+    CliRun missing = RunCli(".", {"spell", "228"}, kUtf8);
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err.rfind(
                   "Missing Dictionary Files\nlurovan-cli: looked for the dictionaries in ", 0),
               0u)
         << missing.err;
-    EXPECT_EQ(missing.err, Program({"decode", "2284"}).err);
+    EXPECT_EQ(missing.err, RunCli(".", {"decode", "2284"}, kUtf8).err);
     // read needs no dictionary.
-    EXPECT_EQ(Program({"read", "228"}).status, 0);
+    EXPECT_EQ(RunCli(".", {"read", "228"}, kUtf8).status, 0);
     // No module where it is named: a failure with a message.
-    CliRun noModule = Program({"read", "228"}, "", "LUROVAN_PHONEWORD_MODULE=/nonexistent.so");
+    CliRun noModule =
+        RunCli(".", {"read", "228"},
+               {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=/nonexistent.so"}});
     EXPECT_EQ(noModule.status, 1);
     EXPECT_NE(noModule.err.find("cannot load the phoneword commands"), std::string::npos);
     // A module of another version is not run.
-    CliRun stale = Program({"read", "228"}, "", "LUROVAN_PHONEWORD_MODULE=" LUROVAN_STALE_MODULE);
+    CliRun stale = RunCli(
+        ".", {"read", "228"},
+        {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=" LUROVAN_STALE_MODULE}});
     EXPECT_EQ(stale.status, 1);
     EXPECT_EQ(stale.out, "");
     EXPECT_EQ(stale.err, "lurovan-cli: cannot load the phoneword commands: " LUROVAN_STALE_MODULE
                          " is of version 1, and this program needs version 2\n");
-    CliRun help = Program({"spell", "--help"});
+    CliRun help = RunCli(".", {"spell", "--help"}, kUtf8);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);
 }
@@ -475,7 +461,8 @@ TEST_F(PhonewordCommandsTest, DamagedWordDataIsNamed) {
     for (const auto& c : cases) {
         WriteFile("data/commonness.dat", c.commonness);
         WriteFile("data/offensive-words.txt", c.offensive);
-        CliRun run = Program({"spell", "1-800-356-9377"}, "", "LUROVAN_DATA_DIR=data");
+        CliRun run = RunCli(".", {"spell", "1-800-356-9377"},
+                            {.locale = kLocale, .environment = {"LUROVAN_DATA_DIR=data"}});
         EXPECT_EQ(run.status, 1) << c.file;
         EXPECT_EQ(run.out, "") << c.file;
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
@@ -483,12 +470,15 @@ TEST_F(PhonewordCommandsTest, DamagedWordDataIsNamed) {
     }
     WriteFile("data/commonness.dat", commonness);
     WriteFile("data/offensive-words.txt", offensive);
-    EXPECT_EQ(Program({"spell", "1-800-356-9377"}, "", "LUROVAN_DATA_DIR=data").status, 0);
+    EXPECT_EQ(RunCli(".", {"spell", "1-800-356-9377"},
+                     {.locale = kLocale, .environment = {"LUROVAN_DATA_DIR=data"}})
+                  .status,
+              0);
 }
 
 // The dynamic loader's own account of the libraries it loads.
 std::string LoadedLibraries(const std::vector<std::string>& args) {
-    CliRun run = Program(args, "", "LD_DEBUG=libs");
+    CliRun run = RunCli(".", args, {.locale = kLocale, .environment = {"LD_DEBUG=libs"}});
     return run.err;
 }
 

@@ -11,40 +11,31 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
+using testing_support::CliOptions;
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-// lurovan-cli ARGS in the working folder, with the word data of data/
-// (data/ or plain/, the latter without the shipped index) and the cache
-// folder `cache`.
-CliRun Program(const std::vector<std::string>& args, const std::string& data,
-               const std::string& cache) {
-    std::string command = "LC_ALL=en_US.UTF-8 LUROVAN_DATA_DIR='" + data + "' XDG_CACHE_HOME='" +
-                          cache + "' " + LUROVAN_CLI_PATH;
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " </dev/null >stdout.txt 2>stderr.txt";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
-            ReadFile("stderr.txt")};
+// A run in the working folder with the word data of `data` (data/ or
+// plain/, the latter without the shipped index) and the cache folder
+// `cache`.
+CliOptions WordData(const std::string& data, const std::string& cache) {
+    return {.locale = "en_US.UTF-8",
+            .environment = {"LUROVAN_DATA_DIR=" + data, "XDG_CACHE_HOME=" + cache}};
 }
 
 // The files in `folder`.
@@ -101,12 +92,12 @@ class WordIndexTest : public testing_support::WorkDirTest {
     // it, and with the word data built from the text files alone (no
     // shipped index, no cache).
     CliRun Indexed(const std::string& number) {
-        return Program({"spell", "--spell-all", "--top", "1000", number}, dir() + "/data",
-                       dir() + "/cache");
+        return RunCli(".", {"spell", "--spell-all", "--top", "1000", number},
+                      WordData(dir() + "/data", dir() + "/cache"));
     }
     CliRun Built(const std::string& number) {
-        return Program({"spell", "--spell-all", "--top", "1000", number}, dir() + "/plain",
-                       "/dev/null");
+        return RunCli(".", {"spell", "--spell-all", "--top", "1000", number},
+                      WordData(dir() + "/plain", "/dev/null"));
     }
 };
 
@@ -127,7 +118,8 @@ TEST_F(WordIndexTest, StaleOrDamagedIndexesAreRebuilt) {
         {"copies of the shipped dictionaries map the shipped index", [] {}, "3569377", "FLOWERS\t"},
         {"a word added by add",
          [&] {
-             ASSERT_EQ(Program({"add", "qwzxy"}, dir() + "/data", "/dev/null").status, 0);
+             ASSERT_EQ(RunCli(".", {"add", "qwzxy"}, WordData(dir() + "/data", "/dev/null")).status,
+                       0);
          },
          "79999", "QWZXY\t"},
         {"a word added by another program",
@@ -208,7 +200,7 @@ TEST_F(WordIndexTest, StaleOrDamagedIndexesAreRebuilt) {
 }
 
 TEST_F(WordIndexTest, AnUnwritableCacheBuildsInMemory) {
-    ASSERT_EQ(Program({"add", "qwzxy"}, dir() + "/data", "/dev/null").status, 0);
+    ASSERT_EQ(RunCli(".", {"add", "qwzxy"}, WordData(dir() + "/data", "/dev/null")).status, 0);
     WriteFile("cache", "a file where the cache folder would be");
     for (const char* number : {"79999", "3569377"}) {
         CliRun indexed = Indexed(number);

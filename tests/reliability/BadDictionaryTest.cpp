@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "keypad/CombinationGenerator.h"
-#include "tests/reliability/support/CliProcess.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/ReferenceMatcher.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::RunCli;
+using testing_support::RunCli;
 using namespace std::string_literals;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -37,24 +37,28 @@ class BadDictionaryTest : public testing_support::WorkDirTest {
         ASSERT_EQ(::mkdir("run", 0755), 0);
         run_ = dir() + "/run";
     }
-    // The whole report of the real program, printed byte for byte.
-    reliability::CliRun Decode(const std::string& number) {
-        return RunCli(run_, {"decode", "--full", "--raw", number});
+    // The whole report of the real program, printed byte for byte, and its
+    // peak memory.
+    testing_support::CliRun Decode(const std::string& number) {
+        testing_support::CliOptions options;
+        options.measurePeakMemory = true;
+        return RunCli(run_, {"decode", "--full", "--raw", number}, options);
     }
     // Checks the peak memory of `run` against that of the same decode with a
     // one-word dictionary, and records both.
-    void ExpectBoundedMemory(const reliability::CliRun& run, const std::string& dictionary,
+    void ExpectBoundedMemory(const testing_support::CliRun& run, const std::string& dictionary,
                              const std::string& number) {
         long baseline = BaselineKiB(dictionary, number);
         RecordProperty("peak_rss_kib", static_cast<int>(run.peakRssKiB));
         RecordProperty("baseline_peak_rss_kib", static_cast<int>(baseline));
+        EXPECT_GT(baseline, 0) << "no peak memory measured";
         EXPECT_LT(run.peakRssKiB, baseline + kMemoryMarginKiB) << "baseline " << baseline << " KiB";
     }
     long BaselineKiB(const std::string& dictionary, const std::string& number) {
         std::string kept = run_ + "/kept.dat";
         EXPECT_EQ(::rename((run_ + "/" + dictionary).c_str(), kept.c_str()), 0);
         WriteFile(run_ + "/" + dictionary, std::string(number.size(), 'a'));
-        reliability::CliRun baseline = Decode(number);
+        testing_support::CliRun baseline = Decode(number);
         EXPECT_EQ(baseline.status, 0) << baseline.err;
         EXPECT_EQ(::rename(kept.c_str(), (run_ + "/" + dictionary).c_str()), 0);
         return baseline.peakRssKiB;
@@ -81,7 +85,7 @@ TEST_F(BadDictionaryTest, AwkwardBytesGiveTheNestedLoopsReport) {
         ASSERT_TRUE(GenerateCombinations("228").ok());
         ASSERT_TRUE(testing_support::ReferenceMatch("228", "dict3.dat", "reference.dat"));
         WriteFile(run_ + "/dict3.dat", dictionary);
-        reliability::CliRun run = Decode("228");
+        testing_support::CliRun run = Decode("228");
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, ReadFile("reference.dat"));
         EXPECT_EQ(ReadFile(run_ + "/dict3.dat"), dictionary);
@@ -96,7 +100,7 @@ TEST_F(BadDictionaryTest, LinesOfMegabytes) {
         dictionary += "\nbat\r\r\n" + std::string(2 << 20, '\r') + "\n" + "act";
         WriteFile(run_ + "/dict3.dat", dictionary);
     }
-    reliability::CliRun run = Decode("228");
+    testing_support::CliRun run = Decode("228");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nact\r\ncat\r\n");
     ExpectBoundedMemory(run, "dict3.dat", "228");
@@ -115,7 +119,7 @@ TEST_F(BadDictionaryTest, AGigabyteMadeSparse) {
                   static_cast<ssize_t>(words.size()));
     }
     ASSERT_EQ(::close(fd), 0);
-    reliability::CliRun run = Decode("228");
+    testing_support::CliRun run = Decode("228");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\ncat\r\ncat\r\n");
     ExpectBoundedMemory(run, "dict3.dat", "228");
@@ -144,7 +148,7 @@ TEST_F(BadDictionaryTest, TheLargestDecodeWithAManyWordDictionary) {
         for (const std::string& word : ManyWords()) dictionary += word + (i++ % 2 ? "\n" : "\r\n");
         WriteFile(run_ + "/dict10.dat", dictionary);
     }
-    reliability::CliRun run = Decode("7777777777");
+    testing_support::CliRun run = Decode("7777777777");
     EXPECT_EQ(run.status, 0) << run.err;
     ExpectBoundedMemory(run, "dict10.dat", "7777777777");
 

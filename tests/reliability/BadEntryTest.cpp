@@ -12,14 +12,14 @@
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
 #include "commands/EncodeCommand.h"
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
 using reliability::ReadDictionaries;
-using reliability::RunCli;
+using testing_support::RunCli;
 using namespace std::string_literals;
 using reliability::WorkFilesIn;
 using testing_support::Exists;
@@ -48,7 +48,7 @@ TEST_F(BadEntryTest, EveryByteThatIsNotAKeyInsideANumber) {
         if (b >= '2' && b <= '9') continue;
         std::string number = std::string("2") + static_cast<char>(b) + "8";
         std::string staged = b == '\n' ? "2\r\n" : number;  // the header is written in text mode
-        reliability::CliRun run = RunCli(dir(), {"decode", "--raw", "--", number});
+        testing_support::CliRun run = RunCli(dir(), {"decode", "--raw", "--", number});
         ASSERT_EQ(run.status, 0) << "byte " << b << ": " << run.err;
         ASSERT_EQ(run.out, "Matche(s) for " + staged + "...\r\n" + kRule + "\r\nNo Matches Found")
             << "byte " << b;
@@ -117,13 +117,13 @@ TEST_F(BadEntryTest, AwkwardBytesInWordsToEncodeAndAdd) {
          "bat\ncat\n\xC3\xA9t\ncat"},  // typed letters become lower case
     };
     for (const Case& c : cases) {
-        reliability::CliRun run = RunCli(dir(), c.args);
+        testing_support::CliRun run = RunCli(dir(), c.args);
         EXPECT_EQ(run.status, 0) << c.args[2] << ": " << run.err;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(ReadFile(c.file), c.after) << c.args[2];
     }
     // The odd words are kept but spell no number.
-    reliability::CliRun run = RunCli(dir(), {"decode", "--raw", "228"});
+    testing_support::CliRun run = RunCli(dir(), {"decode", "--raw", "228"});
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\ncat\r\n");
     EXPECT_EQ(WorkFilesIn(dir()), std::set<std::string>{});
 }
@@ -138,7 +138,7 @@ TEST_F(BadEntryTest, TheEleventhCharacter) {
         {"add", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // six two-byte letters
     };
     for (const auto& args : refused) {
-        reliability::CliRun run = RunCli(dir(), args);
+        testing_support::CliRun run = RunCli(dir(), args);
         EXPECT_EQ(run.status, 2) << args[1];
         EXPECT_EQ(run.out, "") << args[1];
         EXPECT_NE(run.err.find("at most 10 fit"), std::string::npos) << run.err;

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
 using reliability::ReadDictionaries;
-using reliability::RunCli;
 using reliability::WorkFilesIn;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 class BlockedNamesTest : public testing_support::WorkDirTest {
@@ -151,10 +151,10 @@ TEST_F(BlockedNamesTest, EachCommandFailsCleanly) {
         c.arrange();
         auto dictionaries = ReadDictionaries(work_);
 
-        reliability::CliRun run = RunCli(work_, c.args, {"", 20});
+        testing_support::CliRun run = RunCli(work_, c.args, {"", 20});
         EXPECT_FALSE(run.timedOut);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, reliability::WithFolderHints(c.message + "\n", work_));
+        EXPECT_EQ(run.err, testing_support::WithFolderHints(c.message + "\n", work_));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(work_), dictionaries);
         EXPECT_EQ(WorkFilesIn(work_), c.workFilesLeft);

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::CliOptions;
-using reliability::CliRun;
 using reliability::ReadDictionaries;
-using reliability::RunCli;
 using reliability::WorkFilesIn;
+using testing_support::CliOptions;
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 const std::string kRule(51, '-');

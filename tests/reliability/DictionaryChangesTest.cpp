@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::RunCli;
 using reliability::WorkFilesIn;
 using testing_support::Exists;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 const std::string kReport228 =
@@ -158,10 +158,10 @@ TEST_F(DictionaryChangesTest, EachCommandSeesTheFolderAsItIsNow) {
         SCOPED_TRACE(step.name);
         ASSERT_EQ(::chdir(work.c_str()), 0);
         step.change();
-        reliability::CliRun run = RunCli(work, step.args);
+        testing_support::CliRun run = RunCli(work, step.args);
         EXPECT_EQ(run.status, step.status);
         EXPECT_EQ(run.out, step.out);
-        EXPECT_EQ(run.err, reliability::WithFolderHints(step.err, work));
+        EXPECT_EQ(run.err, testing_support::WithFolderHints(step.err, work));
         EXPECT_EQ(ReadFile(step.file), step.bytes) << step.file;
         EXPECT_EQ(WorkFilesIn(work), std::set<std::string>{});
     }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
 #include "tests/reliability/support/TinyDisk.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -19,10 +19,10 @@ namespace {
 using reliability::FileBytes;
 using reliability::ReadBytes;
 using reliability::ReadDictionaries;
-using reliability::RunCli;
 using reliability::TinyDisk;
 using reliability::WorkFilesIn;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 constexpr std::uint64_t kPage = 4096;
@@ -37,7 +37,7 @@ std::string Repeat(const std::string& line, int times) {
 void ExpectFailure(const TinyDisk& disk, const std::vector<std::string>& args,
                    const std::string& message, const std::set<std::string>& workFilesLeft) {
     auto dictionaries = ReadDictionaries(disk.path());
-    reliability::CliRun run = RunCli(disk.path(), args);
+    testing_support::CliRun run = RunCli(disk.path(), args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, message + "\n");
     EXPECT_EQ(run.out, "");
@@ -119,7 +119,7 @@ TEST(FullDisk, WorkFileWritesThatRunOutOfSpace) {
         // With the space back, the same command works and cleans up after
         // the failed one.
         disk->Release();
-        reliability::CliRun again = RunCli(disk->path(), c.args);
+        testing_support::CliRun again = RunCli(disk->path(), c.args);
         EXPECT_EQ(again.status, 0) << again.err;
         std::string start = c.args[0] == "encode" ? "cat = 228\n" : "Matche(s) for ";
         EXPECT_EQ(again.out.substr(0, start.size()), start);
@@ -155,7 +155,7 @@ TEST(FullDisk, DictionaryAppendThatRunsOutOfSpace) {
         EXPECT_EQ(ReadBytes(*disk / c.file), FileBytes{before});
 
         disk->Release();
-        reliability::CliRun again = RunCli(disk->path(), {"add", c.word});
+        testing_support::CliRun again = RunCli(disk->path(), {"add", c.word});
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(again.out, "The Word '" + c.word + "' Was Successfully Added\n");
         EXPECT_EQ(ReadBytes(*disk / c.file), FileBytes{before + "\n" + c.word});
@@ -211,7 +211,7 @@ TEST(FullDisk, NoFileLeftToCreate) {
             ExpectFailure(*disk, c.args, c.message, c.left);
             continue;
         }
-        reliability::CliRun run = RunCli(disk->path(), c.args);
+        testing_support::CliRun run = RunCli(disk->path(), c.args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.message + "\n");
         EXPECT_EQ(ReadFile(*disk / "dict3.dat"), "bat\ncat\ncat");
@@ -236,7 +236,7 @@ TEST_F(FullStandardOutput, IsAFailureAfterTheCommandsWork) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        reliability::CliRun run = RunCli(dir(), c.args, {"/dev/full", 20});
+        testing_support::CliRun run = RunCli(dir(), c.args, {"/dev/full", 20});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Error writing standard output\n");
         EXPECT_EQ(ReadFile("dict3.dat"), c.dictionaryAfter);
@@ -253,10 +253,10 @@ TEST_F(FullStandardOutput, HelpAndVersionFailLikeEveryOtherOutput) {
     for (bool closed : {false, true}) {
         for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
                  {"--help"}, {"--version"}, {"decode", "--help"}}) {
-            reliability::CliOptions options;
+            testing_support::CliOptions options;
             options.closedStdout = closed;
             if (!closed) options.stdoutPath = "/dev/full";
-            reliability::CliRun run = RunCli(dir(), args, options);
+            testing_support::CliRun run = RunCli(dir(), args, options);
             EXPECT_EQ(run.status, 1) << args[0] << (closed ? ", closed" : ", full");
             EXPECT_EQ(run.err, "Error writing standard output\n") << args[0];
         }

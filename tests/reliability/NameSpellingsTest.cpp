@@ -11,16 +11,16 @@
 
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::CliRun;
-using reliability::RunCli;
 using reliability::WorkFilesIn;
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 const std::string kRule(51, '-');

@@ -17,18 +17,18 @@
 
 #include "commands/AddWordCommand.h"
 #include "platform/FileDescriptor.h"
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::CliChild;
-using reliability::CliRun;
-using reliability::StartCli;
-using reliability::WaitCli;
 using reliability::WorkFilesIn;
+using testing_support::CliChild;
+using testing_support::CliRun;
 using testing_support::ReadFile;
+using testing_support::StartCli;
+using testing_support::WaitCli;
 using testing_support::WriteFile;
 
 const std::string kRule(51, '-');
@@ -82,7 +82,7 @@ TEST_F(OverlappingCommandsTest, ACommandWaitsForTheFoldersLockAndSaysSo) {
     EXPECT_EQ(ReadFile("dict3.dat"), "bat\ncat\nact\nthe\ntie\nvid\ndog");
 
     // Free at once: no message.
-    CliRun run = reliability::RunCli(dir(), {"encode", "dog"});
+    CliRun run = testing_support::RunCli(dir(), {"encode", "dog"});
     EXPECT_EQ(run.err, "");
 }
 

@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::CliRun;
-using reliability::RunCli;
+using testing_support::CliRun;
+using testing_support::RunCli;
 
 class PhonewordEntriesTest : public testing_support::WorkDirTest {
   protected:
@@ -49,8 +49,9 @@ class PhonewordEntriesTest : public testing_support::WorkDirTest {
             if (going) put(after.data(), after.size());
             ::close(pipe[1]);
         });
-        reliability::CliOptions options;
+        testing_support::CliOptions options;
         options.stdinFd = pipe[0];
+        options.measurePeakMemory = true;
         CliRun run = RunCli(dir(), {"read", "-"}, options);
         ::close(pipe[0]);
         writer.join();
@@ -63,6 +64,7 @@ TEST_F(PhonewordEntriesTest, AMegabyteLineInABatchIsRefusedAndTheOthersAnswered)
     const std::string after = "1-800-FLOWERS\n";
     CliRun baseline = ReadThroughPipe(before, 10, '7', after);
     ASSERT_EQ(baseline.status, 0) << baseline.err;
+    ASSERT_GT(baseline.peakRssKiB, 0) << "no peak memory measured";
     // Digits, letters, blanks: a line of each, 64 MiB long.
     for (char fill : {'7', 'A', ' '}) {
         CliRun run = ReadThroughPipe(before, std::size_t{64} << 20, fill, after);

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
 #include "tests/reliability/support/TinyDisk.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
 using reliability::ReadBytes;
 using reliability::ReadDictionaries;
-using reliability::RunCli;
 using reliability::TinyDisk;
 using reliability::WorkFilesIn;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
@@ -55,9 +55,9 @@ TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
         auto dictionaries = ReadDictionaries(disk->path());
         std::set<std::string> workFiles = WorkFilesIn(disk->path());
 
-        reliability::CliRun run = RunCli(disk->path(), c.args);
+        testing_support::CliRun run = RunCli(disk->path(), c.args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, reliability::WithFolderHints(c.message + "\n", disk->path()));
+        EXPECT_EQ(run.err, testing_support::WithFolderHints(c.message + "\n", disk->path()));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(disk->path()), dictionaries);
         EXPECT_EQ(WorkFilesIn(disk->path()), workFiles);

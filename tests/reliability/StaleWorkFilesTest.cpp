@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/support/CliProcess.h"
 #include "tests/reliability/support/DirectoryState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using reliability::RunCli;
 using reliability::WorkFilesIn;
 using testing_support::Exists;
 using testing_support::ReadFile;
+using testing_support::RunCli;
 using testing_support::WriteFile;
 
 // Bytes that could pass for a work file's own: combinations that are in
@@ -67,7 +67,7 @@ class StaleWorkFilesTest : public testing_support::WorkDirTest {
                                                                 {"decode", "--raw", "8973974837"},
                                                                 {"encode", "--raw", "cat"}};
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            reliability::CliRun run = RunCli(dir, commands[i]);
+            testing_support::CliRun run = RunCli(dir, commands[i]);
             EXPECT_EQ(run.status, 0) << commands[i][2] << ": " << run.err;
             EXPECT_EQ(run.out, FreshOutputs()[i]) << commands[i][2];
             EXPECT_EQ(WorkFilesIn(dir), std::set<std::string>{}) << commands[i][2];
@@ -103,9 +103,9 @@ TEST_F(StaleWorkFilesTest, AFailedDecodeRemovesOnlyItsOwnCombinations) {
     // touched.
     WriteFile("combos.dat", StaleBytes("combos.dat", 5000));
     WriteFile("matches.dat", StaleBytes("matches.dat", 5000));
-    reliability::CliRun run = RunCli(dir(), {"decode", "2345"});
+    testing_support::CliRun run = RunCli(dir(), {"decode", "2345"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, reliability::WithFolderHints("Missing Dictionary Files\n", dir()));
+    EXPECT_EQ(run.err, testing_support::WithFolderHints("Missing Dictionary Files\n", dir()));
     EXPECT_FALSE(Exists("combos.dat"));
     EXPECT_EQ(ReadFile("matches.dat"), StaleBytes("matches.dat", 5000));
 }
