@@ -76,7 +76,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     ScoreExplained out;
     out.parts.reserve(6);
     auto part = [&out](const char* name, std::int64_t points) {
-        out.parts.emplace_back(name, static_cast<double>(points) / 100);
+        out.parts.push_back(ScorePart{name, static_cast<double>(points) / 100});
     };
     part("words", words);
     part("names", names);
