@@ -251,15 +251,18 @@ ParseResult ParseArguments(const CommandTable& table, int argc, const char* cons
 }
 
 std::string UsageText(const CommandTable& table) {
+    // The kept globals each name the folder to work in, so one is given at
+    // most: "[-C DIR | --home]".
     std::string globals;
     std::string exits;
     for (const Option& option : table.globals) {
         if (option.action == OptionAction::kRecord) {
-            globals.append("[").append(UsageSpelling(option)).append("] ");
+            globals.append(globals.empty() ? "[" : " | ").append(UsageSpelling(option));
         } else {
             exits.append(exits.empty() ? "" : " | ").append(UsageSpelling(option));
         }
     }
+    if (!globals.empty()) globals += "] ";
     std::string text;
     for (const Command& command : table.commands) {
         text += text.empty() ? "usage: " : "       ";

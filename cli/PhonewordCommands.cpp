@@ -241,7 +241,7 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
     phonewords::WordDataFiles files;
     Status loaded =
         phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
-    if (loaded.ok()) loaded = phonewords::WordData::Load(files, words);
+    if (loaded.ok()) loaded = phonewords::LoadWordIndex(files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {
         // The classic failures read as a decode's; a missing data file is the program's.

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "phonewords-app/RegionBox.h"
 #include "phonewords/PhoneInput.h"
 
 namespace phonewords_app {
@@ -33,7 +34,7 @@ QMap<QString, QString> RegionsByName() {
 OptionsPanel::OptionsPanel(QWidget* parent) : QGroupBox(tr("Options"), parent) {
     setAccessibleName(tr("Search options"));
 
-    region_ = new QComboBox;
+    region_ = new RegionBox;
     region_->setObjectName("region");
     region_->setAccessibleName(tr("Region"));
     region_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -4,7 +4,10 @@
 #include <cctype>
 
 #include "dictionary/DataLocator.h"
+#include "dictionary/DictionaryFiles.h"
+#include "dictionary/LineReader.h"
 #include "phonewords/Phonewords.h"
+#include "platform/CrtFile.h"
 
 namespace phonewords_app {
 
@@ -56,6 +59,7 @@ SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling
         row.coveredDigits += Text(result.digits.substr(word.position, word.length));
     }
     row.spelledDigits = SpellableDigits(result);
+    row.why = Text(spelling.why);
     if (withJson) row.json = QByteArray::fromStdString(phonewords::SpellingJson(spelling));
     return row;
 }
@@ -71,7 +75,7 @@ std::shared_ptr<const PhonewordEngine> PhonewordEngine::Load(QString* error) {
     Status loaded =
         phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
     auto data = std::make_unique<Data>();
-    if (loaded.ok()) loaded = phonewords::WordData::Load(files, data->words);
+    if (loaded.ok()) loaded = phonewords::LoadWordIndex(files, data->words);
     if (!loaded.ok()) {
         *error = Text(loaded.message());
         return nullptr;
@@ -96,6 +100,7 @@ SpellOutcome PhonewordEngine::Spell(const QString& number, const SpellChoices& c
     outcome.note = Text(result.note);
     outcome.digits = Text(result.digits);
     outcome.kept = Text(result.kept);
+    outcome.keptDigits = static_cast<int>(result.keptDigits);
     outcome.total = result.total;
     outcome.rows.reserve(static_cast<qsizetype>(result.spellings.size()));
     for (const phonewords::Spelling& spelling : result.spellings) {
@@ -123,6 +128,21 @@ ReadOutcome PhonewordEngine::Read(const QString& phoneword, const SpellChoices& 
     }
     outcome.marked = marked;
     return outcome;
+}
+
+bool PhonewordEngine::DictionaryHolds(const QString& word) {
+    std::string wanted = word.toStdString();
+    std::optional<std::string> name = DecodeDictionaryName(wanted.size());
+    if (!name) return false;
+    std::unique_ptr<CrtFile> file = CrtFile::Open(*name, "rt");
+    if (!file) return false;
+    bool found = false;
+    LineReader reader(*file);
+    reader.ForEach([&](std::string_view line, bool held) {
+        found = held && line == wanted;
+        return !found;
+    });
+    return found;
 }
 
 RankRow PhonewordEngine::Best(const QString& number, const SpellChoices& choices) const {

@@ -21,6 +21,7 @@ struct SpellOutcome {
     QString note;          // a remark on the number, e.g. that it could not be placed
     QString digits;        // the number's digits
     QString kept;          // the kept part as written, e.g. "+1 800"; empty when none
+    int keptDigits = 0;    // how many of the digits the kept part is
     quint64 total = 0;     // how many spellings there are
     QList<SpellRow> rows;  // the first of them, best first
 };
@@ -44,6 +45,10 @@ class PhonewordEngine {
     // are taken to be in when none is chosen. For a thread that is not the
     // user interface's.
     static QString LoadNumberPlan();
+
+    // True iff the working folder's dictionary of its length holds `word`
+    // on a line of its own, as written; false also when there is none.
+    static bool DictionaryHolds(const QString& word);
 
     SpellOutcome Spell(const QString& number, const SpellChoices& choices, int top) const;
     ReadOutcome Read(const QString& phoneword, const SpellChoices& choices) const;

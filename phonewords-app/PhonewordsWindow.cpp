@@ -1,5 +1,6 @@
 #include "phonewords-app/PhonewordsWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -14,12 +15,15 @@
 
 #include "commands/AddWordCommand.h"
 #include "phonewords-app/AddWordDialog.h"
+#include "phonewords-app/FolderName.h"
+#include "phonewords-app/HelpDialog.h"
 #include "phonewords-app/OptionsPanel.h"
 #include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
 #include "phonewords-app/Shortlist.h"
 #include "phonewords-app/ShortlistTab.h"
 #include "phonewords-app/SpellTab.h"
+#include "phonewords-app/StatusLine.h"
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
@@ -59,10 +63,15 @@ PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     statusBar()->setAccessibleName(tr("Status"));
-    statusBar()->showMessage(tr("Words of %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+    status_ = new StatusLine;
+    status_->setAccessibleDescription(tr("Status"));
+    statusBar()->addWidget(status_, 1);
+    showStatus(tr("Words of %1").arg(FolderName(QDir::currentPath())));
 
     // Keyboard order: each tab's own controls, then the options.
     QWidget::setTabOrder(spell_->numberField(), spell_->resultsView());
+    // A tab opened by its mnemonic, a click or Ctrl+Tab takes the focus into it.
+    connect(tabs_, &QTabWidget::currentChanged, this, &PhonewordsWindow::focusCurrentTab);
     connect(options_, &OptionsPanel::changed, this, &PhonewordsWindow::optionsChanged);
     connect(spell_, &SpellTab::addWordRequested, this, &PhonewordsWindow::askForWord);
     connect(spell_, &SpellTab::defaultRegionKnown, options_, &OptionsPanel::setLocaleHint);
@@ -120,13 +129,16 @@ void PhonewordsWindow::buildMenus() {
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* contents =
+        help->addAction(tr("Lurovan Phonewords &Help"), this, &PhonewordsWindow::showHelp);
+    contents->setShortcut(QKeySequence::HelpContents);
     help->addAction(tr("&About Lurovan Phonewords"), this, &PhonewordsWindow::showAbout);
 }
 
 void PhonewordsWindow::reload() {
     QString error;
     std::shared_ptr<const PhonewordEngine> engine = PhonewordEngine::Load(&error);
-    if (engine == nullptr) statusBar()->showMessage(error);
+    if (engine == nullptr) showStatus(error);
     spell_->setEngine(engine, error);
     read_->setEngine(engine, error);
     rank_->setEngine(engine, error);
@@ -147,9 +159,31 @@ void PhonewordsWindow::askForWord() {
     activateWindow();
 }
 
+QString PhonewordsWindow::status() const { return status_->text(); }
+
+void PhonewordsWindow::showStatus(const QString& message) { status_->announce(message); }
+
+void PhonewordsWindow::focusCurrentTab() {
+    QWidget* page = tabs_->currentWidget();
+    if (page == nullptr || page->isAncestorOf(QApplication::focusWidget())) return;
+    if (page->focusProxy() != nullptr) {
+        page->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // A tab without a proxy: its first control that takes Tab.
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
 void PhonewordsWindow::addWord(const QString& word) {
     if (appending_) {
-        statusBar()->showMessage(tr("Another word is still being added"));
+        showStatus(tr("Another word is still being added"));
         emit wordAdded(false);
         return;
     }
@@ -158,36 +192,43 @@ void PhonewordsWindow::addWord(const QString& word) {
     std::string entry = word.toStdString();
     appender_ = std::thread([this, word, entry] {
         AddWordResult result;
+        bool there = false;
         {
-            // As for the classic window's commands: held for the append alone.
+            // As for the classic window's commands: held for the look and the
+            // append alone.
             platform::FolderLock lock([this] {
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        statusBar()->showMessage(
-                            tr("Waiting for another command in this folder to finish…"));
+                        showStatus(tr("Waiting for another command in this folder to finish…"));
                     },
                     Qt::QueuedConnection);
             });
             if (lock.failed()) {
                 result.status = Status::Failure(StatusCode::kRead, lock.failure());
-            } else {
+            } else if (!(there = PhonewordEngine::DictionaryHolds(word))) {
                 result = AddWordEntry(CString(entry));
             }
         }
-        bool added = result.status.ok();
-        QString message = QString::fromStdString(added ? std::string(result.text.view())
-                                                       : result.status.message());
+        bool added = !there && result.status.ok();
+        QString message =
+            there ? tr("'%1' is in the dictionary already, so it was not added again.").arg(word)
+                  : QString::fromStdString(added ? std::string(result.text.view())
+                                                 : result.status.message());
         QMetaObject::invokeMethod(
-            this, [this, word, added, message] { appendFinished(word, added, message); },
+            this,
+            [this, word, added, there, message] { appendFinished(word, added, there, message); },
             Qt::QueuedConnection);
     });
 }
 
-void PhonewordsWindow::appendFinished(const QString& word, bool added, const QString& message) {
+void PhonewordsWindow::appendFinished(const QString& word, bool added, bool there,
+                                      const QString& message) {
     appending_ = false;
-    statusBar()->showMessage(message);
-    if (!added) {
+    showStatus(message);
+    if (there) {
+        QMessageBox::information(this, windowTitle(), message);
+    } else if (!added) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The word '%1' was not added: %2").arg(word, message));
     } else {
@@ -196,17 +237,23 @@ void PhonewordsWindow::appendFinished(const QString& word, bool added, const QSt
     emit wordAdded(added);
 }
 
+void PhonewordsWindow::showHelp() {
+    HelpDialog help(this);
+    help.exec();
+    activateWindow();
+}
+
 void PhonewordsWindow::star(const QString& number, const QString& phoneword, const QString& from) {
     QString error;
     if (!shortlist_->add({number, phoneword, from}, &error)) {
-        statusBar()->showMessage(error);
+        showStatus(error);
         shortlistTab_->refresh(error);
         QMessageBox::warning(this, windowTitle(), error);
         activateWindow();
         return;
     }
     shortlistTab_->refresh();
-    statusBar()->showMessage(
+    showStatus(
         tr("Starred %1: %2 in the shortlist.").arg(phoneword).arg(shortlist_->entries().size()));
 }
 

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace phonewords_app {
 
 class OptionsPanel;
+class StatusLine;
 class RankTab;
 class ReadTab;
 class Shortlist;
@@ -41,9 +42,13 @@ class PhonewordsWindow : public QMainWindow {
     // does, on a thread of its own: while another command holds the
     // folder's lock it waits there, the window goes on and its status line
     // says that it waits. Then searches again with the word, or shows why it
-    // cannot be added; wordAdded tells which. One word at a time: a word
-    // asked for while another is being added is refused (wordAdded(false)).
+    // cannot be added, or that the dictionary holds it already; wordAdded
+    // tells whether it was added. One word at a time: a word asked for while
+    // another is being added is refused (wordAdded(false)).
     void addWord(const QString& word);
+    // The status message, which a screen reader is told of as it changes.
+    QString status() const;
+    void showStatus(const QString& message);
 
   signals:
     void wordAdded(bool added);
@@ -60,7 +65,9 @@ class PhonewordsWindow : public QMainWindow {
     void buildMenus();
     void optionsChanged();
     void showAbout();
-    void appendFinished(const QString& word, bool added, const QString& message);
+    void showHelp();
+    void focusCurrentTab();
+    void appendFinished(const QString& word, bool added, bool there, const QString& message);
     void star(const QString& number, const QString& phoneword, const QString& from);
 
     QSettings& settings_;
@@ -71,6 +78,7 @@ class PhonewordsWindow : public QMainWindow {
     std::unique_ptr<Shortlist> shortlist_;
     ShortlistTab* shortlistTab_;
     OptionsPanel* options_;
+    StatusLine* status_;
     // The append under way, if any; joined before the window goes.
     std::thread appender_;
     bool appending_ = false;

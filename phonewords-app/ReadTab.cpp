@@ -1,12 +1,20 @@
 #include "phonewords-app/ReadTab.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "phonewords-app/ClearButton.h"
+#include "phonewords-app/KeypadView.h"
+#include "phonewords-app/ListKeys.h"
+#include "phonewords-app/SpellExplain.h"
 #include "phonewords-app/SpellResultDelegate.h"
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
@@ -19,6 +27,7 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     phoneword_->setAccessibleName(tr("Phoneword to read"));
     phoneword_->setPlaceholderText(tr("A phoneword, e.g. 1-800-GOT-JUNK"));
     phoneword_->setClearButtonEnabled(true);
+    NameClearButton(phoneword_, tr("Clear the phoneword"));
     QFont big = phoneword_->font();
     if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.4);
     phoneword_->setFont(big);
@@ -47,7 +56,7 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
 
     notice_ = new QLabel;
     notice_->setObjectName("readNotice");
-    notice_->setAccessibleDescription(tr("Letters not dialled"));
+    notice_->setAccessibleDescription(tr("Letters not dialled, or what to type"));
     notice_->setWordWrap(true);
 
     model_ = new SpellResultsModel(this);
@@ -57,8 +66,27 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     others_->setModel(model_);
     others_->setItemDelegate(new SpellResultDelegate(others_));
     others_->setUniformItemSizes(true);
+    others_->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListKeys::Install(others_);
+    auto* copy = new QAction(tr("&Copy phoneword"), others_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    others_->addAction(copy);
+    connect(copy, &QAction::triggered, this, &ReadTab::copyOther);
+    connect(others_, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        QModelIndex index = others_->indexAt(at);
+        if (index.isValid()) others_->setCurrentIndex(index);
+        if (!others_->currentIndex().isValid()) return;
+        QMenu menu(this);
+        menu.addAction(tr("&Copy phoneword"), this, &ReadTab::copyOther);
+        menu.exec(others_->viewport()->mapToGlobal(at));
+    });
     auto* othersLabel = new QLabel(tr("O&ther words on the same digits:"));
     othersLabel->setBuddy(others_);
+
+    keypad_ = new KeypadView;
+    connect(others_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ReadTab::showKeys);
 
     auto* inputRow = new QHBoxLayout;
     inputRow->addWidget(phonewordLabel);
@@ -73,6 +101,7 @@ ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(notice_);
     layout->addWidget(othersLabel);
     layout->addWidget(others_, 1);
+    layout->addWidget(keypad_);
 
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
@@ -101,6 +130,26 @@ QString ReadTab::dial() const { return dial_->text(); }
 QString ReadTab::marked() const { return marked_->text(); }
 QString ReadTab::notice() const { return notice_->text(); }
 
+void ReadTab::showKeys() {
+    QModelIndex current = others_->currentIndex();
+    if (current.isValid() && current.row() < model_->rows().size()) {
+        const SpellRow& row = model_->rows()[current.row()];
+        keypad_->setPhoneword(row.text, row.keptDigits);
+    } else if (!dial_->text().isEmpty()) {
+        // The phoneword typed, up to its last letter dialled.
+        int dialled = 0;
+        for (QChar c : dial_->text()) dialled += c.isDigit() ? 1 : 0;
+        keypad_->setPhoneword(phoneword_->text().trimmed(), 0, dialled);
+    } else {
+        keypad_->setPhoneword(QString(), 0);
+    }
+}
+
+void ReadTab::copyOther() const {
+    QModelIndex current = others_->currentIndex();
+    if (current.isValid()) QApplication::clipboard()->setText(current.data().toString());
+}
+
 void ReadTab::read() {
     debounce_->stop();
     quint64 generation = ++generation_;
@@ -127,8 +176,13 @@ void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
     if (generation != generation_) return;
     dial_->setText(shown.read.dial);
     marked_->setText(shown.read.marked);
-    if (!shown.read.error.isEmpty()) {
-        notice_->setText(shown.read.error);
+    if (phoneword_->text().trimmed().isEmpty()) {
+        notice_->setText(
+            tr("Type a phoneword, such as 1-800-GOT-JUNK, to see the digits to "
+               "dial and the other words on them."));
+    } else if (!shown.read.error.isEmpty()) {
+        notice_->setText(engine_ == nullptr ? shown.read.error
+                                            : shown.read.error + "\n" + NotANumberHint());
     } else if (!shown.read.notDialled.isEmpty()) {
         notice_->setText(tr("Not dialled: %1").arg(shown.read.notDialled));
     } else {
@@ -141,6 +195,7 @@ void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
         }
     }
     model_->setRows(others);
+    showKeys();
     emit readShown();
 }
 

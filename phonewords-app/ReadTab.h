@@ -18,6 +18,7 @@ class QTimer;
 
 namespace phonewords_app {
 
+class KeypadView;
 class SpellResultsModel;
 
 class ReadTab : public QWidget {
@@ -34,9 +35,14 @@ class ReadTab : public QWidget {
     QString marked() const;
     QString notice() const;
     const SpellResultsModel* otherWords() const { return model_; }
+    QListView* otherWordsView() const { return others_; }
+    // The keys of the other word chosen, or else of the phoneword typed.
+    const KeypadView* keypad() const { return keypad_; }
 
   public slots:
     void read();
+    // Copies the chosen one of the other words.
+    void copyOther() const;
 
   signals:
     void readShown();
@@ -47,6 +53,7 @@ class ReadTab : public QWidget {
         SpellOutcome others;
     };
     void showOutcome(quint64 generation, const Shown& shown);
+    void showKeys();
 
     QLineEdit* phoneword_;
     QLineEdit* dial_;
@@ -54,6 +61,7 @@ class ReadTab : public QWidget {
     QLabel* notice_;
     QListView* others_;
     SpellResultsModel* model_;
+    KeypadView* keypad_;
     QTimer* debounce_;
 
     std::shared_ptr<const PhonewordEngine> engine_;

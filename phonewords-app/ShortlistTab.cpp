@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "phonewords-app/FolderName.h"
 #include "phonewords-app/Shortlist.h"
 
 namespace phonewords_app {
@@ -78,7 +79,7 @@ void ShortlistTab::refresh(const QString& message) {
                          ? tr("Star a phoneword in Spell or in a ranked list (Ctrl+B) to keep it "
                               "here.")
                          : tr("%n starred, kept in %1.", "", static_cast<int>(entries.size()))
-                               .arg(QDir::toNativeSeparators(shortlist_.path())));
+                               .arg(FolderName(shortlist_.path())));
 }
 
 void ShortlistTab::removeCurrent() {
@@ -104,7 +105,7 @@ void ShortlistTab::chooseExport() {
         QMessageBox::warning(this, tr("Lurovan Phonewords"), error);
         return;
     }
-    refresh(tr("The shortlist was written to %1.").arg(QDir::toNativeSeparators(path)));
+    refresh(tr("The shortlist was written to %1.").arg(FolderName(path)));
 }
 
 }  // namespace phonewords_app

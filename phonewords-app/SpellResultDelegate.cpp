@@ -58,32 +58,20 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->save();
     QRect area = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
 
-    // The phoneword: kept digits quiet, words bold, a gap after the kept part.
+    // The phoneword as it is copied: kept digits and separators quiet,
+    // words bold.
     QFont big = PhonewordFont(option.font);
     QFont bold = big;
     bold.setBold(true);
     QFontMetrics bigMetrics(big);
     int x = area.left();
     int baseline = area.top() + bigMetrics.ascent();
-    const QList<Piece> pieces = SplitPhoneword(row.text, row.keptDigits);
-    // The gap goes after the kept part and the separator that ends it.
-    int gapAfter = -1;
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].kind == PieceKind::Kept) gapAfter = i;
-    }
-    if (gapAfter >= 0 && gapAfter + 1 < pieces.size() &&
-        pieces[gapAfter + 1].kind == PieceKind::Separator) {
-        ++gapAfter;
-    }
-    for (int i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        bool isWord = piece.kind == PieceKind::Word;
-        painter->setFont(isWord ? bold : big);
+    for (const Piece& piece : SplitPhoneword(row.text, row.keptDigits)) {
+        painter->setFont(piece.kind == PieceKind::Word ? bold : big);
         painter->setPen(piece.kind == PieceKind::Kept || piece.kind == PieceKind::Separator ? quiet
                                                                                             : ink);
         painter->drawText(x, baseline, piece.text);
         x += QFontMetrics(painter->font()).horizontalAdvance(piece.text);
-        if (i == gapAfter) x += bigMetrics.averageCharWidth() / 2;
     }
 
     // The words and the digits they cover.
@@ -101,6 +89,20 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(wordsLine, Qt::AlignLeft | Qt::AlignVCenter,
                       detailMetrics.elidedText(SpellResultsModel::WordsText(row), Qt::ElideRight,
                                                wordsLine.width()));
+    // The focus mark on the current item while the list has the focus.
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect.adjusted(1, 1, -1, -1);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        // Styles that draw no mark of their own on a selected item still get a visible one.
+        painter->setPen(QPen(ink, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    }
     painter->restore();
 }
 

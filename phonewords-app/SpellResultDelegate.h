@@ -1,8 +1,9 @@
 #pragma once
 
-// Draws one search result in two lines: the phoneword large, its kept digits
-// in a quieter colour and set apart from the words; below it the words with
-// their commonness, and on the right the digits they cover.
+// Draws one search result in two lines: the phoneword large as it is
+// copied, its kept digits in a quieter colour and its words bold; below it
+// why it ranks where it does, and on the right the digits its words cover.
+// The current item of a focused list carries a focus mark.
 
 #include <QStyledItemDelegate>
 

@@ -1,5 +1,7 @@
 #include "phonewords-app/SpellResultsModel.h"
 
+#include "phonewords-app/SpellExplain.h"
+
 namespace phonewords_app {
 
 void SpellResultsModel::setRows(QList<SpellRow> rows) {
@@ -12,15 +14,9 @@ int SpellResultsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-QString SpellResultsModel::WordsText(const SpellRow& row) {
-    return row.words.isEmpty() ? tr("no words") : phonewords_app::WordsText(row.words);
-}
+QString SpellResultsModel::WordsText(const SpellRow& row) { return WhyText(row); }
 
-QString SpellResultsModel::CoverText(const SpellRow& row) {
-    QString count =
-        tr("covers %1 of %2 digits").arg(row.coveredDigits.size()).arg(row.spelledDigits);
-    return row.coveredDigits.isEmpty() ? count : QString("%1 · %2").arg(row.coveredDigits, count);
-}
+QString SpellResultsModel::CoverText(const SpellRow& row) { return row.coveredDigits; }
 
 QVariant SpellResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
@@ -31,7 +27,7 @@ QVariant SpellResultsModel::data(const QModelIndex& index, int role) const {
             return row.text;
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return QString("%1: %2; %3").arg(row.text, WordsText(row), CoverText(row));
+            return QString("%1: %2").arg(row.text, WordsText(row));
         case kRowRole:
             return QVariant::fromValue(row);
         default:

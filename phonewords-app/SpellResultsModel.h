@@ -23,9 +23,9 @@ class SpellResultsModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // The words and their commonness, as one line of text.
+    // Why the result ranks where it does, in words.
     static QString WordsText(const SpellRow& row);
-    // "covers 7 of 7 digits", with the digits when there are any.
+    // The digits its words cover, e.g. "3569377".
     static QString CoverText(const SpellRow& row);
 
   private:

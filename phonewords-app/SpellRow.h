@@ -21,6 +21,7 @@ struct SpellRow {
     QList<ShownWord> words;
     QString coveredDigits;  // the digits the words spell, e.g. "3569377"
     int spelledDigits = 0;  // digits that could be spelled (after the kept part)
+    QString why;            // why it ranks where it does, as the search words it
     QByteArray json;        // the result as one JSON object
 };
 

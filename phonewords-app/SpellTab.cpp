@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "phonewords-app/ClearButton.h"
+#include "phonewords-app/KeypadView.h"
+#include "phonewords-app/ListKeys.h"
+#include "phonewords-app/SpellExplain.h"
 #include "phonewords-app/SpellResultDelegate.h"
 #include "phonewords-app/SpellResultsModel.h"
 
@@ -29,6 +33,7 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.4);
     number_->setFont(big);
     number_->installEventFilter(this);
+    NameClearButton(number_, tr("Clear the phone number"));
     auto* numberLabel = new QLabel(tr("&Number:"));
     numberLabel->setBuddy(number_);
 
@@ -39,6 +44,11 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
+    emptyState_ = new QLabel;
+    emptyState_->setObjectName("spellState");
+    emptyState_->setWordWrap(true);
+    emptyState_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     model_ = new SpellResultsModel(this);
     results_ = new QListView;
     results_->setObjectName("results");
@@ -48,6 +58,8 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     results_->setUniformItemSizes(true);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListKeys::Install(results_);
+    keypad_ = new KeypadView;
     auto* resultsLabel = new QLabel(tr("&Results:"));
     resultsLabel->setBuddy(results_);
 
@@ -78,7 +90,9 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     layout->addLayout(numberRow);
     layout->addWidget(summary_);
     layout->addWidget(resultsLabel);
+    layout->addWidget(emptyState_);
     layout->addWidget(results_, 1);
+    layout->addWidget(keypad_);
     layout->addLayout(bottomRow);
 
     debounce_ = new QTimer(this);
@@ -90,6 +104,9 @@ SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
         debounce_->start();
     });
     connect(number_, &QLineEdit::returnPressed, this, &SpellTab::search);
+    connect(results_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SpellTab::showChosen);
+    connect(model_, &QAbstractItemModel::modelReset, this, &SpellTab::showChosen);
     setFocusProxy(number_);
     // The phone-number library's data loads while the user starts typing.
     runner_.post([this] {
@@ -111,6 +128,20 @@ void SpellTab::setChoices(const SpellChoices& choices) {
 }
 
 QString SpellTab::summary() const { return summary_->text(); }
+
+QString SpellTab::emptyState() const {
+    return emptyState_->isHidden() ? QString() : emptyState_->text();
+}
+
+void SpellTab::showChosen() {
+    QModelIndex current = results_->currentIndex();
+    if (current.isValid() && current.row() < model_->rows().size()) {
+        const SpellRow& row = model_->rows()[current.row()];
+        keypad_->setPhoneword(row.text, row.keptDigits);
+    } else {
+        keypad_->setPhoneword(QString(), 0);
+    }
+}
 
 void SpellTab::search() {
     debounce_->stop();
@@ -135,15 +166,23 @@ void SpellTab::showOutcome(quint64 generation, const SpellOutcome& outcome) {
     digits_ = outcome.digits;
     model_->setRows(outcome.rows);
     QString summary;
+    QString empty;
     if (!outcome.error.isEmpty()) {
         summary = outcome.error;
-    } else if (!number_->text().trimmed().isEmpty()) {
+        // A number that could not be read, not the words failing to load.
+        if (engine_ != nullptr) empty = NotANumberHint();
+    } else if (number_->text().trimmed().isEmpty()) {
+        empty = SpellEmptyText();
+    } else {
         summary = outcome.total == 1 ? tr("1 spelling")
                                      : tr("%1 spellings").arg(QLocale().toString(outcome.total));
         if (!outcome.kept.isEmpty()) summary += tr(" · %1 kept").arg(outcome.kept);
         if (!outcome.note.isEmpty()) summary += " · " + outcome.note;
+        if (outcome.rows.isEmpty()) empty = NoSpellingText(outcome);
     }
     summary_->setText(summary);
+    emptyState_->setText(empty);
+    emptyState_->setHidden(empty.isEmpty());
     if (model_->rowCount() > 0) results_->setCurrentIndex(model_->index(0));
     emit resultsShown();
 }

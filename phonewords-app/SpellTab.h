@@ -21,6 +21,7 @@ class QTimer;
 
 namespace phonewords_app {
 
+class KeypadView;
 class SpellResultsModel;
 
 class SpellTab : public QWidget {
@@ -40,6 +41,10 @@ class SpellTab : public QWidget {
     QListView* resultsView() const { return results_; }
     const SpellResultsModel* model() const { return model_; }
     QString summary() const;
+    // What the tab says when there is no result to show: before a number is
+    // typed, for an entry that is no number, or why a number has no spelling.
+    QString emptyState() const;
+    const KeypadView* keypad() const { return keypad_; }
 
   public slots:
     // Searches the number in the field now.
@@ -66,9 +71,12 @@ class SpellTab : public QWidget {
   private:
     void showOutcome(quint64 generation, const SpellOutcome& outcome);
     void showContextMenu(const QPoint& at);
+    void showChosen();
 
     QLineEdit* number_;
     QLabel* summary_;
+    QLabel* emptyState_;
+    KeypadView* keypad_;
     QListView* results_;
     SpellResultsModel* model_;
     QPushButton* addWord_;

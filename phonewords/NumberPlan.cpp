@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "phonewords/LocaleRegion.h"
 #include "phonewords/NumberPlanCache.h"
 
 namespace phonewords {
@@ -90,22 +91,7 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
 
 }  // namespace
 
-std::string DefaultRegion() {
-    for (const char* name : {"LC_ALL", "LC_TELEPHONE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string_view locale = value;
-        std::size_t underscore = locale.find('_');
-        if (underscore == std::string_view::npos || locale.size() < underscore + 3) break;
-        std::string region(locale.substr(underscore + 1, 2));
-        for (char& c : region) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (KnownRegion(region)) return region;
-        break;
-    }
-    return "US";
-}
+std::string DefaultRegion() { return RegionOfLocale(KnownRegion); }
 
 bool KnownRegion(const std::string& region) {
     if (region.size() != 2) return false;

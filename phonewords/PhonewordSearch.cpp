@@ -10,6 +10,7 @@
 
 #include "phonewords/CommonnessFile.h"
 #include "phonewords/NumberPlan.h"
+#include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
 #include "phonewords/QuotedEntry.h"
 #include "phonewords/Score.h"
@@ -179,10 +180,13 @@ struct Piece {
 };
 
 // The number written with letters: the input's characters, with each word
-// in capitals in place of its digits and the separators inside it dropped,
-// and a hyphen where a word meets a word or digit with no separator between.
-std::string WriteText(const PhoneInput& input, std::size_t kept, std::span<const Piece> pieces,
-                      const WordData& words) {
+// in capitals in place of its digits and the separators inside it dropped.
+// Where the input runs two characters together and they are not of one
+// word, a separator goes between them: the number's own at a break of its
+// groups (1-800-FLOWERS from 18003569377), else a hyphen where a word
+// meets a word or digit.
+std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWriting& writing,
+                      std::span<const Piece> pieces, const WordData& words) {
     std::size_t n = input.digits.size();
     // The index into pieces of each digit's word, or -1.
     std::array<std::int8_t, kMaxNumberDigits> pieceAt;
@@ -192,14 +196,19 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, std::span<const
             pieceAt[kept + pieces[k].position + d] = static_cast<std::int8_t>(k);
     }
     std::string out;
-    out.reserve(input.text.size() + pieces.size() * 2 + 2);
+    out.reserve(input.text.size() + pieces.size() * 2 + n / 3 + 2);
     std::size_t d = 0;
     for (std::size_t x = 0; x < input.text.size(); ++x) {
         if (d < n && x == input.at[d]) {
             bool wordHere = pieceAt[d] >= 0;
-            if (d > 0 && input.at[d - 1] + 1 == x && pieceAt[d] != pieceAt[d - 1] &&
-                (wordHere || pieceAt[d - 1] >= 0)) {
-                out += '-';
+            if (d > 0 && input.at[d - 1] + 1 == x &&
+                (pieceAt[d] < 0 || pieceAt[d] != pieceAt[d - 1])) {
+                bool twoWords = wordHere && pieceAt[d - 1] >= 0;
+                if (writing.groupBreak[d] && !twoWords) {
+                    out += writing.separator;
+                } else if (wordHere || pieceAt[d - 1] >= 0) {
+                    out += '-';
+                }
             }
             if (!wordHere) {
                 out += input.digits[d];
@@ -247,8 +256,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // input's own, or where it has none in the spelled part, the library's.
     std::vector<bool> groupBreak = input.groupBreak;
     std::size_t kept = 0;
+    NumberPlace place;
     if (options_.keep == KeepMode::kPrefix) {
-        NumberPlace place = PlaceNumber(input, options_.region);
+        place = PlaceNumber(input, options_.region);
         if (place.placed) {
             kept = place.keptDigits;
             result.kept = place.kept;
@@ -457,6 +467,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t w = 1; w <= maxWords; ++w)
         result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
     if (!listing || result.total == 0) return result;
+    // Kept by choice, the number is not placed, so that the number plan is
+    // not loaded for it: its text follows the input's own groups alone.
+    const NumberWriting writing = WritingOf(input, place);
 
     // The points of each run of kept digits from i to j, worked out once:
     // the recursions below ask for them again and again.
@@ -756,8 +769,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         spelling.total = static_cast<double>(explained.points) / 100;
         spelling.parts = std::move(explained.parts);
         spelling.why = std::move(explained.why);
-        spelling.text =
-            WriteText(input, kept, std::span<const Piece>(pieceSpace.data(), pieceCount), words);
+        spelling.text = WriteText(input, kept, writing,
+                                  std::span<const Piece>(pieceSpace.data(), pieceCount), words);
         result.spellings.push_back(std::move(spelling));
     }
     return result;

@@ -12,3 +12,4 @@
 #include "phonewords/PhonewordSearch.h"
 #include "phonewords/ReadPhoneword.h"
 #include "phonewords/WordData.h"
+#include "phonewords/WordIndexCache.h"

@@ -3,9 +3,27 @@
 #include <algorithm>
 
 #include "phonewords/NumberPlan.h"
+#include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
 
 namespace phonewords {
+
+namespace {
+
+// The writing of the digits dialled, placed as a number of their own.
+NumberWriting DialledWriting(const PhoneInput& input, std::size_t dialled,
+                             const std::string& region) {
+    PhoneInput number = input;
+    number.digits.resize(dialled);
+    number.at.resize(dialled);
+    number.letter.resize(dialled);
+    number.groupBreak.resize(dialled);
+    NumberWriting writing = WritingOf(number, PlaceNumber(number, region));
+    writing.groupBreak.resize(input.digits.size(), false);
+    return writing;
+}
+
+}  // namespace
 
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) {
     ReadResult result;
@@ -17,7 +35,8 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
         result.error = parsed.message();
         return result;
     }
-    std::size_t dialled = DialledDigits(input, region.empty() ? DefaultRegion() : region);
+    const std::string where = region.empty() ? DefaultRegion() : region;
+    std::size_t dialled = DialledDigits(input, where);
     if (dialled > kMaxNumberDigits) {
         // No number is longer: past it only letters may be left out.
         if (std::find(input.letter.begin() + kMaxNumberDigits, input.letter.end(), true) ==
@@ -28,6 +47,7 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
         dialled = kMaxNumberDigits;
     }
     result.digits = input.digits.substr(0, dialled);
+    const NumberWriting writing = DialledWriting(input, dialled, where);
 
     // The input's characters up to the last dialled digit, each letter as
     // its digit; what follows it, when letters are left over, is not dialled.
@@ -41,6 +61,9 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
     std::size_t d = 0;
     for (std::size_t x = 0; x < end; ++x) {
         if (d < input.digits.size() && input.at[d] == x) {
+            // Characters run together are grouped as the number is written.
+            if (d > 0 && input.at[d - 1] + 1 == x && writing.groupBreak[d])
+                result.text += writing.separator;
             result.text += input.digits[d++];
         } else {
             result.text += input.text[x];

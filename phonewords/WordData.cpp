@@ -10,6 +10,7 @@
 #include "dictionary/LineReader.h"
 #include "keypad/LetterMap.h"
 #include "phonewords/CommonnessFile.h"
+#include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
 namespace phonewords {
@@ -70,11 +71,40 @@ std::uint64_t DigitKey(std::string_view digits) {
 Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files) {
     if (Status found = data.DataFile(kCommonnessFileName, files.commonness); !found.ok())
         return found;
-    return data.DataFile(kOffensiveFileName, files.offensive);
+    if (Status found = data.DataFile(kOffensiveFileName, files.offensive); !found.ok())
+        return found;
+    // The word index is made from the two: without it the word data is built.
+    if (!data.DataFile(kWordIndexFileName, files.index).ok()) files.index.clear();
+    return Status::Ok();
 }
 
+namespace {
+
+// The arrays Load builds, which the spans of its WordData point into.
+struct BuiltArrays {
+    std::string letters;
+    std::vector<WordData::Word> words;
+    std::vector<WordData::Phrase> phrases;
+    std::vector<std::uint32_t> phraseStart;
+    std::vector<std::uint64_t> offensive;
+    std::vector<std::uint8_t> offensiveStarts = std::vector<std::uint8_t>(26 * 26);
+    std::vector<std::uint16_t> offensiveStarts3 = std::vector<std::uint16_t>(26 * 26 * 26);
+    std::vector<std::uint32_t> longestOffensive = {0};
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> starts;
+    std::vector<WordData::Entry> entries;
+    std::vector<std::uint32_t> lengthStart;
+    std::vector<std::uint8_t> shortKeys;
+};
+
+// Where the flags of digit strings of `length` start in shortKeys.
+std::size_t ShortKeyStart(std::size_t length) { return ((std::size_t{1} << (3 * length)) - 8) / 7; }
+
+}  // namespace
+
 Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out) {
-    auto data = std::make_shared<WordData>();
+    auto built = std::make_shared<BuiltArrays>();
+    BuiltArrays& data = *built;
 
     // Every word of a to z as long as its file's length, as a decode would
     // find it, in a sorted list of distinct words.
@@ -94,9 +124,9 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         LineReader::Result result = reader.ForEach([&](std::string_view word, bool held) {
             if (held && word.size() == length && AllLettersAToZ(word)) {
                 spots.push_back({PackedPrefix(word),
-                                 static_cast<std::uint32_t>(data->letters_.size()),
+                                 static_cast<std::uint32_t>(data.letters.size()),
                                  static_cast<std::uint8_t>(length)});
-                data->letters_.append(word);
+                data.letters.append(word);
             }
             return true;
         });
@@ -105,7 +135,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         }
         runs.push_back(spots.size());
     }
-    const std::string& letters = data->letters_;
+    const std::string& letters = data.letters;
     auto text = [&](const Spot& s) { return std::string_view(letters).substr(s.offset, s.length); };
     auto less = [&](const Spot& a, const Spot& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
@@ -132,7 +162,7 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         std::unique(spots.begin(), spots.end(),
                     [&](const Spot& a, const Spot& b) { return !less(a, b) && !less(b, a); }),
         spots.end());
-    std::vector<Word>& words = data->words_;
+    std::vector<Word>& words = data.words;
     words.reserve(spots.size());
     for (const Spot& s : spots)
         words.push_back({s.offset, s.length, 0, kAddedWordCost, false, false, false});
@@ -167,8 +197,8 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
          }});
     if (!read.ok()) return read;
     if (!names.empty()) {
-        std::uint32_t base = static_cast<std::uint32_t>(data->letters_.size());
-        data->letters_.append(nameLetters);
+        std::uint32_t base = static_cast<std::uint32_t>(data.letters.size());
+        data.letters.append(nameLetters);
         for (Word& w : names) w.offset += base;
         std::vector<Word> merged;
         merged.reserve(words.size() + names.size());
@@ -203,20 +233,19 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         }
         std::int64_t b = a >= 0 ? idOf(second) : -1;
         if (a >= 0 && b >= 0)
-            data->phrases_.push_back(
-                {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
+            data.phrases.push_back({static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
     }
     std::vector<std::pair<std::string, std::string>>().swap(phraseText);
-    std::sort(data->phrases_.begin(), data->phrases_.end(), [](const Phrase& a, const Phrase& b) {
+    std::sort(data.phrases.begin(), data.phrases.end(), [](const Phrase& a, const Phrase& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
-    data->phrases_.shrink_to_fit();
+    data.phrases.shrink_to_fit();
     std::vector<bool> endsPhrase(words.size());
-    for (const Phrase& p : data->phrases_) endsPhrase[p.second] = true;
-    data->phraseStart_.assign(words.size() + 1, 0);
-    for (const Phrase& p : data->phrases_) ++data->phraseStart_[p.first + 1];
+    for (const Phrase& p : data.phrases) endsPhrase[p.second] = true;
+    data.phraseStart.assign(words.size() + 1, 0);
+    for (const Phrase& p : data.phrases) ++data.phraseStart[p.first + 1];
     for (std::size_t id = 0; id < words.size(); ++id)
-        data->phraseStart_[id + 1] += data->phraseStart_[id];
+        data.phraseStart[id + 1] += data.phraseStart[id];
 
     // Offensive words: one a line in byte order, '#' starts a comment line,
     // and the last line, "# N words", counts the others.
@@ -243,13 +272,14 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         if (std::int64_t id = idOf(entry); id >= 0)
             words[static_cast<std::size_t>(id)].offensive = true;
         if (entry.size() >= 2 && entry.size() <= kMaxOffensive) {
-            data->offensive_.push_back(OffensiveKey(entry));
-            data->offensiveStarts_[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
+            data.offensive.push_back(OffensiveKey(entry));
+            data.offensiveStarts[(entry[0] - 'a') * 26 + (entry[1] - 'a')] = 1;
             if (entry.size() >= 3)
-                data->offensiveStarts3_[static_cast<std::size_t>(
+                data.offensiveStarts3[static_cast<std::size_t>(
                     ((entry[0] - 'a') * 26 + (entry[1] - 'a')) * 26 + (entry[2] - 'a'))] |=
                     static_cast<std::uint16_t>(1u << entry.size());
-            data->longestOffensive_ = std::max(data->longestOffensive_, entry.size());
+            data.longestOffensive[0] =
+                std::max(data.longestOffensive[0], static_cast<std::uint32_t>(entry.size()));
         }
         return true;
     });
@@ -263,8 +293,8 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     }
     offensive.reset();
     std::vector<std::uint64_t>().swap(prefixes);
-    std::sort(data->offensive_.begin(), data->offensive_.end());
-    data->letters_.shrink_to_fit();
+    std::sort(data.offensive.begin(), data.offensive.end());
+    data.letters.shrink_to_fit();
 
     // The index by digits: words of one key most common first (by their
     // cost in steps of 64), then in byte order (the order of their ids).
@@ -282,10 +312,10 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         order[id] = (key << 28) | (rarity << 24) | id;
     }
     SortAboveIds(order);
-    data->entries_.resize(order.size());
+    data.entries.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::uint32_t id = static_cast<std::uint32_t>(order[i] & 0xFFFFFF);
-        Entry& entry = data->entries_[i];
+        Entry& entry = data.entries[i];
         entry.id = id;
         entry.cost = words[id].cost;
         entry.name = words[id].name;
@@ -293,39 +323,75 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         entry.offensive = words[id].offensive;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
-        if (data->keys_.empty() || data->keys_.back() != key) {
-            data->keys_.push_back(key);
-            data->starts_.push_back(static_cast<std::uint32_t>(i));
+        if (data.keys.empty() || data.keys.back() != key) {
+            data.keys.push_back(key);
+            data.starts.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    data->starts_.push_back(static_cast<std::uint32_t>(data->entries_.size()));
+    data.starts.push_back(static_cast<std::uint32_t>(data.entries.size()));
     // Keys sort by length first (it is their top bits).
+    data.lengthStart.resize(kMaxWordLength + 2);
     for (std::size_t length = 0; length <= kMaxWordLength + 1; ++length) {
         std::uint64_t first =
             length > kMaxWordLength ? ~std::uint64_t{0} : DigitKey(std::string(length, '2'));
-        data->lengthStart_[length] = static_cast<std::uint32_t>(
-            std::lower_bound(data->keys_.begin(), data->keys_.end(), first) - data->keys_.begin());
+        data.lengthStart[length] = static_cast<std::uint32_t>(
+            std::lower_bound(data.keys.begin(), data.keys.end(), first) - data.keys.begin());
     }
-    for (std::size_t length = 1; length <= kShortKey; ++length) {
-        data->exact_[length].assign(std::size_t{1} << (3 * length), false);
-        data->continues_[length].assign(std::size_t{1} << (3 * length), false);
-    }
+    data.shortKeys.assign(ShortKeyStart(kShortKey + 1), 0);
     for (const Word& w : words) {
         std::size_t code = 0;
         std::string_view text = word(w);
         for (std::size_t length = 1; length <= std::min(text.size(), kShortKey); ++length) {
             code = (code << 3) | codeOfLetter[text[length - 1] - 'a'];
-            if (length == text.size()) {
-                data->exact_[length][code] = true;
-            } else {
-                data->continues_[length][code] = true;
-            }
+            data.shortKeys[ShortKeyStart(length) + code] |=
+                length == text.size() ? kExact : kContinues;
         }
     }
-    data->keys_.shrink_to_fit();
-    data->starts_.shrink_to_fit();
-    out = std::move(data);
+    data.keys.shrink_to_fit();
+    data.starts.shrink_to_fit();
+
+    auto made = std::make_shared<WordData>();
+    made->letters_ = data.letters;
+    made->words_ = data.words;
+    made->phrases_ = data.phrases;
+    made->phraseStart_ = data.phraseStart;
+    made->offensive_ = data.offensive;
+    made->offensiveStarts_ = data.offensiveStarts;
+    made->offensiveStarts3_ = data.offensiveStarts3;
+    made->longestOffensive_ = data.longestOffensive;
+    made->keys_ = data.keys;
+    made->starts_ = data.starts;
+    made->entries_ = data.entries;
+    made->lengthStart_ = data.lengthStart;
+    made->shortKeys_ = data.shortKeys;
+    made->storage_ = std::move(built);
+    out = std::move(made);
     return Status::Ok();
+}
+
+bool WordDataSections::Consistent(const WordData& data) {
+    if (data.lengthStart_.size() != kMaxWordLength + 2 ||
+        data.shortKeys_.size() != ShortKeyStart(WordData::kShortKey + 1) ||
+        data.starts_.size() != data.keys_.size() + 1 ||
+        data.starts_.back() != data.entries_.size() ||
+        data.phraseStart_.size() != data.words_.size() + 1 ||
+        data.phraseStart_.back() != data.phrases_.size() ||
+        data.offensiveStarts_.size() != 26 * 26 || data.offensiveStarts3_.size() != 26 * 26 * 26 ||
+        data.longestOffensive_.size() != 1)
+        return false;
+    for (std::size_t k = 0; k + 1 < data.lengthStart_.size(); ++k) {
+        if (data.lengthStart_[k] > data.lengthStart_[k + 1]) return false;
+    }
+    if (data.lengthStart_.back() > data.keys_.size()) return false;
+    for (std::size_t k = 0; k + 1 < data.starts_.size(); ++k) {
+        if (data.starts_[k] > data.starts_[k + 1]) return false;
+    }
+    for (std::size_t k = 0; k + 1 < data.phraseStart_.size(); ++k) {
+        if (data.phraseStart_[k] > data.phraseStart_[k + 1]) return false;
+    }
+    // The records themselves are taken on the checksum: an index is read
+    // only by the build that wrote it.
+    return true;
 }
 
 namespace {
@@ -346,7 +412,8 @@ bool WordData::Continues(std::string_view digits) const {
     if (digits.size() >= kMaxWordLength) return false;
     if (digits.empty() || digits.size() > kShortKey) return true;
     long code = ShortCode(digits);
-    return code >= 0 && continues_[digits.size()][static_cast<std::size_t>(code)];
+    return code >= 0 &&
+           (shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(code)] & kContinues);
 }
 
 std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const {
@@ -355,7 +422,8 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
         if (d < '2' || d > '9') return {};
     }
     if (digits.size() <= kShortKey &&
-        !exact_[digits.size()][static_cast<std::size_t>(ShortCode(digits))]) {
+        !(shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(ShortCode(digits))] &
+          kExact)) {
         return {};
     }
     std::uint64_t key = DigitKey(digits);
@@ -363,12 +431,11 @@ std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const
     auto at = std::lower_bound(keys_.begin() + lengthStart_[digits.size()], end, key);
     if (at == end || *at != key) return {};
     std::size_t k = static_cast<std::size_t>(at - keys_.begin());
-    return std::span<const Entry>(entries_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
+    return entries_.subspan(starts_[k], starts_[k + 1] - starts_[k]);
 }
 
 std::span<const WordData::Phrase> WordData::PhrasesOf(std::uint32_t first) const {
-    return std::span<const Phrase>(phrases_).subspan(phraseStart_[first],
-                                                     phraseStart_[first + 1] - phraseStart_[first]);
+    return phrases_.subspan(phraseStart_[first], phraseStart_[first + 1] - phraseStart_[first]);
 }
 
 bool WordData::IsPhrase(std::uint32_t first, std::uint32_t second) const {
@@ -384,15 +451,9 @@ bool WordData::IsOffensive(std::string_view letters) const {
 }
 
 std::size_t WordData::MemoryUsed() const {
-    std::size_t bits = 0;
-    for (std::size_t length = 1; length <= kShortKey; ++length)
-        bits += exact_[length].capacity() + continues_[length].capacity();
-    return bits / 8 + letters_.capacity() + words_.capacity() * sizeof(Word) +
-           keys_.capacity() * sizeof(std::uint64_t) + starts_.capacity() * sizeof(std::uint32_t) +
-           entries_.capacity() * sizeof(Entry) + phrases_.capacity() * sizeof(Phrase) +
-           phraseStart_.capacity() * sizeof(std::uint32_t) +
-           offensive_.capacity() * sizeof(std::uint64_t) +
-           offensiveStarts3_.capacity() * sizeof(std::uint16_t);
+    std::size_t bytes = 0;
+    WordDataSections::Visit(*this, [&](std::uint32_t, auto span) { bytes += span.size_bytes(); });
+    return bytes;
 }
 
 }  // namespace phonewords

@@ -16,16 +16,20 @@
 namespace phonewords {
 
 inline constexpr std::string_view kOffensiveFileName = "offensive-words.txt";
+inline constexpr std::string_view kWordIndexFileName = "words.idx";
 
 // Where the word data beside the dictionaries lies: the commonness file and
-// the list of offensive words.
+// the list of offensive words, and the word index made from them and the
+// shipped dictionaries (empty: none).
 struct WordDataFiles {
     std::string commonness;
     std::string offensive;
+    std::string index = {};
 };
 
-// The shipped word data files in the data folder of `data`; fails with
-// kNotFound naming the file missing and the folder.
+// The shipped word data files in the data folder of `data`, and the word
+// index there when there is one; fails with kNotFound naming the file
+// missing and the folder.
 Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files);
 
 // The words of the dictionaries dict1.dat to dict10.dat in the working
@@ -35,7 +39,8 @@ Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& fil
 // an index by their digits, the known phrases of two words and the
 // offensive words themselves, for looking across word boundaries. Loaded
 // once; after that it is never changed, so any number of threads may search
-// it at once. Everything is held in flat arrays of plain records.
+// it at once. Everything is held in flat arrays of plain records, either
+// built here or mapped from an index file (phonewords/WordIndexFile).
 class WordData {
   public:
     struct Word {
@@ -93,40 +98,52 @@ class WordData {
         return offensiveStarts3_[static_cast<std::size_t>(((a - 'a') * 26 + (b - 'a')) * 26 +
                                                           (c - 'a'))];
     }
-    std::size_t LongestOffensive() const { return longestOffensive_; }
+    std::size_t LongestOffensive() const { return longestOffensive_[0]; }
 
     const Word& word(std::uint32_t id) const { return words_[id]; }
     std::string_view letters(std::uint32_t id) const {
-        return std::string_view(letters_).substr(words_[id].offset, words_[id].length);
+        return std::string_view(letters_.data() + words_[id].offset, words_[id].length);
     }
     std::size_t size() const { return words_.size(); }
     // Bytes held, for the benchmarks.
     std::size_t MemoryUsed() const;
 
-  private:
-    std::string letters_;
-    std::vector<Word> words_;                 // in byte order, each word once
-    std::vector<Phrase> phrases_;             // by first, then second
-    std::vector<std::uint32_t> phraseStart_;  // where each word's phrases start, and the end
-    // The offensive words of 2 to kMaxOffensive letters a to z, five bits a
-    // letter, sorted; and which two letters one of them starts with.
-    static constexpr std::size_t kMaxOffensive = 12;
-    std::vector<std::uint64_t> offensive_;
-    std::uint8_t offensiveStarts_[26 * 26] = {};
-    std::vector<std::uint16_t> offensiveStarts3_ = std::vector<std::uint16_t>(26 * 26 * 26);
-    std::size_t longestOffensive_ = 0;
-    // The index: sorted keys of digit strings, and for each the run of its
-    // words in entries_.
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> starts_;
-    std::vector<Entry> entries_;
-    std::uint32_t lengthStart_[kMaxWordLength + 2] = {};  // keys_ of each length start here
     // For digit strings of 1 to kShortKey digits, by their three-bit codes:
     // whether a word has exactly these digits, and whether a longer word
     // starts with them. Spares the index most lookups that find nothing.
     static constexpr std::size_t kShortKey = 6;
-    std::vector<bool> exact_[kShortKey + 1];
-    std::vector<bool> continues_[kShortKey + 1];
+    static constexpr std::uint8_t kExact = 1;
+    static constexpr std::uint8_t kContinues = 2;
+    // Offensive words are kept of 2 to kMaxOffensive letters.
+    static constexpr std::size_t kMaxOffensive = 12;
+
+  private:
+    friend struct WordDataSections;
+
+    // What the arrays below point into: the arrays built by Load, or the
+    // mapping of an index file.
+    std::shared_ptr<const void> storage_;
+    std::span<const char> letters_;
+    std::span<const Word> words_;                 // in byte order, each word once
+    std::span<const Phrase> phrases_;             // by first, then second
+    std::span<const std::uint32_t> phraseStart_;  // where each word's phrases start, and the end
+    // The offensive words of 2 to kMaxOffensive letters a to z, five bits a
+    // letter, sorted; which two letters one of them starts with, and the
+    // lengths of those that start with three; and the length of the longest
+    // (one value).
+    std::span<const std::uint64_t> offensive_;
+    std::span<const std::uint8_t> offensiveStarts_;    // 26 x 26
+    std::span<const std::uint16_t> offensiveStarts3_;  // 26 x 26 x 26, bits by length
+    std::span<const std::uint32_t> longestOffensive_;
+    // The index: sorted keys of digit strings, and for each the run of its
+    // words in entries_.
+    std::span<const std::uint64_t> keys_;
+    std::span<const std::uint32_t> starts_;
+    std::span<const Entry> entries_;
+    std::span<const std::uint32_t> lengthStart_;  // keys_ of each length start here
+    // kExact and kContinues of each short digit string, those of one digit
+    // first, then those of two, and so on.
+    std::span<const std::uint8_t> shortKeys_;
 };
 
 // How common a word is that the user added to the dictionaries: as common

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot-phonewords-spell.png, -read.png and -rank.png: each tab
-# of Lurovan Phonewords from a real run of the program under a virtual X
-# server, driven with the keyboard the way a person would: a number typed
-# into the Spell tab, Alt+E and a phoneword typed into the Read tab, Alt+K
-# and Ctrl+O to open a small list of numbers in the Rank a list tab.
+# Takes docs/screenshot-phonewords-spell.png, -read.png, -rank.png and
+# -shortlist.png (at 2x
+# -spell@2x.png and so on): each tab of Lurovan Phonewords from a real run of
+# the program under a virtual X server, driven with the keyboard the way a
+# person would: a number typed into the Spell tab, Alt+E and a phoneword
+# typed into the Read tab, Alt+K and Ctrl+O to open a small list of numbers
+# in the Rank a list tab, and Alt+S, two results starred with Ctrl+B and
+# Alt+T for the Shortlist tab. The words are in ~/Phonewords of a home folder of
+# its own, so that the status line names a plain folder.
 # Usage: scripts/screenshot-phonewords.sh [SCALE [FOLDER]]
 #   SCALE   the window's scale factor, 1 (default) or 2 for a 2x screen
 #   FOLDER  where the screenshots go (default docs/)
@@ -22,8 +26,8 @@ build_dir="$(cd "${LUROVAN_BUILD_DIR:-build}" && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/words" "$work/config"
-cp "$build_dir"/dictionaries/dict*.dat "$work/words/"
+mkdir -p "$work/home/Phonewords" "$work/home/.config"
+cp "$build_dir"/dictionaries/dict*.dat "$work/home/Phonewords/"
 cat >"$work/available-numbers.csv" <<'LIST'
 Rate center,Phone Number,Monthly
 Toll-free,1-800-356-9377,12.00
@@ -39,23 +43,26 @@ Toll-free,1-800-737-4236,9.00
 LIST
 
 export LUROVAN_BIN="$build_dir/phonewords-app/lurovan-phonewords" LUROVAN_DOCS="$docs"
-export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$scale"
+suffix=""
+[ "$scale" = 1 ] || suffix="@${scale}x"
+export LUROVAN_WORK="$work" XDG_CONFIG_HOME="$work/home/.config" QT_SCALE_FACTOR="$scale"
+export HOME="$work/home" LUROVAN_SUFFIX="$suffix"
 export LUROVAN_SIZE="$((1000 * scale)) $((640 * scale))"
 xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" bash -c '
   set -euo pipefail
-  "$LUROVAN_BIN" -C "$LUROVAN_WORK/words" & pid=$!
+  "$LUROVAN_BIN" -C "$HOME/Phonewords" & pid=$!
   main=$(xdotool search --sync --name "^Lurovan Phonewords$" | head -n1)
   xdotool windowsize --sync "$main" $LUROVAN_SIZE
   xdotool windowfocus --sync "$main"
   xdotool type --delay 40 "1-800-356-9377"
   sleep 1
-  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-spell.png"
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-spell$LUROVAN_SUFFIX.png"
 
   xdotool key alt+e
   sleep 0.3
   xdotool type --delay 40 "1-800-MATTRESS"
   sleep 1
-  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-read.png"
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-read$LUROVAN_SUFFIX.png"
 
   xdotool key alt+k ctrl+o
   dialog=$(xdotool search --sync --name "^Open a List of Numbers$" | head -n1)
@@ -64,7 +71,18 @@ xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" bash -c '
   xdotool key Return
   while xdotool search --name "^Open a List of Numbers$" >/dev/null 2>&1; do sleep 0.2; done
   sleep 1.5
-  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-rank.png"
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-rank$LUROVAN_SUFFIX.png"
+
+  # The file dialog gone, the window takes the keys again only once focused.
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key Down ctrl+b Down ctrl+b
+  sleep 0.3
+  xdotool key alt+t
+  sleep 1
+  import -window "$main" "$LUROVAN_DOCS/screenshot-phonewords-shortlist$LUROVAN_SUFFIX.png"
   kill "$pid"
 '
-echo "wrote screenshot-phonewords-spell.png, -read.png and -rank.png in $docs"
+echo "wrote screenshot-phonewords-spell$suffix.png, -read$suffix.png, -rank$suffix.png and" \
+  "-shortlist$suffix.png in $docs"

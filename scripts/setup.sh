@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # Installs what building and testing Lurovan needs on Debian 12, then
-# configures and builds it in build/. Safe to run again.
+# configures and builds it in build/ (LUROVAN_BUILD_DIR). Safe to run again.
+# With LUROVAN_WITH_TESTS=0 it installs only what building and running need
+# and leaves the tests out of a build folder it configures first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-packages=(
-  cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  wamerican scowl libphonenumber-dev nlohmann-json3-dev libcsv-dev
-  qt6-base-dev libxcb1-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
-  openbox icewm dbus at-spi2-core python3-pyatspi weston qt6-wayland
-  desktop-file-utils appstream lintian dpkg-dev man-db
-  clang libclang-rt-14-dev llvm clang-format
-)
-
-scripts/install-packages.sh "${packages[@]}"
+source scripts/packages.sh
 
 build_dir="${LUROVAN_BUILD_DIR:-build}"
+tests=()
+if [ "${LUROVAN_WITH_TESTS:-1}" = 0 ]; then
+  scripts/install-packages.sh "${lurovan_run_packages[@]}" "${lurovan_build_packages[@]}"
+  # A build folder configured with its tests keeps them: what they need is there.
+  grep -q '^LUROVAN_BUILD_TESTS:BOOL=ON$' "$build_dir/CMakeCache.txt" 2>/dev/null ||
+    tests=(-DLUROVAN_BUILD_TESTS=OFF)
+else
+  scripts/install-packages.sh "${lurovan_run_packages[@]}" "${lurovan_build_packages[@]}" \
+    "${lurovan_test_packages[@]}"
+  tests=(-DLUROVAN_BUILD_TESTS=ON)
+fi
+
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${LUROVAN_BUILD_TYPE:-RelWithDebInfo}" \
-  -DLUROVAN_WERROR=ON "$@"
+  -DLUROVAN_WERROR=ON "${tests[@]}" "$@"
 cmake --build "$build_dir"

@@ -111,13 +111,13 @@ TEST_F(CommandLineTest, FailuresAndWrongUsage) {
 }
 
 const std::string kUsage =
-    "usage: lurovan-cli [-C DIR] [--home] decode [--full] [--raw] [--] NUMBER\n"
-    "       lurovan-cli [-C DIR] [--home] encode [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] [--home] add [--raw] [--] WORD\n"
-    "       lurovan-cli [-C DIR] [--home] spell [--top N] [--count] [--json] [--region CC] [--keep "
+    "usage: lurovan-cli [-C DIR | --home] decode [--full] [--raw] [--] NUMBER\n"
+    "       lurovan-cli [-C DIR | --home] encode [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR | --home] add [--raw] [--] WORD\n"
+    "       lurovan-cli [-C DIR | --home] spell [--top N] [--count] [--json] [--region CC] [--keep "
     "N] "
     "[--spell-all] [--max-words N] [--all-words] [--] [NUMBER...]\n"
-    "       lurovan-cli [-C DIR] [--home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
+    "       lurovan-cli [-C DIR | --home] read [--json] [--region CC] [--] [PHONEWORD...]\n"
     "       lurovan-cli --help | --version\n";
 const std::string kHelp =
     "Translates between telephone keypad numbers and the words they spell.\n"
@@ -321,7 +321,7 @@ TEST(CommandLineInfo, HelpAndVersion) {
     }
     CliRun help = RunCli({"-h"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR] [--home] decode"), std::string::npos);
+    EXPECT_NE(help.out.find("usage: lurovan-cli [-C DIR | --home] decode"), std::string::npos);
     EXPECT_NE(help.out.find("--full"), std::string::npos);
     CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

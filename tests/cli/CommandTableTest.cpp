@@ -145,10 +145,10 @@ TEST(CommandTable, FindsOptionsByEitherSpelling) {
 
 TEST(CommandTable, UsageAndHelpComeFromTheTable) {
     const std::string usage =
-        "usage: t [-C DIR] [--home DIR] spell [--all] [--max N] [--] NUMBER...\n"
-        "       t [-C DIR] [--home DIR] read [--all] [--] [FILE...]\n"
-        "       t [-C DIR] [--home DIR] list\n"
-        "       t [-C DIR] [--home DIR] pair [--] WORD...\n"
+        "usage: t [-C DIR | --home DIR] spell [--all] [--max N] [--] NUMBER...\n"
+        "       t [-C DIR | --home DIR] read [--all] [--] [FILE...]\n"
+        "       t [-C DIR | --home DIR] list\n"
+        "       t [-C DIR | --home DIR] pair [--] WORD...\n"
         "       t --help | --version\n";
     EXPECT_EQ(cli::UsageText(kTable), usage);
     EXPECT_EQ(cli::HelpText(kTable), "About.\n\n" + usage +

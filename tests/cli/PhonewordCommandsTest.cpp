@@ -114,6 +114,19 @@ TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
               "1-800-GOTJUNK\ta common word\n");
 }
 
+TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"spell", "--top", "1", "18003569377"}, "1-800-FLOWERS\ta common word\n"},
+        {{"spell", "--top", "1", "--region", "DE", "08003569377"}, "0800 FLOWERS\ta common word\n"},
+        {{"read", "1800MATTRESS"}, "1-800-628-8737\n"},
+        {{"read", "18004685865"}, "1-800-468-5865\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Program(c.args).out, c.out) << c.args.back();
+}
+
 TEST_F(PhonewordCommandsTest, CountWithoutListing) {
     CliRun count = Program({"spell", "--count", "1-800-468-5865", "228"});
     EXPECT_EQ(count.status, 0);
@@ -137,7 +150,7 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
     }
     CliRun read = Program({"read"}, "1-800-GOT-JUNK\n1-800-MATTRESS\n");
     EXPECT_EQ(read.status, 0);
-    EXPECT_EQ(read.out, "1-800-468-5865\n1-800-6288737\n");
+    EXPECT_EQ(read.out, "1-800-468-5865\n1-800-628-8737\n");
     EXPECT_EQ(read.err, "lurovan-cli: '1-800-MATTRESS' is longer than the number: S not dialled\n");
 }
 
@@ -150,9 +163,9 @@ TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
         const char* notDialled;
     };
     const Case cases[] = {
-        {"1-800-FLOWERS-4-YOU", "1-800-3569377\n", "4YOU"},
-        {"1-800-FLOWERS4U", "1-800-3569377\n", "4U"},
-        {"1-800-ABCDEFGHIJKLMNOPQ", "1-800-2223334\n", "HIJKLMNOPQ"},
+        {"1-800-FLOWERS-4-YOU", "1-800-356-9377\n", "4YOU"},
+        {"1-800-FLOWERS4U", "1-800-356-9377\n", "4U"},
+        {"1-800-ABCDEFGHIJKLMNOPQ", "1-800-222-3334\n", "HIJKLMNOPQ"},
         {"ABCDEFGHIJKLMNOPQ", "2223334445\n", "KLMNOPQ"},
         // No country places it: nothing is longer than 15 digits.
         {"+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
@@ -334,7 +347,7 @@ TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
         ASSERT_TRUE(read.Started()) << label;
         EXPECT_TRUE(read.Answered("1-800-GOT-JUNK\n", "1-800-468-5865"))
             << label << ": " << read.Seen();
-        EXPECT_TRUE(read.Answered("1-800-FLOWERS\n", "1-800-3569377"))
+        EXPECT_TRUE(read.Answered("1-800-FLOWERS\n", "1-800-356-9377"))
             << label << ": " << read.Seen();
         EXPECT_EQ(read.Finish(), 0) << label;
     }
@@ -400,7 +413,7 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
         if (c.status == 2 && c.err.find("phone") == std::string::npos &&
             c.err.find("digits") == std::string::npos && c.err.find("place") == std::string::npos &&
             c.err.find("work in") == std::string::npos) {
-            EXPECT_NE(run.err.find("lurovan-cli [-C DIR] [--home] spell"), std::string::npos)
+            EXPECT_NE(run.err.find("lurovan-cli [-C DIR | --home] spell"), std::string::npos)
                 << label;
         }
     }

@@ -32,6 +32,8 @@ missing() {
 
 missing "no phoneword module" libexec/lurovan/lurovan-cli-phonewords.so -- read 1-800-FLOWERS -- \
     "lurovan-cli: cannot load the phoneword commands: cannot find lurovan-cli-phonewords.so in DIR/libexec/lurovan"
+missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- read 1-800-FLOWERS -- \
+    "lurovan-cli: cannot find lurovan-cli-numberplan.so in DIR/libexec/lurovan"
 missing "no commonness file" share/lurovan/commonness.dat -- --home spell 228 -- \
     "lurovan-cli: cannot find commonness.dat in DIR/share/lurovan"
 missing "no list of offensive words" share/lurovan/offensive-words.txt -- --home spell 228 -- \

@@ -67,7 +67,7 @@ TEST_F(AddWordTest, TheAddedWordIsInItsDictionaryAndInTheResults) {
     ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-LUROVAN"; })) << First().toStdString();
     // The add command's append: a line end, then the word, nothing else changed.
     EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
-    EXPECT_EQ(window().statusBar()->currentMessage(), "The Word 'lurovan' Was Successfully Added");
+    EXPECT_EQ(window().status(), "The Word 'lurovan' Was Successfully Added");
     // The next start finds it too.
     Reopen();
     Search("1-800-587-6826");
@@ -93,10 +93,7 @@ TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolderAndTheWindowGoesOn
     window().addWord("lurovan");
     bool heldWhenBack = ReadFile("dict7.dat") == before && finished.isEmpty();
     bool saidSo = WaitUntil(
-        [&] {
-            return window().statusBar()->currentMessage().startsWith(
-                "Waiting for another command in this folder");
-        },
+        [&] { return window().status().startsWith("Waiting for another command in this folder"); },
         10000);
     // The window still answers: a search while the append waits.
     spell().numberField()->setText("1-800-356-9377");
@@ -107,14 +104,14 @@ TEST_F(AddWordTest, TheAppendWaitsForAnotherCommandInTheFolderAndTheWindowGoesOn
     letGo.set_value();
     release.join();
     EXPECT_TRUE(heldWhenBack) << "addWord came back before the append, the lock still held";
-    EXPECT_TRUE(saidSo) << window().statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(saidSo) << window().status().toStdString();
     EXPECT_TRUE(searched);
     EXPECT_TRUE(appendWaited);
     ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, 10000));
     ::close(folder);
     EXPECT_TRUE(finished.takeFirst().at(0).toBool());
     EXPECT_EQ(ReadFile("dict7.dat"), before + "\nlurovan");
-    EXPECT_EQ(window().statusBar()->currentMessage(), "The Word 'lurovan' Was Successfully Added");
+    EXPECT_EQ(window().status(), "The Word 'lurovan' Was Successfully Added");
 }
 
 TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
@@ -156,6 +153,40 @@ TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
     EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";
     EXPECT_FALSE(Exists("Dict9.dat"));
     EXPECT_EQ(ReadFile("dict7.dat"), seven);
+}
+
+TEST_F(AddWordTest, AWordTheDictionaryHoldsIsNotAppendedAgain) {
+    QSignalSpy finished(&window(), &PhonewordsWindow::wordAdded);
+    window().addWord("lurovan");
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, 10000));
+    ASSERT_TRUE(finished.takeFirst().at(0).toBool());
+    struct Case {
+        const char* typed;
+        const char* file;
+    } cases[] = {
+        {"Lurovan", "dict7.dat"},  // added just now
+        {"flowers", "dict7.dat"},  // shipped
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadFile(c.file);
+        QString shown;
+        WhenModal([&](QDialog* dialog) {
+            auto* add = qobject_cast<AddWordDialog*>(dialog);
+            ASSERT_NE(add, nullptr) << dialog->windowTitle().toStdString();
+            QTest::keyClicks(add->wordField(), c.typed);
+            // What comes up once the word is given.
+            WhenModal([&](QDialog* next) {
+                if (auto* box = qobject_cast<QMessageBox*>(next)) shown = box->text();
+                next->accept();
+            });
+            QTest::keyClick(add->wordField(), Qt::Key_Return);
+        });
+        QTest::mouseClick(window().findChild<QPushButton*>("addWord"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << c.typed << ": no warning";
+        EXPECT_TRUE(shown.contains("in the dictionary already")) << shown.toStdString();
+        EXPECT_EQ(window().status(), shown);
+        EXPECT_EQ(ReadFile(c.file), before) << c.typed << " was appended again";
+    }
 }
 
 }  // namespace

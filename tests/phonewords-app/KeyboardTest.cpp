@@ -8,20 +8,32 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <vector>
 
+#include "phonewords-app/HelpDialog.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/RankTab.h"
 #include "phonewords-app/ReadTab.h"
+#include "phonewords-app/SpellResultDelegate.h"
+#include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
+#include "phonewords-app/StatusLine.h"
 #include "tests/phonewords-app/WindowFixture.h"
 
 namespace {
 
 using phonewords_test::WaitUntil;
+using phonewords_test::WhenModal;
 
 class KeyboardTest : public phonewords_test::WindowTest {};
 
@@ -93,6 +105,151 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
                 << c.order[i];
         }
     }
+}
+
+TEST_F(KeyboardTest, AltKeysMoveTheFocusIntoTheTabTheyOpen) {
+    struct Case {
+        Qt::Key key;
+        QWidget* tab;
+        QWidget* focus;  // null: any control of the tab
+    } cases[] = {
+        {Qt::Key_E, window().readTab(), window().readTab()->phonewordField()},
+        {Qt::Key_K, window().rankTab(), nullptr},
+        {Qt::Key_S, window().spellTab(), window().spellTab()->numberField()},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&window(), c.key, Qt::AltModifier);
+        ASSERT_TRUE(WaitUntil([&] { return window().tabs()->currentWidget() == c.tab; }));
+        QWidget* focus = QApplication::focusWidget();
+        if (c.focus != nullptr) {
+            EXPECT_EQ(focus, c.focus) << "Alt+" << QKeySequence(c.key).toString().toStdString();
+        } else {
+            EXPECT_TRUE(c.tab->isAncestorOf(focus))
+                << "Alt+" << QKeySequence(c.key).toString().toStdString() << " left the focus on "
+                << (focus ? focus->metaObject()->className() : "nothing");
+        }
+    }
+}
+
+TEST_F(KeyboardTest, ListsSelectOnTheFirstDownAndOpenTheirMenuOnShiftF10) {
+    window().tabs()->setCurrentWidget(window().readTab());
+    QLineEdit* field = window().readTab()->phonewordField();
+    QSignalSpy shown(window().readTab(), &phonewords_app::ReadTab::readShown);
+    QTest::keyClicks(field, "1-800-FLOWERS");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !shown.isEmpty() && !window().readTab()->otherWords()->rows().isEmpty(); }));
+    QListView* others = window().readTab()->otherWordsView();
+    QTest::keyClick(field, Qt::Key_Tab);  // to the digits to dial
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == others; }));
+    QTest::keyClick(others, Qt::Key_Down);
+    EXPECT_EQ(others->currentIndex().row(), 0) << "the first Down selects the first item";
+    EXPECT_TRUE(others->selectionModel()->isSelected(others->currentIndex()));
+    QTest::keyClick(others, Qt::Key_Down);
+    EXPECT_EQ(others->currentIndex().row(), 1);
+
+    // Shift+F10 opens the menu of the current item, in both tabs' lists.
+    for (QListView* list : {others, window().spellTab()->resultsView()}) {
+        if (list == window().spellTab()->resultsView()) {
+            window().tabs()->setCurrentWidget(window().spellTab());
+            QSignalSpy results(window().spellTab(), &phonewords_app::SpellTab::resultsShown);
+            window().spellTab()->numberField()->setText("1-800-356-9377");
+            ASSERT_TRUE(WaitUntil([&] { return !results.isEmpty(); }));
+            list->setFocus();
+        }
+        QStringList items;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) items << action->text();
+            menu->close();
+        });
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_TRUE(WaitUntil([&] { return !items.isEmpty(); })) << "no menu on Shift+F10";
+        EXPECT_TRUE(items.contains("&Copy phoneword")) << items.join(", ").toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, TheCurrentItemOfAFocusedListCarriesAFocusMark) {
+    phonewords_app::SpellResultsModel model;
+    phonewords_app::SpellRow row;
+    row.text = "1-800-FLOWERS";
+    row.keptDigits = 4;
+    model.setRows({row});
+    phonewords_app::SpellResultDelegate delegate;
+    auto draw = [&](QStyle::State state) {
+        QImage image(400, 80, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.palette = QApplication::palette();
+        option.font = QApplication::font();
+        option.state = QStyle::State_Enabled | state;
+        delegate.paint(&painter, option, model.index(0));
+        return image;
+    };
+    for (QStyle::State selected :
+         {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_Selected)}) {
+        EXPECT_NE(draw(selected | QStyle::State_HasFocus), draw(selected))
+            << (selected ? "selected" : "not selected");
+    }
+}
+
+TEST_F(KeyboardTest, TheRegionAndTheClearButtonsHaveTheirNames) {
+    auto* region = window().findChild<QComboBox*>("region");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(region);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    EXPECT_EQ(box->text(QAccessible::Name), "Region");
+    EXPECT_EQ(box->text(QAccessible::Value), region->currentText());
+    region->setCurrentIndex(region->findData("GB"));
+    EXPECT_EQ(box->text(QAccessible::Value), region->currentText());
+    ASSERT_EQ(box->childCount(), 1) << "the list of regions";
+    EXPECT_EQ(box->child(0)->object(), region->view());
+
+    struct Case {
+        QLineEdit* field;
+        const char* name;
+    } cases[] = {
+        {window().spellTab()->numberField(), "Clear the phone number"},
+        {window().readTab()->phonewordField(), "Clear the phoneword"},
+    };
+    for (const Case& c : cases) {
+        QList<QToolButton*> buttons = c.field->findChildren<QToolButton*>();
+        ASSERT_FALSE(buttons.isEmpty()) << c.name;
+        for (QToolButton* button : buttons) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(accessible->text(QAccessible::Name), c.name);
+        }
+    }
+}
+
+// That the message reaches the bus as an event is for the AT-SPI test: no
+// screen reader listens offscreen.
+TEST_F(KeyboardTest, StatusMessagesAreANotificationNamedByTheMessage) {
+    auto* status = window().findChild<phonewords_app::StatusLine*>("status");
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    window().showStatus("Something happened");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Something happened");
+    EXPECT_EQ(window().status(), "Something happened");
+    EXPECT_TRUE(status->isVisible());
+}
+
+TEST_F(KeyboardTest, F1OpensTheHelpPage) {
+    QString text;
+    WhenModal([&](QDialog* dialog) {
+        if (auto* help = qobject_cast<phonewords_app::HelpDialog*>(dialog)) text = help->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&window(), Qt::Key_F1);
+    ASSERT_TRUE(WaitUntil([&] { return !text.isEmpty(); })) << "no help page on F1";
+    for (const char* part : {"Spell", "Read", "Rank a list", "How the results are ranked"})
+        EXPECT_TRUE(text.contains(part)) << part;
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 }  // namespace

@@ -13,21 +13,27 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "phonewords-app/KeypadView.h"
 #include "phonewords-app/OptionsPanel.h"
+#include "phonewords-app/PhonewordEngine.h"
 #include "phonewords-app/PhonewordsWindow.h"
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
 #include "phonewords/PhoneInput.h"
 #include "tests/phonewords-app/WindowFixture.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace {
 
+using phonewords_app::KeypadKey;
 using phonewords_app::SpellTab;
 using phonewords_test::WaitUntil;
 
@@ -66,11 +72,17 @@ TEST_F(SpellTabTest, TypedNumbersShowTheirBestPhonewordFirst) {
         {"1-800-356-9377", "1-800-FLOWERS"},
         {"1-800-468-5865", "1-800-GOT-JUNK"},
         {"+1 (800) 356.9377", "+1 (800) FLOWERS"},
+        // Run together: grouped as the country writes the number.
+        {"18003569377", "1-800-FLOWERS"},
+        {"+18004685865", "+1-800-GOT-JUNK"},
     };
     for (const Case& c : cases) {
         Type(c.typed);
         EXPECT_EQ(First(), c.first) << c.typed;
         EXPECT_EQ(spell().resultsView()->currentIndex().row(), 0) << "the first row is selected";
+        QApplication::clipboard()->clear();
+        spell().copyPhoneword();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.first) << "copied as shown: " << c.typed;
     }
     Type("1-800-356-9377");
     EXPECT_TRUE(spell().summary().contains("+1 800 kept")) << spell().summary().toStdString();
@@ -212,7 +224,7 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     EXPECT_TRUE(spell().model()->rows().isEmpty());
     QTest::keyClick(field, Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return !spell().model()->rows().isEmpty(); }));
-    EXPECT_EQ(First(), "1800-GOT-JUNK");
+    EXPECT_EQ(First(), "1-800-GOT-JUNK");
     // Only the last text's results were shown, not one set per keystroke.
     EXPECT_LE(shown.size(), 2);
 
@@ -222,6 +234,136 @@ TEST_F(SpellTabTest, TypingNeverWaitsForASearchAndStaleResultsAreDropped) {
     ASSERT_TRUE(WaitUntil([&] { return First() == "1-800-FLOWERS"; }));
     QTest::qWait(100);
     EXPECT_EQ(First(), "1-800-FLOWERS");
+}
+
+TEST_F(SpellTabTest, ANumberWithoutSpellingsSaysWhyAndWhatToTry) {
+    // What the tab says of `typed`, once its results are shown.
+    auto stateOf = [&](const QString& typed) {
+        QSignalSpy shown(&spell(), &SpellTab::resultsShown);
+        spell().numberField()->setText(typed);
+        spell().search();
+        EXPECT_TRUE(WaitUntil([&] { return !shown.isEmpty(); })) << typed.toStdString();
+        QString state = spell().emptyState();
+        if (!state.isEmpty()) {
+            EXPECT_TRUE(spell().model()->rows().isEmpty()) << typed.toStdString();
+        }
+        // Every explanation of a missing spelling says what to try.
+        if (state.startsWith("No spelling")) {
+            EXPECT_TRUE(state.contains("Try")) << typed.toStdString();
+        }
+        return state;
+    };
+    struct Case {
+        const char* typed;
+        bool keepSeven;     // keep the first 7 digits
+        const char* state;  // a part of what the tab says
+    } cases[] = {
+        {"", false, "Type a phone number"},
+        {"call me @ 5", false, "A phone number has up to 15 digits"},
+        {"101-0101", false, "only 0 and 1, which have no letters"},
+        {"356-9377", true, "every digit is kept"},
+        {"1-800-356-9377", false, ""},  // results: nothing to explain
+    };
+    for (const Case& c : cases) {
+        if (c.keepSeven) {
+            Find<QRadioButton>("keepDigits")->click();
+            Find<QSpinBox>("keepCount")->setValue(7);
+        }
+        QString state = stateOf(c.typed);
+        if (*c.state) {
+            EXPECT_TRUE(state.contains(c.state)) << c.typed << ": " << state.toStdString();
+        } else {
+            EXPECT_TRUE(state.isEmpty()) << c.typed << ": " << state.toStdString();
+        }
+        if (c.keepSeven) Find<QRadioButton>("keepPrefix")->click();
+    }
+
+    // One-letter words fit every digit with letters; with dictionaries that
+    // hold only "cat", a lone digit with letters has none, and the search
+    // itself finds three such digits that no word or name of the word data
+    // fits (the names fit most).
+    for (int length = 1; length <= 10; ++length) {
+        testing_support::WriteFile("dict" + std::to_string(length) + ".dat",
+                                   length == 3 ? "cat" : "");
+    }
+    window().reload();
+    QString error;
+    auto engine = phonewords_app::PhonewordEngine::Load(&error);
+    ASSERT_NE(engine, nullptr) << error.toStdString();
+    QString noneFits;
+    for (int run = 222; run <= 999 && noneFits.isEmpty(); ++run) {
+        QString digits = QString::number(run);
+        if (digits.contains('0') || digits.contains('1')) continue;
+        QString number = QString("1-800-%1-0101").arg(digits);
+        phonewords_app::SpellOutcome outcome =
+            engine->Spell(number, phonewords_app::SpellChoices{}, 1);
+        if (outcome.error.isEmpty() && outcome.rows.isEmpty()) noneFits = number;
+    }
+    ASSERT_FALSE(noneFits.isEmpty()) << "a word or name fits every run of three digits";
+    EXPECT_TRUE(stateOf("1-800-910-1010").contains("too short"));
+    EXPECT_TRUE(stateOf(noneFits).contains("no word in the dictionaries fits"))
+        << noneFits.toStdString();
+}
+
+TEST_F(SpellTabTest, EachResultSaysWhyAndTheKeypadShowsTheChosenOne) {
+    Type("1-800-468-5865");
+    const auto* model = spell().model();
+    // Why, in the search's own words, as spell prints it.
+    EXPECT_EQ(model->index(0).data(Qt::AccessibleTextRole).toString(),
+              "1-800-GOT-JUNK: " + model->rows().front().why);
+    EXPECT_FALSE(model->rows().front().why.isEmpty());
+    EXPECT_FALSE(model->rows().front().why.contains(QRegularExpression("\\(\\d\\)")))
+        << "no unexplained figure";
+    // The keys of the chosen result: kept digits, then each letter on its key.
+    auto keys = [&] {
+        QString shown;
+        for (const KeypadKey& key : spell().keypad()->keys()) {
+            shown += key.kept ? QString("(%1)").arg(key.digit)
+                     : key.used.isNull()
+                         ? QString("%1 ").arg(key.digit)
+                         : QString("%1%2/%3 ").arg(key.digit, key.used, key.letters);
+        }
+        return shown.trimmed();
+    };
+    EXPECT_EQ(keys(), "(1)(8)(0)(0)4G/GHI 6O/MNO 8T/TUV 5J/JKL 8U/TUV 6N/MNO 5K/JKL");
+    QListView* list = spell().resultsView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    const auto& second = model->rows()[1];
+    EXPECT_EQ(spell().keypad()->keys().size(), 11) << second.text.toStdString();
+    QString letters;
+    for (const KeypadKey& key : spell().keypad()->keys()) {
+        if (!key.used.isNull()) letters += key.used;
+    }
+    QString expected = second.text;
+    expected.remove(QRegularExpression("[^A-Z]"));
+    EXPECT_EQ(letters, expected) << "the keypad follows the chosen result";
+    EXPECT_GT(spell().keypad()->height(), 0);
+    EXPECT_GE(spell().keypad()->width(), spell().keypad()->minimumSizeHint().width());
+
+    // Digits the words leave are keys without a letter; no result, no keys.
+    Type("1-800-356-9370");
+    for (const KeypadKey& key : spell().keypad()->keys()) {
+        if (key.digit == '0' && !key.kept) {
+            EXPECT_TRUE(key.used.isNull());
+        }
+    }
+    spell().numberField()->setText("101-0101");
+    spell().search();
+    ASSERT_TRUE(WaitUntil([&] { return !spell().emptyState().isEmpty(); }));
+    EXPECT_TRUE(spell().keypad()->keys().isEmpty());
+}
+
+TEST_F(SpellTabTest, TheStatusNamesTheFolderAsPeopleWriteIt) {
+    const testing_support::SavedEnvironment saved({"HOME"});
+    std::filesystem::path folder = std::filesystem::current_path();
+    ::setenv("HOME", folder.parent_path().c_str(), 1);
+    Reopen();
+    EXPECT_EQ(window().status(), "Words of ~/" + QString::fromStdString(folder.filename()));
+    ::setenv("HOME", "/nonexistent-home", 1);
+    Reopen();
+    EXPECT_EQ(window().status(), "Words of " + QString::fromStdString(folder.string()));
 }
 
 }  // namespace

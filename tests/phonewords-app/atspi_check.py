@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads Lurovan Phonewords over AT-SPI, as a screen reader does, and drives
 it through the accessibility interfaces alone: every control of each tab has
-a name, a number set in the Spell tab's field brings its phonewords, and the
-list's first item speaks the phoneword with its words.
+a name, a number set in the Spell tab's field brings its phonewords, the
+list's first item speaks the phoneword and why it ranks there, and the
+confirmation of a word added is told as a notification.
 
 Usage: atspi_check.py PROGRAM WORK_DIR
 Runs PROGRAM -C WORK_DIR (which holds the shipped dictionaries) on the
@@ -11,8 +12,10 @@ with the failed checks on standard error otherwise.
 """
 import os
 import sys
+import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The AT-SPI helpers are the display-server tests' own, in tests/desktop.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
@@ -60,8 +63,15 @@ def main():
         check("the results list is named", results is not None)
         first = wait_for(lambda: results.getChildAtIndex(0) if results.childCount else None,
                          "the first result")
-        check("the first result speaks the phoneword and its words",
-              first.name.startswith("1-800-FLOWERS: FLOWERS ("), first.name)
+        check("the first result speaks the phoneword and why it ranks there",
+              first.name == "1-800-FLOWERS: a common word",
+              first.name)
+        check("the region box is named for what it chooses",
+              find(main_window, pyatspi.ROLE_COMBO_BOX, "Region") is not None,
+              [d.name for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_COMBO_BOX])
+        check("the field's clear button is named",
+              any(d.name == "Clear the phone number" and showing(d)
+                  for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON))
         labels = [d.name for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_LABEL]
         check("the count and the kept part are read out",
               any(name.endswith("spellings · +1 800 kept") for name in labels), labels)
@@ -74,9 +84,33 @@ def main():
         dial = find(main_window, pyatspi.ROLE_TEXT, "Digits to dial")
         check("the digits to dial are named", dial is not None)
         shown = wait_for(lambda: text_of(dial) or None, "the digits to dial")
-        check("the digits to dial are read out", shown == "1-800-6288737", shown)
+        check("the digits to dial are read out", shown == "1-800-628-8737", shown)
         check("the letters not dialled are read out",
               "Not dialled: S" in [d.name for d in descendants(main_window)])
+
+        # A word added: its confirmation reaches the bus as a notification's
+        # new name, which a screen reader speaks.
+        heard = []
+
+        def on_name(event):
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                heard.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        press(tabs[0])
+        press(wait_for(lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON,
+                                    "Add a word to your dictionaries"), "the Add word button"))
+        dialog = wait_for(lambda: window(app, "Add a Word"), "the Add a Word dialog")
+        set_text(wait_for(lambda: find(dialog, pyatspi.ROLE_TEXT, "Word to add"), "its field"),
+                 "lurovan")
+        press(wait_for(lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Add the word"),
+                       "its Add button"))
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not any("'lurovan'" in h for h in heard):
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.02)
+        check("the word's confirmation is announced",
+              any("'lurovan' Was Successfully Added" in h for h in heard), heard)
     except TimeoutError as e:
         check(f"waited for {e}", False)
     finally:

@@ -1,6 +1,7 @@
 // How numbers written in the ways people write them are read: their digits,
 // the kept prefix the phone-number library places, and the text of the
-// best spelling, which keeps the input's own separators outside words.
+// best spelling, which keeps the input's own separators outside words and
+// groups what the input runs together as the number's country writes it.
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,20 @@ TEST(NumberFormats, KeptPartsAndTexts) {
          "1.800.FLOWERS"},
         {"1/800/356/9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
          "1/800/FLOWERS"},
+        // Written without separators: grouped as the number's country writes it.
         {"18003569377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
-         "1800-FLOWERS"},
+         "1-800-FLOWERS"},
+        {"8003569377", "US", KeepMode::kPrefix, 0, "8003569377", 3, "+1 800", false, "800-FLOWERS"},
+        {"+18003569377", "DE", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "+1-800-FLOWERS"},
+        {"08003569377", "DE", KeepMode::kPrefix, 0, "08003569377", 4, "+49 800", false,
+         "0800 FLOWERS"},
+        {"+442079460958", "US", KeepMode::kPrefix, 0, "442079460958", 4, "+44 20", false,
+         "+44 20 SWIM 0958"},
+        // Spelled whole by choice, the number is not placed: its own groups only.
+        {"18003569377", "US", KeepMode::kNone, 0, "18003569377", 0, "", false, "1800-FLOWERS"},
+        {"1800356-9377", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
+         "1-800-FLOWERS"},
         {"  1-800-FLOWERS ", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,
          "1-800-FLOWERS"},
         {"1-800-flowers", "US", KeepMode::kPrefix, 0, "18003569377", 4, "+1 800", false,

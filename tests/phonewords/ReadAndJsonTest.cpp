@@ -22,12 +22,16 @@ TEST(ReadPhoneword, FormatsAndOverlongPhonewords) {
     const Case cases[] = {
         {"1-800-GOT-JUNK", "US", "1-800-468-5865", "18004685865", ""},
         {"1-800-got-junk", "US", "1-800-468-5865", "18004685865", ""},
-        {"+1 (800) FLOWERS", "DE", "+1 (800) 3569377", "18003569377", ""},
-        {"1.800.FLOWER.7", "US", "1.800.356937.7", "18003569377", ""},
+        {"+1 (800) FLOWERS", "DE", "+1 (800) 356 9377", "18003569377", ""},
+        {"1.800.FLOWER.7", "US", "1.800.356.937.7", "18003569377", ""},
         {" 0800 FLOWERS ", "DE", "0800 3569377", "08003569377", ""},
-        {"1-800-MATTRESS", "US", "1-800-6288737", "18006288737", "S"},
-        {"1-800-CONTACTS", "US", "1-800-2668228", "18002668228", "S"},
-        {"1-800-PAINTING-CO", "US", "1-800-7246846", "18007246846", "GCO"},
+        {"1-800-MATTRESS", "US", "1-800-628-8737", "18006288737", "S"},
+        {"1-800-CONTACTS", "US", "1-800-266-8228", "18002668228", "S"},
+        {"1-800-PAINTING-CO", "US", "1-800-724-6846", "18007246846", "GCO"},
+        // What the input runs together is grouped as the number's country writes it.
+        {"1800MATTRESS", "US", "1-800-628-8737", "18006288737", "S"},
+        {"18004685865", "US", "1-800-468-5865", "18004685865", ""},
+        {"+4420SWIM0958", "US", "+44 20 7946 0958", "442079460958", ""},
         {"FLOWERS-FOR-ALL", "US", "3569377-367", "3569377367", "ALL"},
         {"00 1 800 GOT JUNK NOW", "GB", "00 1 800 468 5865", "18004685865", "NOW"},
         // Digits are never dropped: a long number is as long as it is written.
@@ -92,7 +96,7 @@ TEST(PhonewordJson, ReadResultsReadBack) {
     nlohmann::json json = nlohmann::json::parse(
         phonewords::ReadResultJson(phonewords::ReadPhoneword("1-800-MATTRESS", "US")));
     EXPECT_EQ(json, nlohmann::json({{"input", "1-800-MATTRESS"},
-                                    {"text", "1-800-6288737"},
+                                    {"text", "1-800-628-8737"},
                                     {"digits", "18006288737"},
                                     {"notDialled", "S"}}));
     // An entry that cannot be a phone number keeps what was written.

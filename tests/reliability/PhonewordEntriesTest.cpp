@@ -68,7 +68,7 @@ TEST_F(PhonewordEntriesTest, AMegabyteLineInABatchIsRefusedAndTheOthersAnswered)
         CliRun run = ReadThroughPipe(before, std::size_t{64} << 20, fill, after);
         std::string label = std::string("a line of '") + fill + "'";
         EXPECT_EQ(run.status, 2) << label << ": " << run.err.substr(0, 200);
-        EXPECT_EQ(run.out, "1-800-468-5865\n1-800-3569377\n") << label;
+        EXPECT_EQ(run.out, "1-800-468-5865\n1-800-356-9377\n") << label;
         EXPECT_EQ(run.err, "lurovan-cli: '" + std::string(40, fill) +
                                "...' is too long to be a phone number (more than 256 characters)\n")
             << label << ": " << run.err.substr(0, 200);

@@ -1,0 +1,96 @@
+// The number plan's functions for the phoneword module: each loads the
+// number plan module, beside this one, on its first call, and calls its own.
+// A region the library knows, and so the locale's region, is told from the
+// list of its regions made at build time, without loading it.
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "cli/NumberPlanModule.h"
+#include "phonewords/LocaleRegion.h"
+
+namespace {
+
+const NumberPlanFunctions& Plan() {
+    static const NumberPlanFunctions* functions = nullptr;
+    static std::string failure;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        Dl_info self{};
+        std::string folder = ".";
+        if (::dladdr(reinterpret_cast<void*>(&Plan), &self) != 0 && self.dli_fname) {
+            std::string module = self.dli_fname;
+            std::size_t slash = module.find_last_of('/');
+            if (slash != std::string::npos) folder = module.substr(0, slash);
+        }
+        std::string path = folder + "/" + kNumberPlanModuleName;
+        if (::access(path.c_str(), F_OK) != 0) {
+            failure = std::string("cannot find ") + kNumberPlanModuleName + " in " + folder;
+            return;
+        }
+        // Loaded once and kept to the end of the process.
+        void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) {
+            failure = std::string("cannot load the number plan: ") + ::dlerror();
+            return;
+        }
+        using Version = std::uint32_t (*)();
+        using Entry = const NumberPlanFunctions* (*)();
+        auto version = reinterpret_cast<Version>(::dlsym(handle, kNumberPlanVersionEntry));
+        auto entry = reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry));
+        if (!version || !entry) {
+            failure = "cannot load the number plan: " + path + " has no entry point";
+        } else if (std::uint32_t found = version(); found != kNumberPlanModuleVersion) {
+            failure = "cannot load the number plan: " + path + " is of version " +
+                      std::to_string(found) + ", and this program needs version " +
+                      std::to_string(kNumberPlanModuleVersion);
+        } else {
+            functions = entry();
+        }
+    });
+    if (!functions) {
+        // An installation without the module: no number can be placed on
+        // any thread. What is written stays written; the command ends here.
+        std::fflush(stdout);
+        std::fprintf(stderr, "lurovan-cli: %s\n", failure.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    return *functions;
+}
+
+}  // namespace
+
+namespace phonewords {
+
+extern const std::string_view kLibraryRegions;
+
+std::string DefaultRegion() { return RegionOfLocale(KnownRegion); }
+
+bool KnownRegion(const std::string& region) {
+    // Regions are two letters; any other text the library decides.
+    if (region.size() == 2) {
+        for (std::size_t at = 0; at + 2 <= kLibraryRegions.size(); at += 2) {
+            if (kLibraryRegions.substr(at, 2) == region) return true;
+        }
+    }
+    return Plan().knownRegion(region);
+}
+
+NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
+    return Plan().placeNumber(input, region);
+}
+
+std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
+    return Plan().dialledDigits(input, region);
+}
+
+void LoadNumberPlan() { Plan().loadNumberPlan(); }
+
+}  // namespace phonewords

@@ -1,0 +1,15 @@
+#include "phonewords-app/ClearButton.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace phonewords_app {
+
+void NameClearButton(QLineEdit* field, const QString& name) {
+    for (QToolButton* button : field->findChildren<QToolButton*>()) {
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+    }
+}
+
+}  // namespace phonewords_app

@@ -1,0 +1,15 @@
+#include "phonewords-app/FolderName.h"
+
+#include <QDir>
+
+namespace phonewords_app {
+
+QString FolderName(const QString& path) {
+    const QString home = QDir::homePath();
+    if (path == home) return "~";
+    if (home != "/" && path.startsWith(home + '/'))
+        return "~" + QDir::toNativeSeparators(path.mid(home.size()));
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace phonewords_app

@@ -1,0 +1,12 @@
+#pragma once
+
+// A path as people write it in a message: under the home folder with "~"
+// ("~/.config/Lurovan"), else as it is, in the platform's separators.
+
+#include <QString>
+
+namespace phonewords_app {
+
+QString FolderName(const QString& path);
+
+}  // namespace phonewords_app

@@ -1,0 +1,240 @@
+#include "phonewords/WordIndexFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+#if defined(__x86_64__)
+// The XXH3 functions by the widest vector unit of the machine (same hashes).
+#include <xxh_x86dispatch.h>
+#endif
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
+
+#include "WordIndexCode.h"
+#include "phonewords/WordDataSections.h"
+#include "platform/FileDescriptor.h"
+
+namespace phonewords {
+
+namespace {
+
+constexpr char kMagic[8] = {'L', 'R', 'V', 'N', 'W', 'I', 'D', 'X'};
+// Raised whenever the layout of the file or of a record changes.
+constexpr std::uint32_t kFormatVersion = 1;
+// Sections start at multiples of this, which suits every record's alignment.
+constexpr std::uint64_t kAlignment = 64;
+// More than any index has: a damaged count is refused before it is used.
+constexpr std::uint32_t kMaxTableRows = 256;
+
+struct FileHeader {
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t headerSize;
+    char build[128];
+    std::uint32_t sectionCount;
+    std::uint32_t sectionRecordSize;
+    std::uint32_t sourceCount;
+    std::uint32_t sourceRecordSize;
+    std::int64_t stampedNs;
+    std::uint64_t fileSize;
+    std::uint64_t checksum;  // of the bytes after the header
+};
+
+struct SectionRecord {
+    std::uint32_t id;
+    std::uint32_t recordSize;
+    std::uint64_t offset;
+    std::uint64_t count;
+};
+
+static_assert(std::is_trivially_copyable_v<FileHeader>);
+static_assert(std::is_trivially_copyable_v<SectionRecord>);
+static_assert(sizeof(FileHeader) % 8 == 0 && sizeof(SectionRecord) % 8 == 0 &&
+              sizeof(SourceStamp) % 8 == 0);
+
+std::uint64_t AlignUp(std::uint64_t offset) {
+    return (offset + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+// Writes the bytes after the header, hashing them as they go.
+class BodyWriter {
+  public:
+    explicit BodyWriter(int fd) : fd_(fd), state_(XXH3_createState()) {
+        ok_ = state_ != nullptr && XXH3_64bits_reset(state_) == XXH_OK;
+    }
+    ~BodyWriter() { XXH3_freeState(state_); }
+    BodyWriter(const BodyWriter&) = delete;
+    BodyWriter& operator=(const BodyWriter&) = delete;
+
+    void Write(const void* data, std::size_t size) {
+        if (!ok_ || size == 0) return;
+        ok_ = XXH3_64bits_update(state_, data, size) == XXH_OK &&
+              platform::WriteAll(fd_, static_cast<const char*>(data), size);
+        at_ += size;
+    }
+    void PadTo(std::uint64_t offset) {
+        static constexpr char kZeros[kAlignment] = {};
+        Write(kZeros, static_cast<std::size_t>(offset - at_));
+    }
+    std::uint64_t at() const { return at_; }
+    bool ok() const { return ok_; }
+    std::uint64_t Digest() const { return XXH3_64bits_digest(state_); }
+
+  private:
+    int fd_;
+    XXH3_state_t* state_;
+    bool ok_ = false;
+    std::uint64_t at_ = sizeof(FileHeader);
+};
+
+bool WriteFileBody(int fd, const WordData& words, const IndexKey& key, FileHeader& header) {
+    std::vector<SectionRecord> sections;
+    WordDataSections::Visit(words, [&](std::uint32_t id, auto span) {
+        sections.push_back({id, static_cast<std::uint32_t>(sizeof(span[0])), 0, span.size()});
+    });
+    std::uint64_t offset = AlignUp(sizeof(FileHeader) + sections.size() * sizeof(SectionRecord) +
+                                   key.sources.size() * sizeof(SourceStamp));
+    for (SectionRecord& section : sections) {
+        section.offset = offset;
+        offset = AlignUp(offset + section.count * section.recordSize);
+    }
+    BodyWriter body(fd);
+    body.Write(sections.data(), sections.size() * sizeof(SectionRecord));
+    body.Write(key.sources.data(), key.sources.size() * sizeof(SourceStamp));
+    std::size_t next = 0;
+    WordDataSections::Visit(words, [&](std::uint32_t, auto span) {
+        body.PadTo(sections[next++].offset);
+        body.Write(span.data(), span.size_bytes());
+    });
+    body.PadTo(offset);
+    if (!body.ok()) return false;
+
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFormatVersion;
+    header.headerSize = sizeof(FileHeader);
+    std::string build = WordIndexBuild();
+    std::memset(header.build, 0, sizeof header.build);
+    std::memcpy(header.build, build.data(), std::min(build.size(), sizeof header.build - 1));
+    header.sectionCount = static_cast<std::uint32_t>(sections.size());
+    header.sectionRecordSize = sizeof(SectionRecord);
+    header.sourceCount = static_cast<std::uint32_t>(key.sources.size());
+    header.sourceRecordSize = sizeof(SourceStamp);
+    header.stampedNs = key.stampedNs;
+    header.fileSize = body.at();
+    header.checksum = body.Digest();
+    return true;
+}
+
+// Unmaps a mapped file when the last WordData over it goes.
+struct Mapping {
+    void* address = MAP_FAILED;
+    std::size_t size = 0;
+    ~Mapping() {
+        if (address != MAP_FAILED) ::munmap(address, size);
+    }
+};
+
+}  // namespace
+
+std::string WordIndexBuild() {
+    return std::string(LUROVAN_INDEX_BUILD) +
+           (std::endian::native == std::endian::little ? " le" : " be") +
+           std::to_string(sizeof(void*) * 8) + " " + LUROVAN_INDEX_CODE;
+}
+
+Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::string& path) {
+    std::string temporary = path + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return Status::FileError(StatusCode::kOpenForWriting, path);
+    FileHeader header{};
+    // The header is written last, so that a file cut short has no valid one.
+    bool ok = ::ftruncate(fd, 0) == 0 && ::lseek(fd, sizeof header, SEEK_SET) == sizeof header &&
+              WriteFileBody(fd, words, key, header) && ::lseek(fd, 0, SEEK_SET) == 0 &&
+              platform::WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header) &&
+              ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return Status::FileError(StatusCode::kWrite, path);
+    }
+    // The rename itself made lasting.
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) synced = ::close(dir) == 0 && synced;
+    if (!synced) return Status::FileError(StatusCode::kWrite, folder);
+    return Status::Ok();
+}
+
+MappedIndex MapWordIndex(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    // The header is read and checked first: a file of another kind is
+    // refused without mapping it.
+    struct stat info {};
+    FileHeader header{};
+    std::string build = WordIndexBuild();
+    auto mapping = std::make_shared<Mapping>();
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
+        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFormatVersion &&
+        header.headerSize == sizeof(FileHeader) &&
+        std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
+            std::string_view(build).substr(0, sizeof header.build - 1) &&
+        header.sectionRecordSize == sizeof(SectionRecord) &&
+        header.sourceRecordSize == sizeof(SourceStamp) &&
+        header.fileSize == static_cast<std::uint64_t>(info.st_size) &&
+        header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
+        sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
+                std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
+            header.fileSize) {
+        mapping->size = static_cast<std::size_t>(header.fileSize);
+        mapping->address =
+            ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    }
+    ::close(fd);
+    if (mapping->address == MAP_FAILED) return {};
+    const auto* bytes = static_cast<const unsigned char*>(mapping->address);
+    // The header as mapped is the one checked, even if another program
+    // wrote the file in place between the two.
+    if (std::memcmp(&header, bytes, sizeof header) != 0 ||
+        XXH3_64bits(bytes + sizeof header, mapping->size - sizeof header) != header.checksum) {
+        return {};
+    }
+    MappedIndex mapped;
+    std::vector<SectionRecord> sections(header.sectionCount);
+    std::memcpy(sections.data(), bytes + sizeof header, sections.size() * sizeof(SectionRecord));
+    mapped.key.sources.resize(header.sourceCount);
+    std::memcpy(mapped.key.sources.data(),
+                bytes + sizeof header + sections.size() * sizeof(SectionRecord),
+                mapped.key.sources.size() * sizeof(SourceStamp));
+    mapped.key.stampedNs = header.stampedNs;
+
+    auto words = std::make_shared<WordData>();
+    bool whole = true;
+    WordDataSections::Visit(*words, [&](std::uint32_t id, auto& span) {
+        using Record = std::remove_cvref_t<decltype(span[0])>;
+        auto section = std::find_if(sections.begin(), sections.end(),
+                                    [&](const SectionRecord& s) { return s.id == id; });
+        if (section == sections.end() || section->recordSize != sizeof(Record) ||
+            section->offset % alignof(Record) != 0 || section->offset > mapping->size ||
+            section->count > (mapping->size - section->offset) / sizeof(Record)) {
+            whole = false;
+            return;
+        }
+        span = {reinterpret_cast<const Record*>(bytes + section->offset),
+                static_cast<std::size_t>(section->count)};
+    });
+    if (!whole || !WordDataSections::Consistent(*words)) return {};
+    WordDataSections::Keep(*words, std::move(mapping));
+    mapped.words = std::move(words);
+    return mapped;
+}
+
+}  // namespace phonewords

@@ -1,0 +1,95 @@
+// The phone-number library is loaded only when a number needs placing: a
+// spell that places nothing, and every other command, run without it, and an
+// installation without the number plan module, or with one of another
+// version, says so when a number needs placing.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/ShippedDictionaries.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+// lurovan-cli ARGS with the loader naming each shared object it loads on
+// standard error, after `environment`.
+CliRun Traced(const std::string& environment, const std::string& args) {
+    std::string command = "LC_ALL=en_US.UTF-8 LD_DEBUG=files " + environment + " " +
+                          LUROVAN_CLI_PATH + " " + args + " </dev/null >stdout.txt 2>stderr.txt";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("stdout.txt"),
+            ReadFile("stderr.txt")};
+}
+
+// Whether the loader named `library` (the start of its file name, or a path
+// ending in it).
+bool Loads(const CliRun& run, const std::string& library) {
+    return run.err.find("file=" + library) != std::string::npos ||
+           run.err.find("/" + library + " [") != std::string::npos;
+}
+
+class NumberPlanModuleTest : public testing_support::WorkDirTest {
+  protected:
+    void SetUp() override {
+        WorkDirTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+    }
+};
+
+TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
+    struct Case {
+        const char* args;
+        bool places;
+    };
+    const Case cases[] = {
+        {"spell --spell-all 3569377", false},
+        {"spell --keep 4 18003569377", false},
+        {"spell --region gb --spell-all 3569377", false},
+        {"decode 228", false},
+        {"spell 1-800-356-9377", true},
+        {"read 1-800-FLOWERS", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        CliRun run = Traced("", c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_EQ(Loads(run, "lurovan-cli-numberplan.so"), c.places);
+        EXPECT_EQ(Loads(run, "libphonenumber.so"), c.places);
+    }
+}
+
+TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsInOneLine) {
+    // The phoneword module alone, in a folder without the number plan's.
+    WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
+    std::string alone = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
+    CliRun spelled = Traced(alone, "spell --top 1 --spell-all 3569377");
+    EXPECT_EQ(spelled.status, 0);
+    EXPECT_EQ(spelled.out.substr(0, 8), "FLOWERS\t");
+    CliRun placed = Traced(alone + " LD_DEBUG=", "spell 1-800-356-9377");
+    EXPECT_EQ(placed.status, 1);
+    EXPECT_EQ(placed.out, "");
+    EXPECT_EQ(placed.err, "lurovan-cli: cannot find lurovan-cli-numberplan.so in " + dir() + "\n");
+
+    // One of another version beside it, as a partial upgrade leaves it.
+    WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_STALE_NUMBER_PLAN));
+    CliRun stale = Traced(alone + " LD_DEBUG=", "read 1-800-FLOWERS");
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_EQ(stale.out, "");
+    EXPECT_EQ(stale.err, "lurovan-cli: cannot load the number plan: " + dir() +
+                             "/lurovan-cli-numberplan.so is of version 999, and this program "
+                             "needs version 1\n");
+}
+
+}  // namespace
