@@ -19,7 +19,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_support import application, showing, text_of, wait_for, window  # noqa: E402
+from atspi_support import application, showing, text_of, wait_for, window
 
 # The rows of a table or list are never what is waited for; skipping them
 # keeps each look at the window short.
