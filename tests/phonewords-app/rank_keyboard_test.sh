@@ -6,13 +6,18 @@
 # star one result there and one in the table, clear the filter and export;
 # the export read back with Python's csv module keeps every input column and
 # has no field a spreadsheet would run, and the shortlist holds both stars.
+# Each key waits until the window is ready for it, as its labels and fields
+# read over AT-SPI or the shortlist file show, never for a set time.
 source "$(dirname "$0")/../desktop/lib.sh"
 program=$(readlink -f "$1") python=$3
 start_x
 start_wm openbox
+start_session_bus
 
 cp "$2"/dict*.dat "$work/"
 export XDG_CONFIG_HOME=$work/config HOME=$work
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+shortlist=$XDG_CONFIG_HOME/Lurovan/lurovan-phonewords-shortlist.csv
 cat >"$work/list.csv" <<'CSV'
 Phone,Status,Rate,Notes
 1-800-356-9377,free,12.00,"corner, shop"
@@ -43,6 +48,18 @@ typed() { xdo type --delay 20 "$1"; }
 # (keys sent while no window has it are lost).
 active_main() { [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]]; }
 in_main() { wait_until 30 active_main || fail "the main window did not get the focus back"; }
+# ready WHAT CONDITION...: waits until the main window shows WHAT (the
+# conditions of atspi_wait.py); the test ends when it does not.
+ready() {
+    "$python" -B "$(dirname "$0")/../desktop/atspi_wait.py" "$app" "Lurovan Phonewords" "$@" ||
+        { fail "the window did not show $1: $(cat "$work/app.log")"; finish; }
+}
+# starred N: the shortlist file holds N stars under its header.
+has_stars() { [[ -f $shortlist && $(wc -l <"$shortlist") -eq $(($1 + 1)) ]]; }
+starred() {
+    wait_until 30 has_stars "$1" ||
+        { fail "the shortlist did not come to $1 star(s): $(cat "$shortlist" 2>/dev/null)"; finish; }
+}
 
 main=$(window "Lurovan Phonewords") || { fail "no main window: $(cat "$work/app.log")"; finish; }
 keys ctrl+o
@@ -50,20 +67,22 @@ window "Open a List of Numbers" >/dev/null || fail "no Open dialog"
 typed "$work/list.csv"
 keys Return
 in_main
-sleep 1.5
+ready "the list ranked" 'label=4 numbers of list\.csv ranked\..*'
 # The filter, Tab past the check box into the table, star the best row, open it in Spell.
 keys alt+r
 typed "flowers"
-sleep 0.5
+ready "the filtered rows" "text:Show only rows containing=flowers" "label=1 of 4 shown"
 keys Tab Tab ctrl+b Return
-sleep 1.5
+starred 1
+ready "the number's spellings in Spell" "text:Phone number=1-800-356-9377" \
+    "label=[0-9,]+ spellings?( · .*)?"
 # In Spell: the next result down, starred too.
 keys Down ctrl+b
-sleep 0.3
+starred 2
 # Back to the list, the filter cleared, everything exported.
 in_main
 keys alt+k alt+r ctrl+a BackSpace
-sleep 0.5
+ready "every row again" "text:Show only rows containing=" "nolabel=.* of 4 shown"
 keys ctrl+s
 window "Export Columns" >/dev/null || fail "no Export Columns dialog"
 keys Return
@@ -77,7 +96,7 @@ keys ctrl+q
 ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_until 30 ended || fail "the window did not close"
 
-"$python" - "$work/ranked.csv" "$XDG_CONFIG_HOME/Lurovan/lurovan-phonewords-shortlist.csv" <<'PY' ||
+"$python" - "$work/ranked.csv" "$shortlist" <<'PY' ||
 import csv, sys
 failed = False
 def check(what, good, got=None):
