@@ -7,6 +7,9 @@
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 
+using keypad::CombinationSpace;
+using keypad::GenerateCombinations;
+
 namespace {
 
 void BM_GenerateCombinations(benchmark::State& state, const char* number) {

@@ -11,6 +11,10 @@
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 
+using keypad::CombinationSpace;
+using keypad::GenerateCombinations;
+using keypad::kCombinationsFile;
+
 namespace {
 
 void Count(benchmark::State& state, const CombinationSpace& space) {

@@ -11,6 +11,9 @@
 #include "keypad/CombinationGenerator.h"
 #include "platform/CrtFile.h"
 
+using keypad::GenerateCombinations;
+using keypad::kCombinationsFile;
+
 namespace {
 
 constexpr std::int64_t kLines = 1 << 20;

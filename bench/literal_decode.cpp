@@ -27,6 +27,9 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using keypad::CombinationSpace;
+using keypad::GenerateCombinations;
+
 namespace {
 
 int Fail(const std::string& message) {

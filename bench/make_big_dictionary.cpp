@@ -13,6 +13,8 @@
 
 #include "keypad/LetterMap.h"
 
+using keypad::GetLetterGroup;
+
 namespace {
 
 std::uint64_t state = 0x9E3779B97F4A7C15ULL;

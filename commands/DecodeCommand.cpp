@@ -10,6 +10,9 @@
 #include "platform/CFile.h"
 #include "platform/FileName.h"
 
+using keypad::GenerateCombinations;
+using keypad::kCombinationsFile;
+
 namespace {
 
 // Stages, generates and matches; on success "matches.dat" is complete.

@@ -3,6 +3,8 @@
 #include "commands/EntryStaging.h"
 #include "keypad/LetterMap.h"
 
+using keypad::GetKeyDigit;
+
 EncodeResult EncodeEntry(const CString& entry) {
     StagedText staged = StageEntry(entry, StagingVariant::kEncode);
     if (!staged.status.ok()) return {staged.status, {}};

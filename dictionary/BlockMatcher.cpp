@@ -7,6 +7,8 @@
 #include "dictionary/ReportTexts.h"
 #include "keypad/CombinationGenerator.h"
 
+using keypad::kCombinationsFile;
+
 namespace {
 
 // 128 Ki combinations a block: eight passes over the dictionary for the

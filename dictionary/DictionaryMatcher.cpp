@@ -15,6 +15,9 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using keypad::CombinationSpace;
+using keypad::kCombinationsFile;
+
 namespace {
 
 template <typename T>

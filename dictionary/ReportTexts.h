@@ -23,7 +23,7 @@ inline constexpr std::string_view kNoMatches = "No Matches Found";
 
 // "Error opening 'combos.dat' for reading"
 inline Status CombinationsOpenError() {
-    return Status::FileError(StatusCode::kOpenForReading, kCombinationsFile);
+    return Status::FileError(StatusCode::kOpenForReading, keypad::kCombinationsFile);
 }
 // "Error opening 'matches.dat' for writing"
 inline Status CreateError() {

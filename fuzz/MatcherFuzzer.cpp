@@ -17,6 +17,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "tests/support/ReferenceMatcher.h"
 
+using keypad::GenerateCombinations;
+
 namespace {
 
 using fuzzing::Check;

@@ -15,6 +15,8 @@
 #include "fuzz/TextModeModel.h"
 #include "keypad/LetterMap.h"
 
+using keypad::GetKeyDigit;
+
 namespace {
 
 using fuzzing::Check;

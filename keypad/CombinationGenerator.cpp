@@ -7,6 +7,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+namespace keypad {
+
 namespace {
 
 // Lines are gathered into a chunk and handed to the stream a chunk at a
@@ -48,3 +50,5 @@ Status GenerateCombinations(std::string_view number) {
     }
     return Status::Ok();
 }
+
+}  // namespace keypad

@@ -4,6 +4,8 @@
 
 #include "util/Status.h"
 
+namespace keypad {
+
 // The combinations file of a decode.
 inline constexpr std::string_view kCombinationsFile = "combos.dat";
 
@@ -16,3 +18,5 @@ inline constexpr std::string_view kCombinationsFile = "combos.dat";
 // be created, or "Error writing 'combos.dat'" when a write or the close
 // fails; the half-written file is then removed.
 Status GenerateCombinations(std::string_view number);
+
+}  // namespace keypad

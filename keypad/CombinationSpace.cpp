@@ -2,6 +2,8 @@
 
 #include "keypad/LetterMap.h"
 
+namespace keypad {
+
 CombinationSpace::CombinationSpace(std::string_view number) {
     for (auto& row : digit_) row.fill(-1);
     if (number.empty() || number.size() > kMaxLength) return;
@@ -28,3 +30,5 @@ void CombinationSpace::WordAt(std::uint64_t index, char* out) const {
         index /= radix;
     }
 }
+
+}  // namespace keypad

@@ -7,6 +7,8 @@
 
 #include "util/EntryLength.h"
 
+namespace keypad {
+
 // The letter combinations of a number, numbered in the order the generator
 // writes them: a mixed-radix count whose last position turns fastest. Maps a
 // combination to its number and back without listing any of them.
@@ -64,3 +66,5 @@ class CombinationSpace {
     // the group's last letter.
     std::array<std::array<char, 256>, kMaxLength> next_{};
 };
+
+}  // namespace keypad

@@ -1,5 +1,7 @@
 #include "keypad/LetterMap.h"
 
+namespace keypad {
+
 namespace {
 
 struct KeyRow {
@@ -29,3 +31,5 @@ std::string_view GetKeyDigit(char c) {
     }
     return {};
 }
+
+}  // namespace keypad

@@ -3,6 +3,8 @@
 #include "keypad/LetterMap.h"
 #include "phonewords/QuotedEntry.h"
 
+using keypad::GetKeyDigit;
+
 namespace phonewords {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
+using keypad::GetKeyDigit;
+
 namespace phonewords {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "tests/support/WorkDir.h"
 
+using keypad::GenerateCombinations;
+
 namespace {
 
 using testing_support::Exists;

@@ -4,6 +4,8 @@
 
 #include "keypad/CombinationSpace.h"
 
+using keypad::CombinationSpace;
+
 namespace {
 
 TEST(CombinationSpaceTest, WalkIndexAndWordAgree) {

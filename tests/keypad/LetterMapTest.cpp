@@ -2,6 +2,9 @@
 
 #include "keypad/LetterMap.h"
 
+using keypad::GetKeyDigit;
+using keypad::GetLetterGroup;
+
 namespace {
 
 TEST(LetterMapTest, KeysGiveTheirGroups) {

@@ -18,6 +18,8 @@
 #include "tests/support/ReferenceMatcher.h"
 #include "tests/support/WorkDir.h"
 
+using keypad::GenerateCombinations;
+
 namespace {
 
 using testing_support::RunCli;
