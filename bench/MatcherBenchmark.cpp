@@ -11,6 +11,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 
+using dictionary::MatchDictionary;
+
 using keypad::CombinationSpace;
 using keypad::GenerateCombinations;
 using keypad::kCombinationsFile;

@@ -11,6 +11,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "platform/CrtFile.h"
 
+using dictionary::LineReader;
+
 using keypad::GenerateCombinations;
 using keypad::kCombinationsFile;
 

@@ -27,6 +27,10 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using dictionary::DecodeDictionaryName;
+using dictionary::kMissingDictionaryFiles;
+using dictionary::LineReader;
+
 using keypad::CombinationSpace;
 using keypad::GenerateCombinations;
 

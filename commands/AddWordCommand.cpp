@@ -2,6 +2,8 @@
 
 #include "dictionary/DictionaryFiles.h"
 
+using dictionary::AppendDictionaryWord;
+
 AddWordResult AddWordEntry(const CString& entry) {
     CString word = entry;
     Status appended = AppendDictionaryWord(word.view());

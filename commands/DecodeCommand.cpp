@@ -10,6 +10,9 @@
 #include "platform/CFile.h"
 #include "platform/FileName.h"
 
+using dictionary::DecodeDictionaryName;
+using dictionary::MatchDictionary;
+
 using keypad::GenerateCombinations;
 using keypad::kCombinationsFile;
 

@@ -7,6 +7,8 @@
 #include "dictionary/ReportTexts.h"
 #include "keypad/CombinationGenerator.h"
 
+namespace dictionary {
+
 using keypad::kCombinationsFile;
 
 namespace {
@@ -170,3 +172,5 @@ MatchPass MatchInBlocks(LineReader& combos, CrtFile& dictionary, const std::stri
                         CrtFile& report) {
     return Matcher(dictionary, dictionaryName, combos, report).Run();
 }
+
+}  // namespace dictionary

@@ -6,6 +6,8 @@
 #include "platform/CrtFile.h"
 #include "util/Status.h"
 
+namespace dictionary {
+
 // What a pass that writes the match lines of the report gives back: a
 // failure, or success and whether it wrote any line.
 struct MatchPass {
@@ -21,3 +23,5 @@ struct MatchPass {
 // once per block, so memory stays fixed whatever the sizes of the files.
 MatchPass MatchInBlocks(LineReader& combos, CrtFile& dictionary, const std::string& dictionaryName,
                         CrtFile& report);
+
+}  // namespace dictionary

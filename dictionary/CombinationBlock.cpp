@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+namespace dictionary {
+
 CombinationBlock::CombinationBlock(std::size_t maxLines, std::size_t arenaBytes)
     : maxLines_(std::min(maxLines, kMaxLines)),
       arena_(arenaBytes),
@@ -101,3 +103,5 @@ CombinationBlock::Entry* CombinationBlock::FindShort(std::string_view word) {
         }
     }
 }
+
+}  // namespace dictionary

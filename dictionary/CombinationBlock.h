@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dictionary {
+
 // A bounded block of lines from the combinations file, in file order, with
 // a count for each distinct line. The matcher fills a block, counts every
 // dictionary line equal to one of its lines, then writes the block's lines
@@ -107,3 +109,5 @@ bool CombinationBlock::ForEachLine(Visit&& visit) const {
     }
     return true;
 }
+
+}  // namespace dictionary

@@ -4,6 +4,8 @@
 
 #include "platform/CFile.h"
 
+namespace dictionary {
+
 namespace {
 
 std::optional<std::string> NameFor(std::size_t length, const char* prefix) {
@@ -45,3 +47,5 @@ Status AppendDictionaryWord(std::string_view word) {
     if (!ok) return Status::FileError(StatusCode::kWrite, *name);
     return Status::Ok();
 }
+
+}  // namespace dictionary

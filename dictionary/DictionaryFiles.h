@@ -7,6 +7,8 @@
 #include "util/EntryLength.h"
 #include "util/Status.h"
 
+namespace dictionary {
+
 // Words of length 1 to 10 live in one file per length in the working
 // directory. A decode names them "dict1.dat" to "dict10.dat", the add-word
 // command "Dict1.dat" to "Dict10.dat"; names resolve without regard to
@@ -31,3 +33,5 @@ inline Status MissingDictionaryFiles() {
 // when the bytes cannot be written and synced, in which case the file is cut
 // back to its former length. Success means the bytes are on the disk.
 Status AppendDictionaryWord(std::string_view word);
+
+}  // namespace dictionary

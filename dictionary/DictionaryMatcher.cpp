@@ -15,6 +15,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+namespace dictionary {
+
 using keypad::CombinationSpace;
 using keypad::kCombinationsFile;
 
@@ -203,3 +205,5 @@ Status MatchDictionary(std::string_view number, const std::optional<std::string>
     platform::RemoveFile(kCombinationsFile);
     return Status::Ok();
 }
+
+}  // namespace dictionary

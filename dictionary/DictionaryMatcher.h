@@ -7,6 +7,8 @@
 #include "dictionary/ReportTexts.h"
 #include "util/Status.h"
 
+namespace dictionary {
+
 // Writes the match report "matches.dat" for `number`: the header, then each
 // line of "combos.dat" that equals a line of the dictionary, in the order of
 // "combos.dat" and as often as the dictionary holds it, or "No Matches
@@ -28,3 +30,5 @@
 //   "Error writing 'matches.dat'"            a write or the close fails.
 // After the last two the partial report is removed and "combos.dat" stays.
 Status MatchDictionary(std::string_view number, const std::optional<std::string>& dictionaryName);
+
+}  // namespace dictionary

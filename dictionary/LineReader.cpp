@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace dictionary {
+
 std::uint64_t LineReader::LongLineHash(std::uint64_t hash, std::string_view bytes) {
     for (unsigned char c : bytes) {
         hash ^= c;
@@ -81,3 +83,5 @@ LineReader::Result LineReader::ReadAcrossFills(Line& line, bool hashLongLines) {
         }
     }
 }
+
+}  // namespace dictionary

@@ -8,6 +8,8 @@
 #include "platform/CrtFile.h"
 #include "util/ByteSearch.h"
 
+namespace dictionary {
+
 // Reads a text file line by line, however long its lines, straight from the
 // file's read-ahead buffer: a line that lies whole in the buffer is handed
 // over in place, without a copy. Lines are split as GetC's text would be at
@@ -120,3 +122,5 @@ class LineReader {
 
     CrtFile& file_;
 };
+
+}  // namespace dictionary

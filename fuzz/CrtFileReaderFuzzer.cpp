@@ -17,6 +17,8 @@
 #include "fuzz/TextModeModel.h"
 #include "platform/CrtFile.h"
 
+using dictionary::LineReader;
+
 namespace {
 
 using fuzzing::Check;

@@ -9,6 +9,8 @@
 
 #include "dictionary/DictionaryFiles.h"
 
+using dictionary::kMaxWordLength;
+
 namespace phonewords_app {
 
 AddWordDialog::AddWordDialog(QWidget* parent) : QDialog(parent) {

@@ -9,6 +9,9 @@
 #include "phonewords/Phonewords.h"
 #include "platform/CrtFile.h"
 
+using dictionary::DecodeDictionaryName;
+using dictionary::LineReader;
+
 namespace phonewords_app {
 
 struct PhonewordEngine::Data {

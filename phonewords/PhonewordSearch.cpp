@@ -15,6 +15,8 @@
 #include "phonewords/QuotedEntry.h"
 #include "phonewords/Score.h"
 
+using dictionary::kMaxWordLength;
+
 namespace phonewords {
 
 namespace {

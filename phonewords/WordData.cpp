@@ -13,6 +13,12 @@
 #include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
+using dictionary::DecodeDictionaryName;
+using dictionary::kMaxWordLength;
+using dictionary::kMinWordLength;
+using dictionary::LineReader;
+using dictionary::MissingDictionaryFiles;
+
 using keypad::GetKeyDigit;
 
 namespace phonewords {

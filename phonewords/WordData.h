@@ -70,8 +70,8 @@ class WordData {
         std::uint16_t cost = 0;
         bool offensive = false;
         bool name = false;
-        bool endsPhrase = false;            // the second word of a known phrase
-        char letters[kMaxWordLength] = {};  // as many as the digits looked up
+        bool endsPhrase = false;                        // the second word of a known phrase
+        char letters[dictionary::kMaxWordLength] = {};  // as many as the digits looked up
     };
 
     // The words spelled by `digits` (2 to 9, 1 to 10 of them), most common

@@ -15,6 +15,10 @@
 #include "dictionary/DictionaryFiles.h"
 #include "platform/FileDescriptor.h"
 
+using dictionary::DecodeDictionaryName;
+using dictionary::kMaxWordLength;
+using dictionary::kMinWordLength;
+
 namespace phonewords {
 
 namespace {

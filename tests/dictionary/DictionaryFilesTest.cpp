@@ -4,6 +4,10 @@
 #include "dictionary/DictionaryFiles.h"
 #include "tests/support/WorkDir.h"
 
+using dictionary::AddWordDictionaryName;
+using dictionary::AppendDictionaryWord;
+using dictionary::DecodeDictionaryName;
+
 namespace {
 
 using testing_support::Exists;

@@ -5,6 +5,8 @@
 #include "dictionary/ReportTexts.h"
 #include "util/Status.h"
 
+using dictionary::MissingDictionaryFiles;
+
 namespace {
 
 TEST(StatusTest, OkHasNoCodeAndNoMessage) {
