@@ -12,6 +12,11 @@
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/ResourceModule.h"
 
+using commands::AddWordEntry;
+using commands::DecodeCleanUp;
+using commands::DecodeEntry;
+using commands::EncodeEntry;
+
 namespace {
 constexpr char kMessageCaption[] = "Lurovan v1.0";
 

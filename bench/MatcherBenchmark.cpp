@@ -11,6 +11,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 
+using commands::DecodeEntry;
+
 using dictionary::MatchDictionary;
 
 using keypad::CombinationSpace;

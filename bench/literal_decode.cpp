@@ -27,6 +27,10 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using commands::StagedText;
+using commands::StageEntry;
+using commands::StagingVariant;
+
 using dictionary::DecodeDictionaryName;
 using dictionary::kMissingDictionaryFiles;
 using dictionary::LineReader;

@@ -24,6 +24,15 @@
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+using commands::DecodeCleanUp;
+using commands::DecodeEntry;
+using commands::DecodeEntryFull;
+using commands::DecodeResult;
+using commands::EncodeEntry;
+using commands::EncodeResult;
+
 // The commands are rows of a table (cli/CommandTable.h) read by a plain loop:
 // a short decode is mostly process start, and a parser that builds no
 // objects before it runs and needs no stream or locale set-up keeps it so.

@@ -2,6 +2,8 @@
 
 #include "dictionary/DictionaryFiles.h"
 
+namespace commands {
+
 using dictionary::AppendDictionaryWord;
 
 AddWordResult AddWordEntry(const CString& entry) {
@@ -13,3 +15,5 @@ AddWordResult AddWordEntry(const CString& entry) {
     text += "' Was Successfully Added";
     return {Status::Ok(), text};
 }
+
+}  // namespace commands

@@ -3,6 +3,8 @@
 #include "platform/CString.h"
 #include "util/Status.h"
 
+namespace commands {
+
 struct AddWordResult {
     Status status;
     CString text;  // "The Word 'cat' Was Successfully Added"
@@ -11,3 +13,5 @@ struct AddWordResult {
 // Appends the entry, unchanged, to the dictionary file of its length.
 // The empty entry has no dictionary: "Missing Dictionary Files".
 AddWordResult AddWordEntry(const CString& entry);
+
+}  // namespace commands

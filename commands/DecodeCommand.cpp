@@ -10,6 +10,8 @@
 #include "platform/CFile.h"
 #include "platform/FileName.h"
 
+namespace commands {
+
 using dictionary::DecodeDictionaryName;
 using dictionary::MatchDictionary;
 
@@ -75,3 +77,5 @@ void DecodeCleanUp(const Status& failure) {
         platform::RemoveFile(kCombinationsFile);
     }
 }
+
+}  // namespace commands

@@ -6,6 +6,8 @@
 #include "platform/CString.h"
 #include "util/Status.h"
 
+namespace commands {
+
 inline constexpr std::size_t kStatusReadLength = 500;
 
 struct DecodeResult {
@@ -28,3 +30,5 @@ Status DecodeEntryFull(const CString& entry, const std::function<bool(std::strin
 // missing dictionary (StatusCode::kMissingDictionary) the combinations file
 // is removed.
 void DecodeCleanUp(const Status& failure);
+
+}  // namespace commands

@@ -3,6 +3,8 @@
 #include "commands/EntryStaging.h"
 #include "keypad/LetterMap.h"
 
+namespace commands {
+
 using keypad::GetKeyDigit;
 
 EncodeResult EncodeEntry(const CString& entry) {
@@ -12,3 +14,5 @@ EncodeResult EncodeEntry(const CString& entry) {
     for (char c : staged.text) text += GetKeyDigit(c);
     return {Status::Ok(), text};
 }
+
+}  // namespace commands

@@ -7,6 +7,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+namespace commands {
+
 StagedText StageEntry(const CString& entry, StagingVariant variant) {
     std::array<char, kStagedLength> bytes{};
     std::size_t count = std::min<std::size_t>(entry.view().size(), kStagedLength);
@@ -39,3 +41,5 @@ StagedText StageEntry(const CString& entry, StagingVariant variant) {
     if (!readOk) return {Status::FileError(StatusCode::kRead, kScratchFile), {}};
     return {Status::Ok(), std::string(staged.data())};
 }
+
+}  // namespace commands

@@ -7,6 +7,8 @@
 #include "util/EntryLength.h"
 #include "util/Status.h"
 
+namespace commands {
+
 // The scratch file an entry passes through before a command works on it.
 inline constexpr std::string_view kScratchFile = "temp.$$$";
 // The one message not built from a file name (util/Status.h): the decode's
@@ -30,3 +32,5 @@ struct StagedText {
 // Opening 'temp.$$$' for reading" (decode) or "Error opening 'temp.$$$' for
 // reading" (encode), after which the file stays; "Error reading 'temp.$$$'".
 StagedText StageEntry(const CString& entry, StagingVariant variant);
+
+}  // namespace commands

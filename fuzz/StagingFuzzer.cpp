@@ -15,6 +15,13 @@
 #include "fuzz/TextModeModel.h"
 #include "keypad/LetterMap.h"
 
+using commands::EncodeEntry;
+using commands::EncodeResult;
+using commands::kStagedLength;
+using commands::StagedText;
+using commands::StageEntry;
+using commands::StagingVariant;
+
 using keypad::GetKeyDigit;
 
 namespace {

@@ -27,6 +27,9 @@
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+
 namespace phonewords_app {
 
 PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)

@@ -4,6 +4,11 @@
 #include "commands/DecodeCommand.h"
 #include "tests/support/Faults.h"
 
+using commands::DecodeCleanUp;
+using commands::DecodeEntry;
+using commands::DecodeEntryFull;
+using commands::DecodeResult;
+
 namespace {
 
 using testing_support::Exists;

@@ -6,6 +6,13 @@
 #include "commands/EncodeCommand.h"
 #include "tests/support/Faults.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+using commands::DecodeEntry;
+using commands::DecodeResult;
+using commands::EncodeEntry;
+using commands::EncodeResult;
+
 namespace {
 
 using testing_support::Exists;

@@ -4,6 +4,10 @@
 #include "commands/EntryStaging.h"
 #include "tests/support/Faults.h"
 
+using commands::StagedText;
+using commands::StageEntry;
+using commands::StagingVariant;
+
 namespace {
 
 using testing_support::Exists;

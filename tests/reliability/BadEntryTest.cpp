@@ -16,6 +16,14 @@
 #include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+using commands::DecodeCleanUp;
+using commands::DecodeEntry;
+using commands::DecodeResult;
+using commands::EncodeEntry;
+using commands::EncodeResult;
+
 namespace {
 
 using reliability::ReadDictionaries;

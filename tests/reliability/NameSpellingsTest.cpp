@@ -15,6 +15,11 @@
 #include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+using commands::DecodeEntry;
+using commands::DecodeResult;
+
 namespace {
 
 using reliability::WorkFilesIn;

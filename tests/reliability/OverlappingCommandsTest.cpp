@@ -21,6 +21,9 @@
 #include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
+using commands::AddWordEntry;
+using commands::AddWordResult;
+
 namespace {
 
 using reliability::WorkFilesIn;

@@ -5,6 +5,9 @@
 #include "dictionary/ReportTexts.h"
 #include "util/Status.h"
 
+using commands::kDecodeScratchOpenError;
+using commands::kScratchFile;
+
 using dictionary::MissingDictionaryFiles;
 
 namespace {
