@@ -24,6 +24,8 @@
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
 
+namespace cli {
+
 using commands::AddWordEntry;
 using commands::AddWordResult;
 using commands::DecodeCleanUp;
@@ -38,15 +40,6 @@ using commands::EncodeResult;
 // objects before it runs and needs no stream or locale set-up keeps it so.
 
 namespace {
-
-using cli::Command;
-using cli::CommandTable;
-using cli::kDone;
-using cli::kFailed;
-using cli::kUsage;
-using cli::Option;
-using cli::OptionAction;
-using cli::Request;
 
 // A byte below 0x20, or 0x7F: in a dictionary a line feed would split the
 // word in two, a 0x1A end the file's text.
@@ -318,3 +311,5 @@ int RunCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE*
     g_spellingsTo = nullptr;
     return status;
 }
+
+}  // namespace cli

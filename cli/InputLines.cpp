@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace cli {
+
 InputLines::InputLines(int fd, std::size_t maxLength)
     : fd_(fd), maxLength_(maxLength), buffer_(std::max<std::size_t>(1 << 16, 2 * maxLength)) {}
 
@@ -66,3 +68,5 @@ void InputLines::Fill() {
 bool InputLines::Ready() const {
     return ended_ || std::memchr(buffer_.data() + start_, '\n', end_ - start_) != nullptr;
 }
+
+}  // namespace cli

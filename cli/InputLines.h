@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // The lines of a file descriptor, read with read(2) into a buffer of its
 // own, so that a reader can tell whether the next line is already there or
 // must be waited for. A line is everything up to a '\n' (which is left
@@ -38,3 +40,5 @@ class InputLines {
     std::string cut_;  // the first bytes of a long line whose rest is read past
     bool lastCut_ = false;
 };
+
+}  // namespace cli

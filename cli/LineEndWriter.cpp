@@ -4,6 +4,8 @@
 
 #include "cli/LocaleText.h"
 
+namespace cli {
+
 void LineEndWriter::Put(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
         failed_ = true;
@@ -49,3 +51,5 @@ bool LineEndWriter::Finish(std::string_view tail) {
     if (std::fflush(out_) != 0 || std::ferror(out_)) failed_ = true;
     return !failed_;
 }
+
+}  // namespace cli

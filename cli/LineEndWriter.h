@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace cli {
+
 // Writes status text to a stream, either byte for byte or with each CR LF
 // pair turned into a plain line end, also when the pair is split between
 // two pieces, and the text in the locale's character set (LocaleText.h).
@@ -23,3 +25,5 @@ class LineEndWriter {
     bool pendingCr_ = false;
     bool failed_ = false;
 };
+
+}  // namespace cli

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace cli {
+
 std::size_t BatchThreads(std::size_t cap) {
     std::size_t count = 0;
     cpu_set_t set;
@@ -13,3 +15,5 @@ std::size_t BatchThreads(std::size_t cap) {
     if (count == 0) count = std::thread::hardware_concurrency();
     return std::clamp<std::size_t>(count, 1, std::max<std::size_t>(cap, 1));
 }
+
+}  // namespace cli

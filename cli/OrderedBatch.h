@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace cli {
+
 // A batch of entries worked on by several threads, the results handed on
 // one at a time in the order the entries came. The caller's thread feeds the
 // entries (Push); worker threads turn each into a result; one writer thread
@@ -224,3 +226,5 @@ class OrderedBatch {
 // The threads a batch should work on: as many as this process may run on
 // (its CPU affinity, so that `taskset` narrows it), at most `cap`.
 std::size_t BatchThreads(std::size_t cap);
+
+}  // namespace cli

@@ -20,6 +20,10 @@
 #include "phonewords/Phonewords.h"
 #include "phonewords/QuotedEntry.h"
 
+using cli::BatchThreads;
+using cli::InputLines;
+using cli::OrderedBatch;
+
 namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };

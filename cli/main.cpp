@@ -3,6 +3,8 @@
 #include "cli/CommandLine.h"
 #include "platform/WorkFiles.h"
 
+using cli::RunCommandLine;
+
 int main(int argc, char** argv) {
     // Arguments come, and output goes, in the locale's character set.
     std::setlocale(LC_CTYPE, "");

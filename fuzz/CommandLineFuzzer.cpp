@@ -18,6 +18,8 @@
 #include "cli/CommandLine.h"
 #include "fuzz/FuzzWorkDir.h"
 
+using cli::RunCommandLine;
+
 namespace {
 
 using fuzzing::Check;

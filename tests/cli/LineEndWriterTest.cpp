@@ -6,6 +6,8 @@
 #include "cli/LineEndWriter.h"
 #include "tests/support/WorkDir.h"
 
+using cli::LineEndWriter;
+
 namespace {
 
 std::string Through(const std::vector<std::string>& pieces, bool raw) {

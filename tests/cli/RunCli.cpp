@@ -5,6 +5,8 @@
 #include "cli/CommandLine.h"
 #include "tests/support/WorkDir.h"
 
+using cli::RunCommandLine;
+
 namespace cli_test {
 
 CliRun RunCli(std::vector<std::string> args) {
