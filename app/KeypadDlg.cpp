@@ -12,6 +12,8 @@
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/ResourceModule.h"
 
+using platform::CString;
+
 using commands::AddWordEntry;
 using commands::DecodeCleanUp;
 using commands::DecodeEntry;

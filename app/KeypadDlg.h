@@ -20,7 +20,7 @@ class CKeypadDlg : public CDialog {
     enum { IDD = IDD_MAIN_DIALOG };
 
     // The status output's text; each command replaces it.
-    CString m_strOutput;
+    platform::CString m_strOutput;
 
   protected:
     HICON m_hIcon;
@@ -50,7 +50,7 @@ class CKeypadDlg : public CDialog {
     // window is open already); on OK clears the status output, runs `command`
     // on the entry and shows its status text, or its failure.
     template <typename Result>
-    void RunCommand(CEntryPromptDlg& prompt, Result (*command)(const CString&),
+    void RunCommand(CEntryPromptDlg& prompt, Result (*command)(const platform::CString&),
                     void (*cleanUp)(const Status&) = nullptr);
 
     // Shows a command's failure in a message box and, once it is dismissed,

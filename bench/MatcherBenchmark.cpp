@@ -11,6 +11,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "keypad/CombinationSpace.h"
 
+using platform::CString;
+
 using commands::DecodeEntry;
 
 using dictionary::MatchDictionary;

@@ -11,6 +11,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "platform/CrtFile.h"
 
+using platform::CrtFile;
+
 using dictionary::LineReader;
 
 using keypad::GenerateCombinations;

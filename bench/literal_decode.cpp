@@ -27,6 +27,9 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using platform::CrtFile;
+using platform::CString;
+
 using commands::StagedText;
 using commands::StageEntry;
 using commands::StagingVariant;

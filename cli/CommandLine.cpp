@@ -24,6 +24,8 @@
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
 
+using platform::CString;
+
 namespace cli {
 
 using commands::AddWordEntry;

@@ -2,6 +2,8 @@
 
 #include "dictionary/DictionaryFiles.h"
 
+using platform::CString;
+
 namespace commands {
 
 using dictionary::AppendDictionaryWord;

@@ -7,11 +7,11 @@ namespace commands {
 
 struct AddWordResult {
     Status status;
-    CString text;  // "The Word 'cat' Was Successfully Added"
+    platform::CString text;  // "The Word 'cat' Was Successfully Added"
 };
 
 // Appends the entry, unchanged, to the dictionary file of its length.
 // The empty entry has no dictionary: "Missing Dictionary Files".
-AddWordResult AddWordEntry(const CString& entry);
+AddWordResult AddWordEntry(const platform::CString& entry);
 
 }  // namespace commands

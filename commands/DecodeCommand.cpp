@@ -10,6 +10,9 @@
 #include "platform/CFile.h"
 #include "platform/FileName.h"
 
+using platform::CFile;
+using platform::CString;
+
 namespace commands {
 
 using dictionary::DecodeDictionaryName;

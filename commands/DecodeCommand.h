@@ -12,7 +12,7 @@ inline constexpr std::size_t kStatusReadLength = 500;
 
 struct DecodeResult {
     Status status;
-    CString text;  // the status text: the report's first 500 bytes
+    platform::CString text;  // the status text: the report's first 500 bytes
 };
 
 // The work of a decode between the prompt and the display: stages the
@@ -20,11 +20,12 @@ struct DecodeResult {
 // staged number's length into "matches.dat", and reads back the report's
 // first 500 bytes, removing each work file when done with it. Failures carry
 // the user-facing message; see DecodeCleanUp for what the caller removes.
-DecodeResult DecodeEntry(const CString& entry);
+DecodeResult DecodeEntry(const platform::CString& entry);
 
 // As DecodeEntry, but hands the whole report to `sink` in pieces instead of
 // its first 500 bytes. `sink` returns false to report a failed write.
-Status DecodeEntryFull(const CString& entry, const std::function<bool(std::string_view)>& sink);
+Status DecodeEntryFull(const platform::CString& entry,
+                       const std::function<bool(std::string_view)>& sink);
 
 // The clean-up a front end runs after showing a decode's failure: after a
 // missing dictionary (StatusCode::kMissingDictionary) the combinations file

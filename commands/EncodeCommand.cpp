@@ -3,6 +3,8 @@
 #include "commands/EntryStaging.h"
 #include "keypad/LetterMap.h"
 
+using platform::CString;
+
 namespace commands {
 
 using keypad::GetKeyDigit;

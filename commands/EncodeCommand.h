@@ -7,11 +7,11 @@ namespace commands {
 
 struct EncodeResult {
     Status status;
-    CString text;  // the entry, " = ", and the key digit of each letter
+    platform::CString text;  // the entry, " = ", and the key digit of each letter
 };
 
 // Stages the entry (text-mode variant) and spells the staged text in key
 // digits; characters without a key add nothing.
-EncodeResult EncodeEntry(const CString& entry);
+EncodeResult EncodeEntry(const platform::CString& entry);
 
 }  // namespace commands

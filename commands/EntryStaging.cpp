@@ -7,6 +7,10 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using platform::CFile;
+using platform::CrtFile;
+using platform::CString;
+
 namespace commands {
 
 StagedText StageEntry(const CString& entry, StagingVariant variant) {

@@ -31,6 +31,6 @@ struct StagedText {
 // 'temp.$$$'" (the file is removed); the variant's read message, "Error
 // Opening 'temp.$$$' for reading" (decode) or "Error opening 'temp.$$$' for
 // reading" (encode), after which the file stays; "Error reading 'temp.$$$'".
-StagedText StageEntry(const CString& entry, StagingVariant variant);
+StagedText StageEntry(const platform::CString& entry, StagingVariant variant);
 
 }  // namespace commands

@@ -12,7 +12,7 @@ class CEntryPromptDlg : public CDialog {
     ~CEntryPromptDlg() override;
 
     // The entry, at most 10 characters; kept from one showing to the next.
-    CString m_strEntry;
+    platform::CString m_strEntry;
 
   protected:
     CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent);

@@ -21,7 +21,7 @@ struct MatchPass {
 // of every combination with every dictionary line gives, whatever the files
 // hold. Combinations are taken a block at a time and the dictionary is read
 // once per block, so memory stays fixed whatever the sizes of the files.
-MatchPass MatchInBlocks(LineReader& combos, CrtFile& dictionary, const std::string& dictionaryName,
-                        CrtFile& report);
+MatchPass MatchInBlocks(LineReader& combos, platform::CrtFile& dictionary,
+                        const std::string& dictionaryName, platform::CrtFile& report);
 
 }  // namespace dictionary

@@ -4,6 +4,8 @@
 
 #include "platform/CFile.h"
 
+using platform::CFile;
+
 namespace dictionary {
 
 namespace {

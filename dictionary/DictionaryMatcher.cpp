@@ -15,6 +15,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using platform::CrtFile;
+
 namespace dictionary {
 
 using keypad::CombinationSpace;

@@ -17,7 +17,7 @@ namespace dictionary {
 // lone CR is part of it. Memory stays at the size of the file's buffer.
 class LineReader {
   public:
-    explicit LineReader(CrtFile& file) : file_(file) {}
+    explicit LineReader(platform::CrtFile& file) : file_(file) {}
 
     // One line as Read hands it over.
     struct Line {
@@ -120,7 +120,7 @@ class LineReader {
     // The slow half of Read: the line's end is not in the buffer yet.
     Result ReadAcrossFills(Line& line, bool hashLongLines);
 
-    CrtFile& file_;
+    platform::CrtFile& file_;
 };
 
 }  // namespace dictionary

@@ -17,6 +17,8 @@
 #include "fuzz/TextModeModel.h"
 #include "platform/CrtFile.h"
 
+using platform::CrtFile;
+
 using dictionary::LineReader;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "fuzz/TextModeModel.h"
 #include "keypad/LetterMap.h"
 
+using platform::CString;
+
 using commands::EncodeEntry;
 using commands::EncodeResult;
 using commands::kStagedLength;

@@ -7,6 +7,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using platform::CrtFile;
+
 namespace keypad {
 
 namespace {

@@ -27,6 +27,8 @@
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
+using platform::CString;
+
 using commands::AddWordEntry;
 using commands::AddWordResult;
 

@@ -9,6 +9,8 @@
 #include "dictionary/LineReader.h"
 #include "platform/CrtFile.h"
 
+using platform::CrtFile;
+
 using dictionary::LineReader;
 
 namespace phonewords {

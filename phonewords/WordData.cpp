@@ -13,6 +13,8 @@
 #include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
+using platform::CrtFile;
+
 using dictionary::DecodeDictionaryName;
 using dictionary::kMaxWordLength;
 using dictionary::kMinWordLength;

@@ -7,6 +7,8 @@
 #include "platform/FileDescriptor.h"
 #include "platform/FileName.h"
 
+namespace platform {
+
 CFile::~CFile() { Close(); }
 
 int CFile::Open(const char* fileName, unsigned openFlags, void* /*error*/) {
@@ -60,3 +62,5 @@ bool CFile::Close() {
     fd_ = -1;
     return platform::CloseFile(fd);
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 // The binary file class of the classic framework: bytes pass unchanged in
 // both directions. Names are resolved in the working directory without
 // regard to letter case (platform::ResolveFileName). Nothing here throws:
@@ -62,3 +64,5 @@ class CFile {
     int fd_ = -1;
     bool readFailed_ = false;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // A byte string in the style of the classic framework's CString: characters
 // are single bytes, compared by value, with no locale. Unlike a plain C
 // string it may hold any byte, and its length is kept, not searched for.
@@ -74,3 +76,5 @@ class CString {
   private:
     std::string data_;
 };
+
+}  // namespace platform

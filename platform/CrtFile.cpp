@@ -10,6 +10,8 @@
 #include "platform/FileName.h"
 #include "util/ByteSearch.h"
 
+namespace platform {
+
 namespace {
 constexpr char kEndOfText = 0x1A;
 }
@@ -206,3 +208,5 @@ bool CrtFile::Close() {
     if (writing_) writeFailed_ = !ok;
     return ok && !readFailed_;
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+namespace platform {
+
 // The C runtime's buffered files, with its text mode's CR LF line ends.
 //
 // Text mode ("wt", "rt"): every '\n' written reaches the disk as CR LF; on
@@ -100,3 +102,5 @@ class CrtFile {
     bool readFailed_ = false;
     bool writeFailed_ = false;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/EditControl.h"
 
+using platform::CString;
+
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 

@@ -34,10 +34,10 @@ class CDataExchange {
 };
 
 // Text of control `nIDC` (an edit) to or from `value`.
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, platform::CString& value);
 
 // Limits the edit last exchanged to `nChars` characters. Loading: typing
 // and pasting stop at the limit (a longer text already there stays).
 // Saving: a longer `value` is refused with a message box owned by the
 // dialog, and the pass fails.
-void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
+void DDV_MaxChars(CDataExchange* pDX, const platform::CString& value, int nChars);

@@ -4,6 +4,8 @@
 #include "commands/DecodeCommand.h"
 #include "tests/support/Faults.h"
 
+using platform::CString;
+
 using commands::DecodeCleanUp;
 using commands::DecodeEntry;
 using commands::DecodeEntryFull;

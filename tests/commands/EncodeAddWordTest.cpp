@@ -6,6 +6,8 @@
 #include "commands/EncodeCommand.h"
 #include "tests/support/Faults.h"
 
+using platform::CString;
+
 using commands::AddWordEntry;
 using commands::AddWordResult;
 using commands::DecodeEntry;

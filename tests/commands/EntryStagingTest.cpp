@@ -4,6 +4,8 @@
 #include "commands/EntryStaging.h"
 #include "tests/support/Faults.h"
 
+using platform::CString;
+
 using commands::StagedText;
 using commands::StageEntry;
 using commands::StagingVariant;

@@ -28,6 +28,8 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::CString;
+
 namespace {
 
 using gui_test::Control;

@@ -22,6 +22,8 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::CString;
+
 namespace {
 
 using gui_test::Control;

@@ -4,6 +4,8 @@
 #include "platform/CFile.h"
 #include "tests/support/WorkDir.h"
 
+using platform::CFile;
+
 namespace {
 
 using testing_support::Exists;

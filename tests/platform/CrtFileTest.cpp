@@ -9,6 +9,8 @@
 #include "tests/support/RandomText.h"
 #include "tests/support/WorkDir.h"
 
+using platform::CrtFile;
+
 namespace {
 
 using testing_support::RandomText;

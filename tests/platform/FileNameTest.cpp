@@ -6,6 +6,9 @@
 #include "platform/FileName.h"
 #include "tests/support/WorkDir.h"
 
+using platform::CFile;
+using platform::CrtFile;
+
 namespace {
 
 using testing_support::Exists;

@@ -16,6 +16,8 @@
 #include "tests/support/CliProcess.h"
 #include "tests/support/WorkDir.h"
 
+using platform::CString;
+
 using commands::AddWordEntry;
 using commands::AddWordResult;
 using commands::DecodeCleanUp;

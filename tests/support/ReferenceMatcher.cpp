@@ -2,6 +2,8 @@
 
 #include "platform/CrtFile.h"
 
+using platform::CrtFile;
+
 namespace testing_support {
 namespace {
 
