@@ -12,6 +12,9 @@
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/ResourceModule.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CString;
 
 using commands::AddWordEntry;

@@ -51,9 +51,10 @@ class CKeypadDlg : public CDialog {
     // on the entry and shows its status text, or its failure.
     template <typename Result>
     void RunCommand(CEntryPromptDlg& prompt, Result (*command)(const platform::CString&),
-                    void (*cleanUp)(const Status&) = nullptr);
+                    void (*cleanUp)(const util::Status&) = nullptr);
 
     // Shows a command's failure in a message box and, once it is dismissed,
     // runs `cleanUp` (if any) and ends the process with status 1.
-    [[noreturn]] void FailCommand(const Status& failure, void (*cleanUp)(const Status&) = nullptr);
+    [[noreturn]] void FailCommand(const util::Status& failure,
+                                  void (*cleanUp)(const util::Status&) = nullptr);
 };

@@ -27,6 +27,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using util::Status;
+
 using platform::CrtFile;
 using platform::CString;
 

@@ -24,6 +24,10 @@
 #include "res/VersionRecord.h"
 #include "util/EntryLength.h"
 
+using util::kMaxEntryLength;
+using util::Status;
+using util::StatusCode;
+
 using platform::CString;
 
 namespace cli {

@@ -20,6 +20,9 @@
 #include "phonewords/Phonewords.h"
 #include "phonewords/QuotedEntry.h"
 
+using util::Status;
+using util::StatusCode;
+
 using cli::BatchThreads;
 using cli::InputLines;
 using cli::OrderedBatch;

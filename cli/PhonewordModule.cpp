@@ -6,6 +6,8 @@
 
 #include "dictionary/DataLocator.h"
 
+using util::Status;
+
 namespace cli {
 
 namespace {

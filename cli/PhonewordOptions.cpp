@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+using util::Status;
+
 namespace cli {
 
 namespace {

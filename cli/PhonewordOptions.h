@@ -14,6 +14,7 @@ namespace cli {
 // when standard input is not a terminal, make a batch from standard input.
 // Fails with kBadInput and the usage error's message, without the program's
 // name.
-Status ReadPhonewordOptions(const Request& request, bool stdinIsTerminal, PhonewordRequest& out);
+util::Status ReadPhonewordOptions(const Request& request, bool stdinIsTerminal,
+                                  PhonewordRequest& out);
 
 }  // namespace cli

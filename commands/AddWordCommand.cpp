@@ -2,6 +2,8 @@
 
 #include "dictionary/DictionaryFiles.h"
 
+using util::Status;
+
 using platform::CString;
 
 namespace commands {

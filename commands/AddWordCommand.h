@@ -6,7 +6,7 @@
 namespace commands {
 
 struct AddWordResult {
-    Status status;
+    util::Status status;
     platform::CString text;  // "The Word 'cat' Was Successfully Added"
 };
 

@@ -10,6 +10,9 @@
 #include "platform/CFile.h"
 #include "platform/FileName.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CFile;
 using platform::CString;
 

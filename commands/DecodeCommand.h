@@ -11,7 +11,7 @@ namespace commands {
 inline constexpr std::size_t kStatusReadLength = 500;
 
 struct DecodeResult {
-    Status status;
+    util::Status status;
     platform::CString text;  // the status text: the report's first 500 bytes
 };
 
@@ -24,12 +24,12 @@ DecodeResult DecodeEntry(const platform::CString& entry);
 
 // As DecodeEntry, but hands the whole report to `sink` in pieces instead of
 // its first 500 bytes. `sink` returns false to report a failed write.
-Status DecodeEntryFull(const platform::CString& entry,
-                       const std::function<bool(std::string_view)>& sink);
+util::Status DecodeEntryFull(const platform::CString& entry,
+                             const std::function<bool(std::string_view)>& sink);
 
 // The clean-up a front end runs after showing a decode's failure: after a
 // missing dictionary (StatusCode::kMissingDictionary) the combinations file
 // is removed.
-void DecodeCleanUp(const Status& failure);
+void DecodeCleanUp(const util::Status& failure);
 
 }  // namespace commands

@@ -3,6 +3,8 @@
 #include "commands/EntryStaging.h"
 #include "keypad/LetterMap.h"
 
+using util::Status;
+
 using platform::CString;
 
 namespace commands {

@@ -6,7 +6,7 @@
 namespace commands {
 
 struct EncodeResult {
-    Status status;
+    util::Status status;
     platform::CString text;  // the entry, " = ", and the key digit of each letter
 };
 

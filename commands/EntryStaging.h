@@ -14,14 +14,14 @@ inline constexpr std::string_view kScratchFile = "temp.$$$";
 // The one message not built from a file name (util/Status.h): the decode's
 // failure to open the scratch file again.
 inline constexpr std::string_view kDecodeScratchOpenError = "Error Opening 'temp.$$$' for reading";
-inline constexpr std::size_t kStagedLength = kMaxEntryLength;
+inline constexpr std::size_t kStagedLength = util::kMaxEntryLength;
 
 // The decode reads the scratch file back in binary mode, the encode in text
 // mode; their messages for a failed read-back differ in one letter.
 enum class StagingVariant { kDecode, kEncode };
 
 struct StagedText {
-    Status status;
+    util::Status status;
     std::string text;  // at most 10 characters, up to the first zero byte
 };
 

@@ -3,6 +3,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "util/EntryLength.h"
 
+using util::kMaxEntryLength;
+
 CEntryPromptDlg::CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent)
     : CDialog(nIDTemplate, pParent), m_nIDEntry(nIDEntry) {}
 

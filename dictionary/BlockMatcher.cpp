@@ -7,6 +7,8 @@
 #include "dictionary/ReportTexts.h"
 #include "keypad/CombinationGenerator.h"
 
+using util::Status;
+
 using platform::CrtFile;
 
 namespace dictionary {

@@ -11,7 +11,7 @@ namespace dictionary {
 // What a pass that writes the match lines of the report gives back: a
 // failure, or success and whether it wrote any line.
 struct MatchPass {
-    Status status;
+    util::Status status;
     bool matched = false;
 };
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using util::Status;
+
 namespace dictionary {
 
 namespace {

@@ -37,12 +37,12 @@ class DataLocator {
 
     // Sets `path` to the data file `name`; fails with kNotFound, naming the
     // file and the data folder, when it is not there.
-    Status DataFile(std::string_view name, std::string& path) const;
+    util::Status DataFile(std::string_view name, std::string& path) const;
 
     // Sets `path` to the phoneword module `name`: beside the program (the
     // build tree) or in the installed module folder; LUROVAN_PHONEWORD_MODULE,
     // when set, names it instead. Fails with kNotFound, naming the folder.
-    Status ModuleFile(std::string_view name, std::string& path) const;
+    util::Status ModuleFile(std::string_view name, std::string& path) const;
 
   private:
     std::string programDir_;

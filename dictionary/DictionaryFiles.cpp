@@ -4,6 +4,9 @@
 
 #include "platform/CFile.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CFile;
 
 namespace dictionary {

@@ -15,6 +15,8 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using util::Status;
+
 using platform::CrtFile;
 
 namespace dictionary {

@@ -29,6 +29,7 @@ namespace dictionary {
 //   "Error reading 'NAME'"                   a read fails part-way;
 //   "Error writing 'matches.dat'"            a write or the close fails.
 // After the last two the partial report is removed and "combos.dat" stays.
-Status MatchDictionary(std::string_view number, const std::optional<std::string>& dictionaryName);
+util::Status MatchDictionary(std::string_view number,
+                             const std::optional<std::string>& dictionaryName);
 
 }  // namespace dictionary

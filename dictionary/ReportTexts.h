@@ -22,28 +22,30 @@ inline constexpr std::string_view kRule = "-------------------------------------
 inline constexpr std::string_view kNoMatches = "No Matches Found";
 
 // "Error opening 'combos.dat' for reading"
-inline Status CombinationsOpenError() {
-    return Status::FileError(StatusCode::kOpenForReading, keypad::kCombinationsFile);
+inline util::Status CombinationsOpenError() {
+    return util::Status::FileError(util::StatusCode::kOpenForReading, keypad::kCombinationsFile);
 }
 // "Error opening 'matches.dat' for writing"
-inline Status CreateError() {
-    return Status::FileError(StatusCode::kOpenForWriting, kMatchReportFile);
+inline util::Status CreateError() {
+    return util::Status::FileError(util::StatusCode::kOpenForWriting, kMatchReportFile);
 }
 // "Error writing 'matches.dat'"
-inline Status WriteError() { return Status::FileError(StatusCode::kWrite, kMatchReportFile); }
+inline util::Status WriteError() {
+    return util::Status::FileError(util::StatusCode::kWrite, kMatchReportFile);
+}
 // "Error reading 'NAME'": "combos.dat" or the dictionary.
-inline Status ReadError(std::string_view name) {
-    return Status::FileError(StatusCode::kRead, name);
+inline util::Status ReadError(std::string_view name) {
+    return util::Status::FileError(util::StatusCode::kRead, name);
 }
 // "Error opening 'matches.dat' for reading", when the report is read back.
-inline Status ReadBackOpenError() {
-    return Status::FileError(StatusCode::kOpenForReading, kMatchReportFile);
+inline util::Status ReadBackOpenError() {
+    return util::Status::FileError(util::StatusCode::kOpenForReading, kMatchReportFile);
 }
 // "Error reading 'matches.dat'"
-inline Status ReadBackError() { return ReadError(kMatchReportFile); }
+inline util::Status ReadBackError() { return ReadError(kMatchReportFile); }
 // "Error writing the report": the one who takes the whole report refused it.
-inline Status HandOverError() {
-    return Status::Failure(StatusCode::kWrite, "Error writing the report");
+inline util::Status HandOverError() {
+    return util::Status::Failure(util::StatusCode::kWrite, "Error writing the report");
 }
 
 }  // namespace match_report

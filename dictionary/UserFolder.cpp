@@ -13,6 +13,8 @@
 #include "dictionary/DictionaryFiles.h"
 #include "platform/FileDescriptor.h"
 
+using util::Status;
+
 namespace dictionary {
 
 namespace {

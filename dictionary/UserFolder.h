@@ -25,12 +25,12 @@ namespace dictionary {
 
 // Sets `folder` to the folder's path from the environment; fails with
 // kNotFound saying what is missing.
-Status UserFolderPath(std::string& folder);
+util::Status UserFolderPath(std::string& folder);
 
 // Makes `folder` ready by the rules above from the dictionaries in
 // `shippedDir` (DataLocator::DataDir()). Fails with kIoError when a folder cannot be made, written
 // in or copied into, kNotFound when `shippedDir` holds no dictionary; the
 // message says it in one line. Does not change the working directory.
-Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir);
+util::Status PrepareUserFolder(const std::string& folder, const std::string& shippedDir);
 
 }  // namespace dictionary

@@ -17,6 +17,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "tests/support/ReferenceMatcher.h"
 
+using util::Status;
+
 using dictionary::MatchDictionary;
 
 using keypad::GenerateCombinations;

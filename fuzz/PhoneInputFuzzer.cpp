@@ -10,6 +10,9 @@
 #include "fuzz/FuzzWorkDir.h"
 #include "phonewords/PhoneInput.h"
 
+using util::Status;
+using util::StatusCode;
+
 using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

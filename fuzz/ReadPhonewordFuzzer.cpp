@@ -12,6 +12,8 @@
 #include "phonewords/PhoneInput.h"
 #include "phonewords/ReadPhoneword.h"
 
+using util::Status;
+
 using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

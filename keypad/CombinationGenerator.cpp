@@ -7,6 +7,9 @@
 #include "platform/CrtFile.h"
 #include "platform/FileName.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CrtFile;
 
 namespace keypad {

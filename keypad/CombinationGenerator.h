@@ -17,6 +17,6 @@ inline constexpr std::string_view kCombinationsFile = "combos.dat";
 // Fails with "Error opening 'combos.dat' for writing" when the file cannot
 // be created, or "Error writing 'combos.dat'" when a write or the close
 // fails; the half-written file is then removed.
-Status GenerateCombinations(std::string_view number);
+util::Status GenerateCombinations(std::string_view number);
 
 }  // namespace keypad

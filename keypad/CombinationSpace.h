@@ -14,7 +14,7 @@ namespace keypad {
 // combination to its number and back without listing any of them.
 class CombinationSpace {
   public:
-    static constexpr std::size_t kMaxLength = kMaxEntryLength;
+    static constexpr std::size_t kMaxLength = util::kMaxEntryLength;
     static constexpr std::uint64_t kNotInSpace = UINT64_MAX;
 
     // A number longer than kMaxLength, empty, or holding a character without

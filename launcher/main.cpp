@@ -16,6 +16,8 @@
 #include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
 
+using util::Status;
+
 namespace {
 
 int Die(const std::string& message) {

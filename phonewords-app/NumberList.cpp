@@ -7,6 +7,8 @@
 #include "phonewords/PhoneInput.h"
 #include "util/Status.h"
 
+using util::Status;
+
 namespace phonewords_app {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "phonewords/Phonewords.h"
 #include "platform/CrtFile.h"
 
+using util::Status;
+
 using platform::CrtFile;
 
 using dictionary::DecodeDictionaryName;

@@ -27,6 +27,9 @@
 #include "platform/FolderLock.h"
 #include "res/VersionRecord.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CString;
 
 using commands::AddWordEntry;

@@ -9,6 +9,8 @@
 #include "dictionary/DataLocator.h"
 #include "dictionary/UserFolder.h"
 
+using util::Status;
+
 namespace phonewords_app {
 namespace {
 

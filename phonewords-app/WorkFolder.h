@@ -14,6 +14,6 @@ namespace phonewords_app {
 // kBadInput when `directory` is not a folder, kNotFound when the user's
 // folder or the shipped dictionaries cannot be found, kIoError when the
 // folder cannot be made ready or worked in.
-Status EnterWorkFolder(const QString& directory);
+util::Status EnterWorkFolder(const QString& directory);
 
 }  // namespace phonewords_app

@@ -7,6 +7,8 @@
 #include "phonewords-app/StartOptions.h"
 #include "phonewords-app/WorkFolder.h"
 
+using util::Status;
+
 namespace {
 
 QStringList RawArguments(int argc, char** argv) {

@@ -9,6 +9,9 @@
 #include "dictionary/LineReader.h"
 #include "platform/CrtFile.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CrtFile;
 
 using dictionary::LineReader;

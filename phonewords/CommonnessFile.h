@@ -85,6 +85,6 @@ struct CommonnessCallbacks {
     std::function<void(std::string_view word, WordKind kind, int cost)> word;
     std::function<void(std::string_view first, std::string_view second)> phrase;
 };
-Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& callbacks);
+util::Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& callbacks);
 
 }  // namespace phonewords

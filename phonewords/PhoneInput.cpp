@@ -3,6 +3,8 @@
 #include "keypad/LetterMap.h"
 #include "phonewords/QuotedEntry.h"
 
+using util::Status;
+
 using keypad::GetKeyDigit;
 
 namespace phonewords {

@@ -34,8 +34,8 @@ struct PhoneInput {
 // Reads `text`; fails with kBadInput and the message for the user when it
 // cannot be a phone number (longer than kMaxPhoneEntryBytes, no digits, more
 // than `maxDigits`, or a character that has no place in one).
-Status ParsePhoneInput(std::string_view text, PhoneInput& out,
-                       std::size_t maxDigits = kMaxNumberDigits);
+util::Status ParsePhoneInput(std::string_view text, PhoneInput& out,
+                             std::size_t maxDigits = kMaxNumberDigits);
 
 // The message for an input with more than kMaxNumberDigits digits.
 std::string TooManyDigits(const PhoneInput& input);

@@ -15,6 +15,8 @@
 #include "phonewords/QuotedEntry.h"
 #include "phonewords/Score.h"
 
+using util::Status;
+
 using dictionary::kMaxWordLength;
 
 namespace phonewords {

@@ -6,6 +6,8 @@
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
 
+using util::Status;
+
 namespace phonewords {
 
 namespace {

@@ -13,6 +13,9 @@
 #include "phonewords/WordDataSections.h"
 #include "platform/CrtFile.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CrtFile;
 
 using dictionary::DecodeDictionaryName;

@@ -30,7 +30,7 @@ struct WordDataFiles {
 // The shipped word data files in the data folder of `data`, and the word
 // index there when there is one; fails with kNotFound naming the file
 // missing and the folder.
-Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files);
+util::Status FindWordDataFiles(const dictionary::DataLocator& data, WordDataFiles& files);
 
 // The words of the dictionaries dict1.dat to dict10.dat in the working
 // directory, read as a decode reads them (same names, text mode, only words
@@ -61,7 +61,7 @@ class WordData {
     // Reads the dictionaries and the word data. Fails with "Missing
     // Dictionary Files" when a dictionary cannot be opened, or with a
     // message naming a word data file that cannot be read.
-    static Status Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
+    static util::Status Load(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
 
     // A word in the index, with what a search needs of it at hand: the
     // lookup brings them in with it.

@@ -20,6 +20,8 @@
 #include "phonewords/WordIndexFile.h"
 #include "phonewords/WordIndexKey.h"
 
+using util::Status;
+
 namespace phonewords {
 
 namespace {

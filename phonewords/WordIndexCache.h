@@ -25,7 +25,7 @@
 namespace phonewords {
 
 // Fails as WordData::Load does.
-Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
+util::Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>& out);
 
 // The cached index of the working folder; empty when the user has no cache
 // folder.

@@ -19,6 +19,9 @@
 #include "phonewords/WordDataSections.h"
 #include "platform/FileDescriptor.h"
 
+using util::Status;
+using util::StatusCode;
+
 namespace phonewords {
 
 namespace {

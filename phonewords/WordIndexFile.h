@@ -47,7 +47,7 @@ struct MappedIndex {
 
 // Writes `words` with `key` to `path` whole or not at all: to a temporary
 // file beside it, flushed to the disk, then renamed over `path`.
-Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::string& path);
+util::Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::string& path);
 
 // Maps the index file at `path`. Empty when there is none, or it is not
 // whole, or it is of another format or build.

@@ -15,6 +15,8 @@
 #include "phonewords/WordIndexFile.h"
 #include "phonewords/WordIndexKey.h"
 
+using util::Status;
+
 int main(int argc, char** argv) {
     if (argc != 3 || argv[1][0] != '/' || argv[2][0] != '/') {
         std::fprintf(stderr, "usage: make-word-index DATADIR OUTFILE (absolute paths)\n");

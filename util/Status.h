@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+namespace util {
+
 // What failed. The first codes are those the classic messages are told
 // apart by; the others say only what kind of failure it was, the message
 // saying the rest.
@@ -107,3 +109,5 @@ class [[nodiscard]] Status {
     StatusCode code_ = StatusCode::kOk;
     std::string message_;
 };
+
+}  // namespace util

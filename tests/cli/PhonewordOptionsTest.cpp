@@ -11,6 +11,9 @@
 #include "cli/CommandTable.h"
 #include "cli/PhonewordOptions.h"
 
+using util::Status;
+using util::StatusKind;
+
 namespace {
 
 using cli::Command;

@@ -4,6 +4,9 @@
 #include "commands/DecodeCommand.h"
 #include "tests/support/Faults.h"
 
+using util::Status;
+using util::StatusCode;
+
 using platform::CString;
 
 using commands::DecodeCleanUp;

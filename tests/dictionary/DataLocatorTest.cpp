@@ -11,6 +11,9 @@
 #include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+using util::StatusKind;
+
 namespace {
 
 using dictionary::DataLocator;

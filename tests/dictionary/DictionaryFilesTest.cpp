@@ -4,6 +4,8 @@
 #include "dictionary/DictionaryFiles.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+
 using dictionary::AddWordDictionaryName;
 using dictionary::AppendDictionaryWord;
 using dictionary::DecodeDictionaryName;

@@ -8,6 +8,8 @@
 #include "tests/support/ReferenceMatcher.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+
 using dictionary::MatchDictionary;
 
 using keypad::GenerateCombinations;

@@ -12,6 +12,9 @@
 #include "dictionary/UserFolder.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+using util::StatusKind;
+
 namespace {
 
 using testing_support::Exists;

@@ -4,6 +4,8 @@
 #include "keypad/CombinationGenerator.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+
 using keypad::GenerateCombinations;
 
 namespace {

@@ -15,6 +15,9 @@
 #include "tests/support/SavedEnvironment.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+using util::StatusKind;
+
 namespace {
 
 using phonewords_app::EnterWorkFolder;

@@ -13,6 +13,9 @@
 #include "tests/phonewords/PhonewordFixtures.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+using util::StatusCode;
+
 namespace {
 
 using phonewords::CommonnessWriter;

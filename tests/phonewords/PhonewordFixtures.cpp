@@ -8,6 +8,8 @@
 
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+
 namespace phoneword_testing {
 
 using testing_support::WriteFile;

@@ -15,6 +15,8 @@
 #include "tests/phonewords/PhonewordFixtures.h"
 #include "tests/support/WorkDir.h"
 
+using util::Status;
+
 namespace {
 
 using phonewords::WordData;

@@ -5,6 +5,10 @@
 #include "dictionary/ReportTexts.h"
 #include "util/Status.h"
 
+using util::Status;
+using util::StatusCode;
+using util::StatusKind;
+
 using commands::kDecodeScratchOpenError;
 using commands::kScratchFile;
 
