@@ -17,8 +17,8 @@
 
 namespace {
 
-const NumberPlanFunctions& Plan() {
-    static const NumberPlanFunctions* functions = nullptr;
+const cli::NumberPlanFunctions& Plan() {
+    static const cli::NumberPlanFunctions* functions = nullptr;
     static std::string failure;
     static std::once_flag loaded;
     std::call_once(loaded, [] {
@@ -29,9 +29,9 @@ const NumberPlanFunctions& Plan() {
             std::size_t slash = module.find_last_of('/');
             if (slash != std::string::npos) folder = module.substr(0, slash);
         }
-        std::string path = folder + "/" + kNumberPlanModuleName;
+        std::string path = folder + "/" + cli::kNumberPlanModuleName;
         if (::access(path.c_str(), F_OK) != 0) {
-            failure = std::string("cannot find ") + kNumberPlanModuleName + " in " + folder;
+            failure = std::string("cannot find ") + cli::kNumberPlanModuleName + " in " + folder;
             return;
         }
         // Loaded once and kept to the end of the process.
@@ -41,15 +41,15 @@ const NumberPlanFunctions& Plan() {
             return;
         }
         using Version = std::uint32_t (*)();
-        using Entry = const NumberPlanFunctions* (*)();
-        auto version = reinterpret_cast<Version>(::dlsym(handle, kNumberPlanVersionEntry));
-        auto entry = reinterpret_cast<Entry>(::dlsym(handle, kNumberPlanEntry));
+        using Entry = const cli::NumberPlanFunctions* (*)();
+        auto version = reinterpret_cast<Version>(::dlsym(handle, cli::kNumberPlanVersionEntry));
+        auto entry = reinterpret_cast<Entry>(::dlsym(handle, cli::kNumberPlanEntry));
         if (!version || !entry) {
             failure = "cannot load the number plan: " + path + " has no entry point";
-        } else if (std::uint32_t found = version(); found != kNumberPlanModuleVersion) {
+        } else if (std::uint32_t found = version(); found != cli::kNumberPlanModuleVersion) {
             failure = "cannot load the number plan: " + path + " is of version " +
                       std::to_string(found) + ", and this program needs version " +
-                      std::to_string(kNumberPlanModuleVersion);
+                      std::to_string(cli::kNumberPlanModuleVersion);
         } else {
             functions = entry();
         }

@@ -12,6 +12,8 @@
 
 #include "phonewords/NumberPlan.h"
 
+namespace cli {
+
 struct NumberPlanFunctions {
     std::string (*defaultRegion)();
     bool (*knownRegion)(const std::string& region);
@@ -27,3 +29,5 @@ inline constexpr const char* kNumberPlanEntry = "lurovan_number_plan";
 // a module of another version (left by a partial upgrade) is not called.
 inline constexpr const char* kNumberPlanVersionEntry = "lurovan_number_plan_version";
 inline constexpr std::uint32_t kNumberPlanModuleVersion = 1;
+
+}  // namespace cli

@@ -4,11 +4,12 @@
 #include "cli/NumberPlanModule.h"
 
 extern "C" __attribute__((visibility("default"))) std::uint32_t lurovan_number_plan_version() {
-    return kNumberPlanModuleVersion;
+    return cli::kNumberPlanModuleVersion;
 }
 
-extern "C" __attribute__((visibility("default"))) const NumberPlanFunctions* lurovan_number_plan() {
-    static const NumberPlanFunctions functions = {
+extern "C" __attribute__((visibility("default"))) const cli::NumberPlanFunctions*
+lurovan_number_plan() {
+    static const cli::NumberPlanFunctions functions = {
         phonewords::DefaultRegion, phonewords::KnownRegion, phonewords::PlaceNumber,
         phonewords::DialledDigits, phonewords::LoadNumberPlan};
     return &functions;
