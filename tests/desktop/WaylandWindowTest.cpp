@@ -17,6 +17,10 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using app::CKeypadDlg;
+
+using platform::ui::IDCANCEL;
+
 namespace {
 
 using testing_support::WriteFile;

@@ -31,6 +31,19 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Faults.h"
 
+using res::IDC_ADD_WORD;
+using res::IDC_DECODE;
+using res::IDC_ENCODE;
+using res::IDC_EXIT;
+using res::IDC_NUMBER;
+using res::IDC_WORD_TO_ADD;
+using res::IDC_WORD_TO_ENCODE;
+
+using app::CKeypadDlg;
+using app::theApp;
+
+using platform::ui::AfxWinMain;
+
 namespace {
 
 using gui_test::Control;

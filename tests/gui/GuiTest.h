@@ -31,7 +31,8 @@ void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs 
 
 // Shows `dialog` modally, runs `script` in it once it is up, and ends it
 // with IDCANCEL if the script left it open. Returns DoModal's result.
-INT_PTR RunModal(CDialog& dialog, const QString& caption, std::function<void(QDialog*)> script);
+platform::ui::INT_PTR RunModal(platform::ui::CDialog& dialog, const QString& caption,
+                               std::function<void(QDialog*)> script);
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {

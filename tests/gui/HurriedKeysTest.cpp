@@ -28,6 +28,11 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using res::IDC_DECODE;
+using res::IDC_NUMBER;
+
+using app::CKeypadDlg;
+
 namespace {
 
 using gui_test::Control;

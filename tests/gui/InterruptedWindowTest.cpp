@@ -28,6 +28,11 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
+using res::IDC_DECODE;
+using res::IDC_NUMBER;
+
+using platform::ui::AfxWinMain;
+
 namespace {
 
 using gui_test::Control;
