@@ -30,9 +30,9 @@
 
 namespace {
 
-using phonewords_app::AddWordDialog;
-using phonewords_app::PhonewordsWindow;
-using phonewords_app::SpellTab;
+using phonewords::app::AddWordDialog;
+using phonewords::app::PhonewordsWindow;
+using phonewords::app::SpellTab;
 using phonewords_test::WaitUntil;
 using phonewords_test::WhenModal;
 using testing_support::Exists;

@@ -28,8 +28,8 @@
 
 namespace {
 
-using phonewords_app::RankTab;
-using phonewords_app::RankTableModel;
+using phonewords::app::RankTab;
+using phonewords::app::RankTableModel;
 using phonewords_test::WaitUntil;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -91,7 +91,7 @@ TEST_F(RankTabTest, RanksAListIntoATableThatSortsFiltersAndExports) {
     // The export holds the rows as shown, the list's own columns first, and
     // reads back as CSV.
     ASSERT_TRUE(rank().exportCsv("ranked.csv"));
-    auto rows = phonewords_app::ParseCsv(ReadFile("ranked.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("ranked.csv"));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(table->model()->rowCount()) + 1);
     EXPECT_EQ(rows[0],
               (std::vector<std::string>{"Rate center", "Phone Number", "Monthly", "Rank",
@@ -182,7 +182,7 @@ TEST_F(RankTabTest, TheUserPicksAnotherColumn) {
     EXPECT_TRUE(rank().status().contains("1 skipped")) << rank().status().toStdString();
     // The export still holds the list's own columns, the row's Main among them.
     ASSERT_TRUE(rank().exportCsv("fax.csv"));
-    auto rows = phonewords_app::ParseCsv(ReadFile("fax.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("fax.csv"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][1], "1-800-356-9377");
     EXPECT_EQ(rows[1][2], "1-800-468-5865");
@@ -212,18 +212,18 @@ TEST_F(RankTabTest, ExportsTheChosenColumnsSafeForSpreadsheets) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(rank().exportCsv("out.csv", c.chosen));
-        auto rows = phonewords_app::ParseCsv(ReadFile("out.csv"));
+        auto rows = phonewords::app::ParseCsv(ReadFile("out.csv"));
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0], c.header);
         for (const auto& row : rows) {
             ASSERT_EQ(row.size(), c.header.size());
             for (const std::string& field : row) {
-                EXPECT_FALSE(phonewords_app::LooksLikeFormula(field)) << field;
+                EXPECT_FALSE(phonewords::app::LooksLikeFormula(field)) << field;
             }
         }
     }
     // Every field still reads as written after the mark that keeps it text.
-    auto rows = phonewords_app::ParseCsv(ReadFile("out.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("out.csv"));
     const auto& flowers = rows[1][1] == "'+1 800 356 9377" ? rows[1] : rows[2];
     EXPECT_EQ(flowers[0], "'@admin");
     EXPECT_EQ(flowers[1], "'+1 800 356 9377");
@@ -250,7 +250,7 @@ TEST_F(RankTabTest, ExportsTheColumnsTheUserLeavesChecked) {
         QTest::keyClick(list, Qt::Key_Return);
     });
     rank().chooseExport();
-    auto rows = phonewords_app::ParseCsv(ReadFile("chosen.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("chosen.csv"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Phone", "Rate", "Rank", "Best phoneword", "Words",
                                                  "Spelled", "Spellings"}));

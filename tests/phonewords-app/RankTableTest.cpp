@@ -33,9 +33,9 @@
 
 namespace {
 
-using phonewords_app::RankRow;
-using phonewords_app::RankTab;
-using phonewords_app::RankTableModel;
+using phonewords::app::RankRow;
+using phonewords::app::RankTab;
+using phonewords::app::RankTableModel;
 using phonewords_test::WaitUntil;
 using testing_support::WriteFile;
 
@@ -181,8 +181,8 @@ TEST_F(RankTableTest, ARankingMadeWithOtherOptionsIsMarked) {
     EXPECT_TRUE(rank().status().contains(" 1 has no phoneword.")) << rank().status().toStdString();
     auto* bar = rank().findChild<QWidget*>("staleBar");
     EXPECT_FALSE(bar->isVisibleTo(&rank()));
-    phonewords_app::SpellChoices other;
-    other.keep = phonewords_app::KeepMode::SpellAll;
+    phonewords::app::SpellChoices other;
+    other.keep = phonewords::app::KeepMode::SpellAll;
     rank().setChoices(other);
     EXPECT_TRUE(rank().stale());
     EXPECT_TRUE(bar->isVisibleTo(&rank()));

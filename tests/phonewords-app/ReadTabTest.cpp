@@ -19,7 +19,7 @@
 
 namespace {
 
-using phonewords_app::ReadTab;
+using phonewords::app::ReadTab;
 using phonewords_test::WaitUntil;
 
 class ReadTabTest : public phonewords_test::WindowTest {

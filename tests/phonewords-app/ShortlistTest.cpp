@@ -23,7 +23,7 @@
 
 namespace {
 
-using phonewords_app::RankTab;
+using phonewords::app::RankTab;
 using phonewords_test::WaitUntil;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -74,13 +74,13 @@ TEST_F(ShortlistTest, StarsFromSpellAndRankAreKeptBetweenRuns) {
     // The export opens in a spreadsheet as text.
     QString error;
     ASSERT_TRUE(window().shortlist().exportCsv("shortlist.csv", &error)) << error.toStdString();
-    auto rows = phonewords_app::ParseCsv(ReadFile("shortlist.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("shortlist.csv"));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Number", "Phoneword", "From"}));
     EXPECT_EQ(rows[1][1], "'+1 800-GOT-JUNK");
     for (const auto& row : rows) {
         for (const auto& field : row)
-            EXPECT_FALSE(phonewords_app::LooksLikeFormula(field)) << field;
+            EXPECT_FALSE(phonewords::app::LooksLikeFormula(field)) << field;
     }
 
     // Delete takes the current one off, in the file too.

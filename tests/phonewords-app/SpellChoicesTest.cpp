@@ -13,10 +13,10 @@
 
 namespace {
 
-using phonewords_app::KeepMode;
-using phonewords_app::LoadSpellChoices;
-using phonewords_app::SaveSpellChoices;
-using phonewords_app::SpellChoices;
+using phonewords::app::KeepMode;
+using phonewords::app::LoadSpellChoices;
+using phonewords::app::SaveSpellChoices;
+using phonewords::app::SpellChoices;
 using testing_support::WriteFile;
 
 class SpellChoicesTest : public testing_support::WorkDirTest {

@@ -33,8 +33,8 @@
 
 namespace {
 
-using phonewords_app::KeypadKey;
-using phonewords_app::SpellTab;
+using phonewords::app::KeypadKey;
+using phonewords::app::SpellTab;
 using phonewords_test::WaitUntil;
 
 class SpellTabTest : public phonewords_test::WindowTest {
@@ -288,15 +288,15 @@ TEST_F(SpellTabTest, ANumberWithoutSpellingsSaysWhyAndWhatToTry) {
     }
     window().reload();
     QString error;
-    auto engine = phonewords_app::PhonewordEngine::Load(&error);
+    auto engine = phonewords::app::PhonewordEngine::Load(&error);
     ASSERT_NE(engine, nullptr) << error.toStdString();
     QString noneFits;
     for (int run = 222; run <= 999 && noneFits.isEmpty(); ++run) {
         QString digits = QString::number(run);
         if (digits.contains('0') || digits.contains('1')) continue;
         QString number = QString("1-800-%1-0101").arg(digits);
-        phonewords_app::SpellOutcome outcome =
-            engine->Spell(number, phonewords_app::SpellChoices{}, 1);
+        phonewords::app::SpellOutcome outcome =
+            engine->Spell(number, phonewords::app::SpellChoices{}, 1);
         if (outcome.error.isEmpty() && outcome.rows.isEmpty()) noneFits = number;
     }
     ASSERT_FALSE(noneFits.isEmpty()) << "a word or name fits every run of three digits";

@@ -40,7 +40,7 @@ TEST_F(WaylandTest, SpellsAndReadsFromTheKeyboard) {
     new QApplication(argc, argv);
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QSettings settings(QString::fromStdString(dir() + "/settings.ini"), QSettings::IniFormat);
-    phonewords_app::PhonewordsWindow window(settings);
+    phonewords::app::PhonewordsWindow window(settings);
     window.show();
     ASSERT_TRUE(WaitUntil(
         [&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000))

@@ -48,14 +48,14 @@ void WindowTest::SetUp() {
 
 void WindowTest::Reopen() {
     window_.reset();
-    window_ = std::make_unique<phonewords_app::PhonewordsWindow>(*settings_);
+    window_ = std::make_unique<phonewords::app::PhonewordsWindow>(*settings_);
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == window_.get(); }))
         << "the window did not become active";
 }
 
-phonewords_app::SpellTab& WindowTest::spell() { return *window_->spellTab(); }
+phonewords::app::SpellTab& WindowTest::spell() { return *window_->spellTab(); }
 
 QString WindowTest::First() {
     const auto& rows = spell().model()->rows();

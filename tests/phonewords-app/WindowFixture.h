@@ -11,10 +11,10 @@
 
 class QDialog;
 
-namespace phonewords_app {
+namespace phonewords::app {
 class PhonewordsWindow;
 class SpellTab;
-}  // namespace phonewords_app
+}  // namespace phonewords::app
 
 namespace phonewords_test {
 
@@ -30,15 +30,15 @@ class WindowTest : public DictionaryFolderTest {
 
     // A new window on the same settings, as the next start would make.
     void Reopen();
-    phonewords_app::PhonewordsWindow& window() { return *window_; }
-    phonewords_app::SpellTab& spell();
+    phonewords::app::PhonewordsWindow& window() { return *window_; }
+    phonewords::app::SpellTab& spell();
     // The Spell tab's first result, or "<none>".
     QString First();
     QSettings& settings() { return *settings_; }
 
   private:
     std::unique_ptr<QSettings> settings_;
-    std::unique_ptr<phonewords_app::PhonewordsWindow> window_;
+    std::unique_ptr<phonewords::app::PhonewordsWindow> window_;
 };
 
 }  // namespace phonewords_test

@@ -20,7 +20,7 @@ using util::StatusKind;
 
 namespace {
 
-using phonewords_app::EnterWorkFolder;
+using phonewords::app::EnterWorkFolder;
 using testing_support::Exists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
