@@ -23,7 +23,7 @@ using platform::ui::IDCANCEL;
 
 namespace {
 
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 // Runs `action` once a shown modal window titled `title` has been exposed by
 // the compositor; fails and closes whatever is up after 30 s (a generous

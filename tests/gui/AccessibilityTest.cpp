@@ -36,7 +36,7 @@ namespace {
 using gui_test::DialogTitled;
 using gui_test::RunModal;
 using gui_test::WhenModal;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);

@@ -50,8 +50,8 @@ using gui_test::Control;
 using gui_test::DialogTitled;
 using gui_test::PressKey;
 using gui_test::WhenModal;
-using testing_support::Exists;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::WriteFile;
 
 const QString kMain = "Lurovan v1.0";
 
@@ -140,7 +140,7 @@ void ReportAtExit() {
     std::_Exit(4);
 }
 
-class EndingTest : public testing_support::FaultyWorkDirTest {
+class EndingTest : public support_test::FaultyWorkDirTest {
   protected:
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -235,7 +235,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
              // finds it held.
              held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
              if (held >= 0) ::flock(held, LOCK_EX | LOCK_NB);
-             testing_support::fault::SetLockWaitError(ENOLCK);
+             support_test::fault::SetLockWaitError(ENOLCK);
          },
          std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK),
          {"combos.dat", "matches.dat"},
@@ -265,7 +265,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
                                              "\nat exit: window open;" + c.atExit + "\n");
         EXPECT_EXIT(RunToTheEnd(c.button, c.prompt, c.editId, c.entry, c.files),
                     testing::ExitedWithCode(1), expected);
-        testing_support::fault::ClearFaults();
+        support_test::fault::ClearFaults();
         std::filesystem::current_path(dir());
     }
     if (held >= 0) ::close(held);

@@ -36,7 +36,7 @@ platform::ui::INT_PTR RunModal(platform::ui::CDialog& dialog, const QString& cap
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    return testing_support::WaitUntil(done, timeoutMs);
+    return support_test::WaitUntil(done, timeoutMs);
 }
 
 // Makes `window` the active window, as a person's click would.
@@ -53,7 +53,7 @@ std::string StatusBytes(QWidget* mainWindow);
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A temporary working directory and the application, for window tests.
-class WindowTest : public testing_support::WorkDirTest {
+class WindowTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override;
     void TearDown() override;

@@ -42,9 +42,9 @@ using gui_test::RunModal;
 using gui_test::StatusBytes;
 using gui_test::WaitUntil;
 using gui_test::WhenModal;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const QString kMain = "Lurovan v1.0";
 

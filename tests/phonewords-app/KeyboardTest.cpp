@@ -32,10 +32,10 @@
 
 namespace {
 
-using phonewords_test::WaitUntil;
-using phonewords_test::WhenModal;
+using phonewords_app_test::WaitUntil;
+using phonewords_app_test::WhenModal;
 
-class KeyboardTest : public phonewords_test::WindowTest {};
+class KeyboardTest : public phonewords_app_test::WindowTest {};
 
 TEST_F(KeyboardTest, EveryControlHasAnAccessibleName) {
     QTabWidget* tabs = window().tabs();

@@ -19,7 +19,7 @@ using phonewords::app::PhonewordEngine;
 using phonewords::app::RankRow;
 using phonewords::app::SpellChoices;
 
-class ListRankerTest : public phonewords_test::DictionaryFolderTest {
+class ListRankerTest : public phonewords_app_test::DictionaryFolderTest {
   protected:
     void SetUp() override {
         DictionaryFolderTest::SetUp();

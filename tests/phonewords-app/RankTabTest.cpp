@@ -30,11 +30,11 @@ namespace {
 
 using phonewords::app::RankTab;
 using phonewords::app::RankTableModel;
-using phonewords_test::WaitUntil;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using phonewords_app_test::WaitUntil;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class RankTabTest : public phonewords_test::WindowTest {
+class RankTabTest : public phonewords_app_test::WindowTest {
   protected:
     RankTab& rank() { return *window().rankTab(); }
     QString Cell(int row, int column) {
@@ -157,7 +157,7 @@ TEST_F(RankTabTest, OpensTheFilesPeopleExportAndAccountsForEveryRow) {
         EXPECT_EQ(skipped->isVisibleTo(&rank()), c.skippedLine != nullptr) << c.file;
         if (c.skippedLine == nullptr) continue;
         QString lines;
-        phonewords_test::WhenModal([&](QDialog* dialog) {
+        phonewords_app_test::WhenModal([&](QDialog* dialog) {
             lines = dialog->findChild<QPlainTextEdit*>("skippedRows")->toPlainText();
             dialog->reject();
         });
@@ -235,13 +235,13 @@ TEST_F(RankTabTest, ExportsTheColumnsTheUserLeavesChecked) {
     ASSERT_TRUE(rank().openList("rates.csv"));
     WaitForEnd(ended);
     const QString path = QDir::current().absoluteFilePath("chosen.csv");
-    phonewords_test::WhenModal([&](QDialog* columns) {
+    phonewords_app_test::WhenModal([&](QDialog* columns) {
         // Status unchecked from the keyboard, then the file named in the save dialog.
         auto* list = columns->findChild<QListWidget*>("exportColumns");
         list->setFocus();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Space);
-        phonewords_test::WhenModal([&](QDialog* save) {
+        phonewords_app_test::WhenModal([&](QDialog* save) {
             auto* files = qobject_cast<QFileDialog*>(save);
             ASSERT_NE(files, nullptr);
             files->selectFile(path);
@@ -286,7 +286,7 @@ TEST_F(RankTabTest, AFileThatCannotBeReadSaysSo) {
     WriteFile("empty.txt", "name,price\nnone,0\n");
     for (const Case& c : cases) {
         QString text;
-        phonewords_test::WhenModal([&](QDialog* dialog) {
+        phonewords_app_test::WhenModal([&](QDialog* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
             dialog->reject();
         });
@@ -298,14 +298,14 @@ TEST_F(RankTabTest, AFileThatCannotBeReadSaysSo) {
 
 TEST_F(RankTabTest, AnExportThatCannotBeWrittenSaysSo) {
     QString text;
-    phonewords_test::WhenModal([&](QDialog* dialog) {
+    phonewords_app_test::WhenModal([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
         dialog->reject();
     });
     EXPECT_FALSE(rank().exportCsv("absent/ranked.csv"));
     EXPECT_TRUE(text.startsWith("Cannot write absent/ranked.csv")) << text.toStdString();
     EXPECT_EQ(rank().status(), text);
-    EXPECT_FALSE(testing_support::Exists("absent"));
+    EXPECT_FALSE(support_test::Exists("absent"));
 }
 
 }  // namespace

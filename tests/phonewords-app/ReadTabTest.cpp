@@ -20,9 +20,9 @@
 namespace {
 
 using phonewords::app::ReadTab;
-using phonewords_test::WaitUntil;
+using phonewords_app_test::WaitUntil;
 
-class ReadTabTest : public phonewords_test::WindowTest {
+class ReadTabTest : public phonewords_app_test::WindowTest {
   protected:
     ReadTab& read() { return *window().readTab(); }
     void Type(const QString& text) {

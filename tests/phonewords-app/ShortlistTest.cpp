@@ -24,11 +24,11 @@
 namespace {
 
 using phonewords::app::RankTab;
-using phonewords_test::WaitUntil;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using phonewords_app_test::WaitUntil;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class ShortlistTest : public phonewords_test::WindowTest {
+class ShortlistTest : public phonewords_app_test::WindowTest {
   protected:
     std::string File() { return dir() + "/lurovan-phonewords-shortlist.csv"; }
     QStringList Shown() {
@@ -102,7 +102,7 @@ TEST_F(ShortlistTest, AFileThatIsNotAShortlistIsLeftAsItIs) {
     EXPECT_TRUE(window().shortlistTab()->status().contains("is not a shortlist"))
         << window().shortlistTab()->status().toStdString();
     QString said;
-    phonewords_test::WhenModal([&](QDialog* dialog) {
+    phonewords_app_test::WhenModal([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) said = box->text();
         dialog->reject();
     });

@@ -17,9 +17,9 @@ using phonewords::app::KeepMode;
 using phonewords::app::LoadSpellChoices;
 using phonewords::app::SaveSpellChoices;
 using phonewords::app::SpellChoices;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
-class SpellChoicesTest : public testing_support::WorkDirTest {
+class SpellChoicesTest : public support_test::WorkDirTest {
   protected:
     SpellChoices Load(const std::string& ini) {
         WriteFile("settings.ini", ini);

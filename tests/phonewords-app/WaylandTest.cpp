@@ -21,9 +21,9 @@
 
 namespace {
 
-using phonewords_test::WaitUntil;
+using phonewords_app_test::WaitUntil;
 
-class WaylandTest : public phonewords_test::DictionaryFolderTest {};
+class WaylandTest : public phonewords_app_test::DictionaryFolderTest {};
 
 // Keys pressed and released on `window` through the platform's key input,
 // as the compositor's key events come in.

@@ -9,7 +9,7 @@
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 void WhenModal(std::function<void(QDialog*)> action, int timeoutMs) {
     auto* timer = new QTimer;
@@ -71,4 +71,4 @@ void WindowTest::TearDown() {
     DictionaryFolderTest::TearDown();
 }
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test

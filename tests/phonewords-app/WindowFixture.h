@@ -16,7 +16,7 @@ class PhonewordsWindow;
 class SpellTab;
 }  // namespace phonewords::app
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 // Runs `action` on the first modal dialog that comes up, from a timer, so
 // that a test can arm it before the call that opens the dialog; fails the
@@ -41,4 +41,4 @@ class WindowTest : public DictionaryFolderTest {
     std::unique_ptr<phonewords::app::PhonewordsWindow> window_;
 };
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test
