@@ -17,11 +17,6 @@ using util::StatusCode;
 
 using platform::CString;
 
-using commands::AddWordEntry;
-using commands::DecodeCleanUp;
-using commands::DecodeEntry;
-using commands::EncodeEntry;
-
 using platform::ui::AfxFindResourceHandle;
 using platform::ui::BOOL;
 using platform::ui::CDataExchange;
@@ -45,6 +40,11 @@ using platform::ui::TRUE;
 using platform::ui::UINT;
 using platform::ui::WM_ICONERASEBKGND;
 using platform::ui::WPARAM;
+
+using commands::AddWordEntry;
+using commands::DecodeCleanUp;
+using commands::DecodeEntry;
+using commands::EncodeEntry;
 
 using res::IDC_ABOUT;
 using res::IDC_ADD_WORD;

@@ -17,9 +17,9 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
-using app::CKeypadDlg;
-
 using platform::ui::IDCANCEL;
+
+using app::CKeypadDlg;
 
 namespace {
 

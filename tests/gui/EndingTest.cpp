@@ -31,6 +31,8 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Faults.h"
 
+using platform::ui::AfxWinMain;
+
 using res::IDC_ADD_WORD;
 using res::IDC_DECODE;
 using res::IDC_ENCODE;
@@ -41,8 +43,6 @@ using res::IDC_WORD_TO_ENCODE;
 
 using app::CKeypadDlg;
 using app::theApp;
-
-using platform::ui::AfxWinMain;
 
 namespace {
 

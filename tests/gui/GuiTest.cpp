@@ -15,12 +15,12 @@
 #include "res/Resource.h"
 #include "res/Resources.h"
 
-using res::IDC_STATUS_OUTPUT;
-
 using platform::ui::AfxSetResourceHandle;
 using platform::ui::CDialog;
 using platform::ui::IDCANCEL;
 using platform::ui::INT_PTR;
+
+using res::IDC_STATUS_OUTPUT;
 
 namespace gui_test {
 

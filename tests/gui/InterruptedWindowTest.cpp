@@ -28,10 +28,10 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::ui::AfxWinMain;
+
 using res::IDC_DECODE;
 using res::IDC_NUMBER;
-
-using platform::ui::AfxWinMain;
 
 namespace {
 

@@ -30,6 +30,18 @@
 
 using platform::CString;
 
+using platform::ui::BN_CLICKED;
+using platform::ui::CN_COMMAND;
+using platform::ui::HICON;
+using platform::ui::ID_HELP;
+using platform::ui::IDCANCEL;
+using platform::ui::SC_CLOSE;
+using platform::ui::SC_MINIMIZE;
+using platform::ui::SC_RESTORE;
+using platform::ui::UINT;
+using platform::ui::WM_QUERYDRAGICON;
+using platform::ui::WM_SYSCOMMAND;
+
 using res::IDC_ABOUT;
 using res::IDC_ADD_WORD;
 using res::IDC_DECODE;
@@ -42,18 +54,6 @@ using res::IDC_WORD_TO_ENCODE;
 using app::CenteredIconOffset;
 using app::CKeypadDlg;
 using app::theApp;
-
-using platform::ui::BN_CLICKED;
-using platform::ui::CN_COMMAND;
-using platform::ui::HICON;
-using platform::ui::ID_HELP;
-using platform::ui::IDCANCEL;
-using platform::ui::SC_CLOSE;
-using platform::ui::SC_MINIMIZE;
-using platform::ui::SC_RESTORE;
-using platform::ui::UINT;
-using platform::ui::WM_QUERYDRAGICON;
-using platform::ui::WM_SYSCOMMAND;
 
 namespace {
 

@@ -24,6 +24,13 @@
 
 using platform::CString;
 
+using platform::ui::CDialog;
+using platform::ui::FALSE;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::INT_PTR;
+using platform::ui::TRUE;
+
 using res::IDC_NUMBER;
 using res::IDC_WORD_TO_ADD;
 using res::IDC_WORD_TO_ENCODE;
@@ -33,13 +40,6 @@ using dialogs::CAddWordDlg;
 using dialogs::CEncodeWordDlg;
 using dialogs::CEntryPromptDlg;
 using dialogs::CNumberPromptDlg;
-
-using platform::ui::CDialog;
-using platform::ui::FALSE;
-using platform::ui::IDCANCEL;
-using platform::ui::IDOK;
-using platform::ui::INT_PTR;
-using platform::ui::TRUE;
 
 namespace {
 

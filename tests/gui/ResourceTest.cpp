@@ -31,16 +31,6 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
-using res::IDR_MAINFRAME;
-using res::IDS_ABOUTBOX;
-
-using dialogs::CAboutDlg;
-using dialogs::CAddWordDlg;
-using dialogs::CEncodeWordDlg;
-using dialogs::CNumberPromptDlg;
-
-using app::CKeypadDlg;
-
 using platform::ui::BaseUnitsOf;
 using platform::ui::CDialog;
 using platform::ui::DialogBaseUnits;
@@ -51,6 +41,16 @@ using platform::ui::LoadResourceString;
 using platform::ui::MAKEINTRESOURCE;
 using platform::ui::MapDialogRect;
 using platform::ui::MulDiv;
+
+using res::IDR_MAINFRAME;
+using res::IDS_ABOUTBOX;
+
+using dialogs::CAboutDlg;
+using dialogs::CAddWordDlg;
+using dialogs::CEncodeWordDlg;
+using dialogs::CNumberPromptDlg;
+
+using app::CKeypadDlg;
 
 namespace {
 
