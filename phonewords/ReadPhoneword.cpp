@@ -60,6 +60,13 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
             result.notDialled += input.text[input.at[d]];
         end = input.at[dialled - 1] + 1;
     }
+    // Between two digits written as digits the input's characters stay.
+    // Beside a letter the number is grouped as its country writes it: the
+    // input's separators stay only where a group starts (parentheses
+    // always), so that 1-877-KARS-4-KIDS dials 1-877-527-7454. A number that
+    // could not be placed keeps the input's separators throughout.
+    const bool grouped = std::find(writing.groupBreak.begin(), writing.groupBreak.end(), true) !=
+                         writing.groupBreak.end();
     std::size_t d = 0;
     for (std::size_t x = 0; x < end; ++x) {
         if (d < input.digits.size() && input.at[d] == x) {
@@ -67,9 +74,13 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
             if (d > 0 && input.at[d - 1] + 1 == x && writing.groupBreak[d])
                 result.text += writing.separator;
             result.text += input.digits[d++];
-        } else {
-            result.text += input.text[x];
+            continue;
         }
+        const char c = input.text[x];
+        const bool besideLetter =
+            d > 0 && d < input.digits.size() && (input.letter[d - 1] || input.letter[d]);
+        if (grouped && besideLetter && !writing.groupBreak[d] && c != '(' && c != ')') continue;
+        result.text += c;
     }
     return result;
 }

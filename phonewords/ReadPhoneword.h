@@ -12,7 +12,7 @@ struct ReadResult {
     // the user. Nothing but `input` is set then.
     std::string error;
     std::string input;   // as written, without surrounding blanks
-    std::string text;    // the number to dial, written as the input: "1-800-468-5865"
+    std::string text;    // the number to dial, in the input's format: "1-800-468-5865"
     std::string digits;  // its digits: "18004685865"
     // The letters past the number's length, which are not dialled ("S" of
     // 1-800-MATTRESS), and where they start in `input`; npos when none.
@@ -20,7 +20,9 @@ struct ReadResult {
     std::size_t notDialledAt = std::string::npos;
 };
 
-// Turns each letter into its keypad digit and keeps every other character.
+// Turns each letter into its keypad digit. Digits typed as digits keep the
+// input's separators; beside letters the digits are grouped as the number's
+// country writes it (1-877-KARS-4-KIDS dials 1-877-527-7454).
 // `region` is for numbers written without "+" (empty: DefaultRegion()).
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region);
 

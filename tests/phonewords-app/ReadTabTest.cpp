@@ -42,10 +42,9 @@ TEST_F(ReadTabTest, ShowsTheDigitsToDialInTheSameFormat) {
         const char* phoneword;
         const char* dial;
     } cases[] = {
-        {"1-800-GOT-JUNK", "1-800-468-5865"},
-        {"+1 800 FLOWERS", "+1 800 356 9377"},
-        {"1-800-flowers", "1-800-356-9377"},
-        {"1800flowers", "1-800-356-9377"},
+        {"1-800-GOT-JUNK", "1-800-468-5865"}, {"+1 800 FLOWERS", "+1 800 356 9377"},
+        {"1-800-flowers", "1-800-356-9377"},  {"1800flowers", "1-800-356-9377"},
+        {"1-800-FL-OWERS", "1-800-356-9377"},
     };
     for (const Case& c : cases) {
         Type(c.phoneword);
