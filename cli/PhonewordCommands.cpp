@@ -161,9 +161,7 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
         return output;
     }
     if (!result.notDialled.empty()) {
-        AppendMessage(output.errBefore,
-                      {phonewords::QuotedEntry(result.input),
-                       " is longer than the number: ", result.notDialled, " not dialled"});
+        AppendMessage(output.errBefore, {phonewords::NotDialledNote(result)});
     }
     if (request.json) {
         output.out = phonewords::ReadResultJson(result) + '\n';

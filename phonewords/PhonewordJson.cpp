@@ -41,6 +41,7 @@ std::string SpellResultJson(const SpellResult& result) {
     object["kept"] = result.kept;
     object["keptDigits"] = result.keptDigits;
     if (!result.note.empty()) object["note"] = result.note;
+    if (!result.notDialled.empty()) object["notDialled"] = result.notDialled;
     object["total"] = result.total;
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (const Spelling& spelling : result.spellings) results.push_back(SpellingObject(spelling));

@@ -8,7 +8,7 @@
 namespace phonewords {
 
 // One JSON object on one line, without a line end:
-// {"input","digits","kept","keptDigits","note"?,"total","results":[{"text",
+// {"input","digits","kept","keptDigits","note"?,"notDialled"?,"total","results":[{"text",
 //  "score","words":[{"position","length","word","commonness"}]}]}
 std::string SpellResultJson(const SpellResult& result);
 // {"input","text","digits","notDialled"}

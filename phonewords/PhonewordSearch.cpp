@@ -13,6 +13,7 @@
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
 #include "phonewords/QuotedEntry.h"
+#include "phonewords/ReadPhoneword.h"
 #include "phonewords/Score.h"
 
 using util::Status;
@@ -251,10 +252,29 @@ PhonewordSearch::PhonewordSearch(std::shared_ptr<const WordData> words, SearchOp
 SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     SpellResult result;
     PhoneInput input;
-    Status parsed = ParsePhoneInput(number, input);
+    // A phoneword may run past the longest number, as read takes it.
+    Status parsed = ParsePhoneInput(number, input, std::string::npos);
     result.input = input.text;
     if (!parsed.ok()) {
         result.error = parsed.message();
+        return result;
+    }
+    // Letters past the number's length are not dialled: the number spelled
+    // is the one read dials, grouped as it writes it.
+    if (std::find(input.letter.begin(), input.letter.end(), true) != input.letter.end()) {
+        ReadResult read = ReadPhoneword(number, options_.region);
+        if (!read.error.empty()) {
+            result.error = std::move(read.error);
+            return result;
+        }
+        if (!read.notDialled.empty()) {
+            result.note = NotDialledNote(read);
+            result.notDialled = std::move(read.notDialled);
+            (void)ParsePhoneInput(read.text, input);
+        }
+    }
+    if (input.digits.size() > kMaxNumberDigits) {
+        result.error = TooManyDigits(input);
         return result;
     }
     result.digits = input.digits;
@@ -273,9 +293,10 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             for (std::size_t d = kept + 1; d < groupBreak.size(); ++d) ownGroups |= groupBreak[d];
             if (!ownGroups) groupBreak = place.groupBreak;
         } else {
-            result.note = QuotedEntry(input.text) +
-                          " is not a number the phone-number library can place; every digit "
-                          "is spelled";
+            if (!result.note.empty()) result.note += "; ";
+            result.note += QuotedEntry(result.input) +
+                           " is not a number the phone-number library can place; every digit "
+                           "is spelled";
         }
     } else if (options_.keep == KeepMode::kDigits) {
         kept = std::min(options_.keepDigits, input.digits.size());

@@ -58,8 +58,13 @@ struct SpellResult {
     std::size_t keptDigits = 0;
     std::string kept;  // the kept part: "+1 800" for a placed prefix, else the digits kept
     // Not empty when the prefix was asked for and the library could not
-    // place the number, which is then spelled whole.
+    // place the number, which is then spelled whole, or when letters run
+    // past the number's length.
     std::string note;
+    // The letters past the number's length, which are not dialled and not
+    // spelled (the "DS" of 1-877-KARS-4-KIDS): the number spelled is the one
+    // ReadPhoneword dials.
+    std::string notDialled;
     std::vector<Spelling> spellings;  // best first, at most SearchOptions::top
     std::uint64_t total = 0;          // spellings in all, each with at least one word
 };

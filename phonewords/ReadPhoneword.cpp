@@ -5,6 +5,7 @@
 #include "phonewords/NumberPlan.h"
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
+#include "phonewords/QuotedEntry.h"
 
 using util::Status;
 
@@ -83,6 +84,11 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
         result.text += c;
     }
     return result;
+}
+
+std::string NotDialledNote(const ReadResult& result) {
+    return QuotedEntry(result.input) + " is longer than the number: " + result.notDialled +
+           " not dialled";
 }
 
 }  // namespace phonewords

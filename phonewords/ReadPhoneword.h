@@ -26,4 +26,8 @@ struct ReadResult {
 // `region` is for numbers written without "+" (empty: DefaultRegion()).
 ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region);
 
+// What is said of a phoneword longer than its number:
+// "'1-800-MATTRESS' is longer than the number: S not dialled".
+std::string NotDialledNote(const ReadResult& result);
+
 }  // namespace phonewords

@@ -166,6 +166,60 @@ TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
     }
 }
 
+// spell takes a phoneword longer than its number as read dials it: the
+// letters past the number's length are named on standard error and no
+// spelling holds them.
+TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* phoneword;
+        const char* digits;
+        const char* notDialled;
+    };
+    const Case cases[] = {
+        {{}, "1-877-KARS-4-KIDS", "18775277454", "DS"},
+        {{}, "1-800-MATTRESS", "18006288737", "S"},
+        {{"--spell-all"}, "1-800-MATTRESS", "18006288737", "S"},
+        {{"--keep", "7"}, "1-800-FLOWERS-4-YOU", "18003569377", "4YOU"},
+        // Past the longest number, as read takes it.
+        {{}, "1-800-FLOWERS-4-YOU-NOW", "18003569377", "4YOUNOW"},
+        {{}, "1-800-FLOWERS", "18003569377", ""},
+    };
+    auto keypadDigits = [](const std::string& text) {
+        std::string digits;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') digits += c;
+            if (c >= 'A' && c <= 'Z') digits += "22233344455566677778889999"[c - 'A'];
+        }
+        return digits;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"spell", "--region", "US", "--top", "3"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(c.phoneword);
+        std::vector<std::string> jsonArgs = args;
+        jsonArgs.insert(jsonArgs.begin() + 1, "--json");
+        CliRun run = RunCli(".", args, kUtf8);
+        CliRun json = RunCli(".", jsonArgs, kUtf8);
+        EXPECT_EQ(run.status, 0) << c.phoneword << ": " << run.err;
+        const std::string said = std::string("lurovan-cli: '") + c.phoneword +
+                                 "' is longer than the number: " + c.notDialled + " not dialled\n";
+        EXPECT_EQ(run.err, *c.notDialled ? said : "") << c.phoneword;
+        nlohmann::json result = nlohmann::json::parse(json.out);
+        EXPECT_EQ(result["input"], c.phoneword);
+        EXPECT_EQ(result["digits"], c.digits) << c.phoneword;
+        EXPECT_EQ(result.value("notDialled", ""), c.notDialled) << c.phoneword;
+        EXPECT_EQ(result["digits"],
+                  nlohmann::json::parse(
+                      RunCli(".", {"read", "--json", "--region", "US", c.phoneword}, kUtf8)
+                          .out)["digits"])
+            << c.phoneword;
+        ASSERT_FALSE(result["results"].empty()) << c.phoneword;
+        for (const std::string& line : Lines(run.out))
+            EXPECT_EQ(keypadDigits(line.substr(0, line.find('\t'))), c.digits) << line;
+    }
+}
+
 // Thousands of entries, a mix of every kind of outcome: numbers with
 // spellings, numbers the library cannot place (a note), numbers no word
 // fits, entries that are no phone number, phonewords too long to dial.

@@ -61,6 +61,24 @@ TEST_F(ListRankerTest, RanksByTheBestPhonewordOfEachNumber) {
     }
 }
 
+// A phoneword longer than its number ranks as the number it dials.
+TEST_F(ListRankerTest, APhonewordRanksAsTheNumberItDials) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1-877-KARS-4-KIDS", "1-877-527-7454"},
+        {"1-800-MATTRESS", "1-800-628-8737"},
+        {"1-800-FLOWERS-4-YOU", "1-800-356-9377"},
+    };
+    for (const auto& [phoneword, dialled] : cases) {
+        RankRow row = engine_->Best(phoneword, SpellChoices{});
+        RankRow number = engine_->Best(dialled, SpellChoices{});
+        EXPECT_FALSE(row.failed) << phoneword;
+        EXPECT_FALSE(row.phoneword.isEmpty()) << phoneword;
+        EXPECT_EQ(row.phoneword, number.phoneword) << phoneword;
+        EXPECT_EQ(row.spelledDigits, number.spelledDigits) << phoneword;
+        EXPECT_EQ(row.spellings, number.spellings) << phoneword;
+    }
+}
+
 TEST_F(ListRankerTest, ManyWorkersShareTheCallersList) {
     // The workers only read the list the caller still holds: none of them
     // may copy it on the side (a detach of the shared list from several
