@@ -124,6 +124,35 @@ void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
     text += '\n';
 }
 
+// Why a number has no spelling, and what to try, as the window says it.
+std::string NoSpellingMessage(const phonewords::SpellResult& result) {
+    const std::string entry = phonewords::QuotedEntry(result.input);
+    const std::string none = "no spelling for " + entry + ": ";
+    const bool kept = result.keptDigits > 0;
+    switch (result.noSpelling) {
+        case phonewords::NoSpelling::kEveryDigitKept:
+            return none +
+                   "every digit is kept as a digit, so none is left for words; try --spell-all "
+                   "or keep fewer digits";
+        case phonewords::NoSpelling::kOnlyZeroAndOne:
+            return none + (kept ? "the digits after the kept part are only 0 and 1, which have no "
+                                  "letters; try --spell-all"
+                                : "its digits are only 0 and 1, which have no letters");
+        case phonewords::NoSpelling::kTooShort: {
+            const std::size_t run =
+                phonewords::LongestLetterRun(result.digits.substr(result.keptDigits));
+            return none + "too short: at most " + std::to_string(run) +
+                   (run == 1 ? " digit" : " digits") +
+                   " with letters stand together, and few words are that short" +
+                   (kept ? "; try --spell-all" : "");
+        }
+        case phonewords::NoSpelling::kNone:
+        case phonewords::NoSpelling::kNoWordFits:
+            break;
+    }
+    return "no word fits " + entry;
+}
+
 EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch& search,
                        const std::string& entry) {
     phonewords::SpellResult result = search.Spell(entry, !request.count);
@@ -144,9 +173,7 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
         output.separated = true;
         for (const phonewords::Spelling& spelling : result.spellings)
             AppendLine(output.out, spelling);
-        if (result.spellings.empty())
-            AppendMessage(output.errAfter,
-                          {"no word fits ", phonewords::QuotedEntry(result.input)});
+        if (result.spellings.empty()) AppendMessage(output.errAfter, {NoSpellingMessage(result)});
     }
     return output;
 }

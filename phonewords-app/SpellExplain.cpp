@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "phonewords/NoSpelling.h"
 
 namespace phonewords::app {
 namespace {
@@ -15,27 +19,26 @@ QString WhyText(const SpellRow& row) {
 }
 
 QString NoSpellingText(const SpellOutcome& outcome) {
-    const QString rest = outcome.digits.mid(outcome.keptDigits);
-    if (rest.isEmpty()) {
-        return Tr(
-            "No spelling: every digit is kept as a digit, so none is left for words. "
-            "Try \"Spell all digits\", or keep fewer digits.");
-    }
-    int longest = 0;
-    int run = 0;
-    for (QChar c : rest) {
-        run = c >= '2' && c <= '9' ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    if (longest == 0) {
-        return Tr(
-            "No spelling: the digits after the kept part are only 0 and 1, which have no "
-            "letters. Try \"Spell all digits\", or a number with other digits.");
-    }
-    if (longest < 3) {
-        return Tr("No spelling: too short. At most %1 digits with letters stand together, and "
-                  "few words are that short. Try \"Spell all digits\", or more of the number.")
-            .arg(longest);
+    const std::string digits = outcome.digits.toStdString();
+    const auto kept = static_cast<std::size_t>(std::max(0, outcome.keptDigits));
+    switch (NoSpellingOf(digits, kept)) {
+        case NoSpelling::kEveryDigitKept:
+            return Tr(
+                "No spelling: every digit is kept as a digit, so none is left for words. "
+                "Try \"Spell all digits\", or keep fewer digits.");
+        case NoSpelling::kOnlyZeroAndOne:
+            return Tr(
+                "No spelling: the digits after the kept part are only 0 and 1, which have no "
+                "letters. Try \"Spell all digits\", or a number with other digits.");
+        case NoSpelling::kTooShort:
+            return Tr("No spelling: too short. At most %1 digits with letters stand together, "
+                      "and few words are that short. Try \"Spell all digits\", or more of the "
+                      "number.")
+                .arg(static_cast<qulonglong>(
+                    LongestLetterRun(std::string_view(digits).substr(kept))));
+        case NoSpelling::kNone:
+        case NoSpelling::kNoWordFits:
+            break;
     }
     return Tr(
         "No spelling: no word in the dictionaries fits these digits. Try more words, "

@@ -43,6 +43,8 @@ std::string SpellResultJson(const SpellResult& result) {
     if (!result.note.empty()) object["note"] = result.note;
     if (!result.notDialled.empty()) object["notDialled"] = result.notDialled;
     object["total"] = result.total;
+    if (result.noSpelling != NoSpelling::kNone)
+        object["reason"] = NoSpellingName(result.noSpelling);
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (const Spelling& spelling : result.spellings) results.push_back(SpellingObject(spelling));
     object["results"] = std::move(results);

@@ -8,8 +8,10 @@
 namespace phonewords {
 
 // One JSON object on one line, without a line end:
-// {"input","digits","kept","keptDigits","note"?,"notDialled"?,"total","results":[{"text",
-//  "score","words":[{"position","length","word","commonness"}]}]}
+// {"input","digits","kept","keptDigits","note"?,"notDialled"?,"total",
+//  "reason"?,"results":[{"text","score","words":[{"position","length",
+//  "word","commonness"}]}]}; "reason" (NoSpellingName) when there is no
+//  spelling.
 std::string SpellResultJson(const SpellResult& result);
 // {"input","text","digits","notDialled"}
 std::string ReadResultJson(const ReadResult& result);

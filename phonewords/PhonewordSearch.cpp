@@ -499,6 +499,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     }
     for (std::size_t w = 1; w <= maxWords; ++w)
         result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
+    if (result.total == 0) result.noSpelling = NoSpellingOf(result.digits, kept);
     if (!listing || result.total == 0) return result;
     // Kept by choice, the number is not placed, so that the number plan is
     // not loaded for it: its text follows the input's own groups alone.
@@ -830,6 +831,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                                   std::span<const Piece>(pieceSpace.data(), pieceCount), words);
         result.spellings.push_back(std::move(spelling));
     }
+    // Every spelling held an offensive word across its words' ends.
+    if (result.spellings.empty()) result.noSpelling = NoSpelling::kNoWordFits;
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "phonewords/NoSpelling.h"
 #include "phonewords/Score.h"
 #include "phonewords/WordData.h"
 
@@ -67,6 +68,9 @@ struct SpellResult {
     std::string notDialled;
     std::vector<Spelling> spellings;  // best first, at most SearchOptions::top
     std::uint64_t total = 0;          // spellings in all, each with at least one word
+    // Why there is no spelling: with a total of 0, or when listing left
+    // every spelling out.
+    NoSpelling noSpelling = NoSpelling::kNone;
 };
 
 // The search for the best ways to write phone numbers with words: a dynamic

@@ -6,6 +6,7 @@
 // SpellResultJson.
 
 #include "phonewords/CommonnessFile.h"
+#include "phonewords/NoSpelling.h"
 #include "phonewords/NumberPlan.h"
 #include "phonewords/PhoneInput.h"
 #include "phonewords/PhonewordJson.h"

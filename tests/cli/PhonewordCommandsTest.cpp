@@ -220,9 +220,76 @@ TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
     }
 }
 
+// A number without a spelling says why and what to try, on standard error
+// and as the JSON's "reason"; the command is done all the same.
+TEST_F(PhonewordCommandsTest, ANumberWithoutSpellingsSaysWhy) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string number;
+        std::string said;  // the last line on standard error
+        const char* reason;
+    };
+    auto check = [](const Case& c) {
+        std::vector<std::string> args = {"spell", "--region", "US"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(c.number);
+        CliRun run = RunCli(".", args, kUtf8);
+        EXPECT_EQ(run.status, 0) << c.number;
+        EXPECT_EQ(run.out, "") << c.number;
+        EXPECT_EQ(run.err, "lurovan-cli: " + c.said + "\n") << c.number;
+        args.insert(args.begin() + 1, "--json");
+        nlohmann::json json = nlohmann::json::parse(RunCli(".", args, kUtf8).out);
+        EXPECT_EQ(json["total"], 0) << c.number;
+        EXPECT_EQ(json["reason"], c.reason) << c.number;
+    };
+    const Case cases[] = {
+        {{"--keep", "11"},
+         "18003569377",
+         "no spelling for '18003569377': every digit is kept as a digit, so none is left for "
+         "words; try --spell-all or keep fewer digits",
+         "everyDigitKept"},
+        {{"--keep", "4"},
+         "18001111111",
+         "no spelling for '18001111111': the digits after the kept part are only 0 and 1, "
+         "which have no letters; try --spell-all",
+         "onlyZeroAndOne"},
+        {{"--spell-all"},
+         "1111111",
+         "no spelling for '1111111': its digits are only 0 and 1, which have no letters",
+         "onlyZeroAndOne"},
+    };
+    for (const Case& c : cases) check(c);
+    EXPECT_FALSE(
+        nlohmann::json::parse(RunCli(".", {"spell", "--json", "1-800-356-9377"}, kUtf8).out)
+            .contains("reason"));
+
+    // With dictionaries that hold only "cat", a lone digit with letters has
+    // no word, and some run of three digits no word or name fits.
+    for (int length = 1; length <= 10; ++length)
+        WriteFile("dict" + std::to_string(length) + ".dat", length == 3 ? "cat" : "");
+    check({{},
+           "1-800-910-1010",
+           "no spelling for '1-800-910-1010': too short: at most 1 digit with letters stand "
+           "together, and few words are that short; try --spell-all",
+           "tooShort"});
+    std::string runs;
+    for (int run = 222; run <= 999; ++run) {
+        std::string digits = std::to_string(run);
+        if (digits.find_first_of("01") == std::string::npos) runs += "1-800-" + digits + "-0101\n";
+    }
+    CliRun batch = RunCli(".", {"spell", "--region", "US", "--count", "-"},
+                          {.locale = kLocale, .input = runs});
+    std::vector<std::string> counts = Lines(batch.out), numbers = Lines(runs);
+    ASSERT_EQ(counts.size(), numbers.size());
+    std::size_t none = 0;
+    while (none < counts.size() && counts[none] != "0") ++none;
+    ASSERT_LT(none, counts.size()) << "a word or name fits every run of three digits";
+    check({{}, numbers[none], "no word fits '" + numbers[none] + "'", "noWordFits"});
+}
+
 // Thousands of entries, a mix of every kind of outcome: numbers with
-// spellings, numbers the library cannot place (a note), numbers no word
-// fits, entries that are no phone number, phonewords too long to dial.
+// spellings, numbers the library cannot place (a note), numbers of 0 and 1
+// alone, entries that are no phone number, phonewords too long to dial.
 std::vector<std::string> MixedEntries(std::size_t count) {
     std::uint32_t seed = 20261222;
     auto next = [&](std::uint32_t below) {
@@ -242,7 +309,7 @@ std::vector<std::string> MixedEntries(std::size_t count) {
                 break;
             case 1:
                 entries.push_back("+1 100 " + std::string(3 + next(5), next(2) ? '1' : '0'));
-                break;  // no word fits
+                break;  // only 0 and 1: no spelling
             case 2:
                 entries.push_back(digits(3) + "-" + digits(4));  // cannot be placed
                 break;
@@ -294,7 +361,7 @@ TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
             << label << ": the two outputs interleave differently";
     }
     CliRun spelled = RunCli(".", {"spell", "--top", "1", "-"}, {.locale = kLocale, .input = input});
-    for (const char* kind : {"is not a phone number", "no word fits", "library can place"})
+    for (const char* kind : {"is not a phone number", "only 0 and 1", "library can place"})
         EXPECT_NE(spelled.err.find(kind), std::string::npos) << kind;
 }
 
