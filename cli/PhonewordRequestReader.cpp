@@ -1,47 +1,19 @@
-#include "cli/PhonewordRequestFormat.h"
+// The phoneword request's reader (cli/PhonewordRequestFormat.h).
 
 #include <optional>
+#include <string>
 #include <utility>
 
-using util::Status;
+#include "cli/PhonewordRequestFormat.h"
+#include "cli/PhonewordRequestLayout.h"
 
-// The body, in order; a number is four bytes, least significant first, a
-// text its length as a number and then its bytes:
-//   verb            1 byte: 0 spell, 1 read
-//   switches        1 byte: kSpellAll, kAllWords, kCount, kJson, kBatch
-//   top, keep, max-words   each 1 byte (0 unset, 1 set) and a number
-//   region          1 byte (0 unset, 1 set) and a text
-//   usage, data folder     texts
-//   entries         their number, then each as a text
+using util::Status;
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view kName = "LRVNPWRQ";
-
-enum Switch : std::uint8_t {
-    kSpellAll = 1,
-    kAllWords = 2,
-    kCount = 4,
-    kJson = 8,
-    kBatch = 16,
-};
-constexpr std::uint8_t kAllSwitches = kSpellAll | kAllWords | kCount | kJson | kBatch;
-
-void PutNumber(std::string& to, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) to += static_cast<char>((value >> shift) & 0xFF);
-}
-
-void PutText(std::string& to, std::string_view text) {
-    PutNumber(to, static_cast<std::uint32_t>(text.size()));
-    to += text;
-}
-
-void PutCount(std::string& to, const std::optional<std::size_t>& count) {
-    to += static_cast<char>(count ? 1 : 0);
-    PutNumber(to, count ? static_cast<std::uint32_t>(*count) : 0);
-}
+using namespace request_layout;
 
 // Takes the body apart from its start; the first failure sticks.
 class BodyReader {
@@ -123,32 +95,6 @@ Status Damaged(const std::string& problem) {
 }
 
 }  // namespace
-
-std::string WritePhonewordRequest(const PhonewordRequest& request) {
-    std::string body;
-    body += static_cast<char>(request.verb == PhonewordVerb::kSpell ? 0 : 1);
-    std::uint8_t switches = 0;
-    if (request.spellAll) switches |= kSpellAll;
-    if (request.allWords) switches |= kAllWords;
-    if (request.count) switches |= kCount;
-    if (request.json) switches |= kJson;
-    if (request.batch) switches |= kBatch;
-    body += static_cast<char>(switches);
-    PutCount(body, request.top);
-    PutCount(body, request.keep);
-    PutCount(body, request.maxWords);
-    body += static_cast<char>(request.region ? 1 : 0);
-    PutText(body, request.region ? *request.region : std::string());
-    PutText(body, request.usage);
-    PutText(body, request.dataDir);
-    PutNumber(body, static_cast<std::uint32_t>(request.entries.size()));
-    for (const std::string& entry : request.entries) PutText(body, entry);
-
-    std::string bytes(kName);
-    PutNumber(bytes, kPhonewordRequestVersion);
-    PutNumber(bytes, static_cast<std::uint32_t>(body.size()));
-    return bytes + body;
-}
 
 Status ReadPhonewordRequestHead(std::string_view bytes, std::uint32_t& version,
                                 std::size_t& bodyLength) {
