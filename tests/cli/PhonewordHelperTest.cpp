@@ -126,12 +126,15 @@ TEST_F(PhonewordHelperTest, TheHelperRunsOnlyAWholeRequestOfItsVersion) {
 }
 
 // The dynamic loader's account of one lurovan-cli run: the process (one
-// id), the programs it ran in turn, and each shared object loaded and by
-// whom.
+// id), the programs it ran in turn, and the shared objects loaded, split
+// where control passes to a program: first what the program started with,
+// then what it loaded while it ran together with what the next program
+// started with, and so on.
 struct LoaderTrace {
     std::set<std::string> processes;
     std::vector<std::string> programs;  // "initialize program: PATH"
-    std::vector<std::string> loads;     // "file=NAME [0];  needed by PATH [0]" and the like
+    // "file=NAME [0];  needed by PATH [0]", "... dynamically loaded by PATH [0]"
+    std::vector<std::vector<std::string>> loads{1};
 };
 
 LoaderTrace Trace(const std::vector<std::string>& args) {
@@ -146,9 +149,10 @@ LoaderTrace Trace(const std::vector<std::string>& args) {
         const std::string what = line.substr(colon + 2);
         if (what.starts_with("initialize program: "))
             trace.programs.push_back(what.substr(std::string("initialize program: ").size()));
+        if (what.starts_with("transferring control: ")) trace.loads.emplace_back();
         if (what.starts_with("file=") && (what.find("needed by") != std::string::npos ||
                                           what.find("dynamically loaded by") != std::string::npos))
-            trace.loads.push_back(what);
+            trace.loads.back().push_back(what);
     }
     return trace;
 }
@@ -170,20 +174,24 @@ TEST_F(PhonewordHelperTest, SpellAndReadRunInOneProcessWithOneCxxRuntime) {
         // One process: lurovan-cli, then the helper in its place.
         EXPECT_EQ(trace.processes.size(), 1u);
         EXPECT_EQ(trace.programs, (std::vector<std::string>{cli, helper}));
-        // lurovan-cli loads nothing by itself, and no C++ runtime.
-        EXPECT_EQ(CountHolding(trace.loads, "loaded by " + cli + " "), 0u);
-        // The shared runtime once, for the helper, and the number plan module
-        // loaded into the helper.
-        EXPECT_EQ(CountHolding(trace.loads, "file=libstdc++.so"), 1u);
-        EXPECT_EQ(CountHolding(trace.loads, "file=libstdc++.so.6 [0];  needed by " + helper), 1u);
-        EXPECT_EQ(CountHolding(trace.loads,
-                               "lurovan-cli-numberplan.so [0];  dynamically loaded by " + helper),
+        ASSERT_EQ(trace.loads.size(), 3u);
+        // lurovan-cli needs no C++ runtime, and loads nothing as it runs.
+        EXPECT_EQ(CountHolding(trace.loads[0], "file=libstdc++.so.6 [0];  needed by " + cli), 0u);
+        EXPECT_EQ(CountHolding(trace.loads[1], "dynamically loaded by"), 0u);
+        // The helper starts with the shared runtime, once, and loads the
+        // number plan module, which brings no other.
+        EXPECT_EQ(CountHolding(trace.loads[1], "file=libstdc++.so"), 1u);
+        EXPECT_EQ(CountHolding(trace.loads[1], "file=libstdc++.so.6 [0];  needed by " + helper),
                   1u);
+        EXPECT_EQ(
+            CountHolding(trace.loads[2], "lurovan-cli-numberplan.so [0];  dynamically loaded"), 1u);
+        EXPECT_EQ(CountHolding(trace.loads[2], "libstdc++"), 0u);
     }
-    // A decode runs in lurovan-cli alone.
+    // A decode runs in lurovan-cli alone, which needs no C++ runtime.
     const LoaderTrace decode = Trace({"decode", "228"});
     EXPECT_EQ(decode.programs, std::vector<std::string>{cli});
-    EXPECT_EQ(CountHolding(decode.loads, "libstdc++"), 0u);
+    EXPECT_EQ(CountHolding(decode.loads[0], "file=libstdc++.so.6 [0];  needed by " + cli), 0u);
+    EXPECT_EQ(CountHolding(decode.loads.back(), "dynamically loaded by"), 0u);
 }
 
 TEST_F(PhonewordHelperTest, TheRunningCommandMapsOneCxxRuntime) {
