@@ -23,10 +23,10 @@
 
 namespace {
 
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 constexpr const char* kLocale = "en_US.UTF-8";
 
@@ -42,11 +42,11 @@ std::string RealPath(const std::string& path) {
     return ::realpath(path.c_str(), resolved) ? resolved : path;
 }
 
-class PhonewordHelperTest : public testing_support::WorkDirTest {
+class PhonewordHelperTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
 };
 
@@ -198,8 +198,8 @@ TEST_F(PhonewordHelperTest, TheRunningCommandMapsOneCxxRuntime) {
     // A batch waits for its standard input: the process as it runs.
     int input[2];
     ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-    testing_support::CliChild child =
-        testing_support::StartCli(".", {"spell", "-"}, {.locale = kLocale, .stdinFd = input[0]});
+    support_test::CliChild child =
+        support_test::StartCli(".", {"spell", "-"}, {.locale = kLocale, .stdinFd = input[0]});
     ::close(input[0]);
     ASSERT_GT(child.pid, 0);
     const std::string proc = "/proc/" + std::to_string(child.pid);
@@ -221,7 +221,7 @@ TEST_F(PhonewordHelperTest, TheRunningCommandMapsOneCxxRuntime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ::close(input[1]);
-    CliRun run = testing_support::WaitCli(child);
+    CliRun run = support_test::WaitCli(child);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(runtimes.size(), 1u);
     EXPECT_EQ(mapped.count(helper), 1u);
