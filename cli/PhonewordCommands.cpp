@@ -206,34 +206,40 @@ EntryOutput ReadEntry(const Request& request, const std::string& entry) {
 constexpr std::size_t kMaxBatchThreads = 16;
 constexpr std::size_t kWindowPerThread = 64;
 
-// True iff `file` is a regular file: output that no one reads as it comes.
-bool IsRegularFile(std::FILE* file) {
-    struct stat status;
-    return ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+// True iff `a` and `b` write to one file, as with 2>&1.
+bool SameFile(std::FILE* a, std::FILE* b) {
+    struct stat one, other;
+    return ::fstat(::fileno(a), &one) == 0 && ::fstat(::fileno(b), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // Works out each entry's output with `render` and writes it, entry by entry
 // in input order. A batch from standard input is worked out on as many
 // threads as there are cores, each entry's output written as soon as all
 // before it are out; entries on the command line one after the other here.
-// Output to anything but a regular file (a pipe, a terminal) is flushed
-// whenever no further output is at hand, so that a program that writes one
-// line and waits for its answer gets it. Stops at the first entry whose
-// output standard output fails to take.
+// A batch's output is flushed whenever no further output is at hand, so
+// that a program that writes one line and waits for its answer gets it, and
+// a file being written holds every answer ready (a batch that keeps the
+// writer busy still writes whole buffers). Where standard error goes to the
+// same file, the messages go through standard output's buffer, so that the
+// two come in the order they were made however the output is flushed.
+// Stops at the first entry whose output standard output fails to take.
 int WriteEntries(const Request& request,
                  const std::function<EntryOutput(const std::string&)>& render, std::FILE* out,
                  std::FILE* err) {
     int status = kDone;
     bool first = true;
-    const bool flushWhenIdle = request.batch && !IsRegularFile(out);
+    const bool flushWhenIdle = request.batch;
+    std::FILE* const messages = SameFile(out, err) ? out : err;
+    auto message = [&](const std::string& text) {
+        if (!text.empty()) std::fwrite(text.data(), 1, text.size(), messages);
+    };
     auto emit = [&](const EntryOutput& output, bool more) {
-        if (!output.errBefore.empty())
-            std::fwrite(output.errBefore.data(), 1, output.errBefore.size(), err);
+        message(output.errBefore);
         std::size_t skip = output.separated && first && !output.out.empty() ? 1 : 0;
         if (output.out.size() > skip)
             std::fwrite(output.out.data() + skip, 1, output.out.size() - skip, out);
-        if (!output.errAfter.empty())
-            std::fwrite(output.errAfter.data(), 1, output.errAfter.size(), err);
+        message(output.errAfter);
         if (!more && flushWhenIdle) std::fflush(out);
         if (output.notNumber) {
             status = kUsage;

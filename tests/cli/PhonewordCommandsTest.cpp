@@ -366,20 +366,28 @@ TEST_F(PhonewordCommandsTest, BatchOnEveryCoreWritesWhatEntriesOneByOneWrite) {
         EXPECT_NE(spelled.err.find(kind), std::string::npos) << kind;
 }
 
+// Where a conversation's answers go.
+enum class Answers { kTerminal, kPipe, kFile };
+
 // lurovan-cli with its standard input fed line by line through a pipe, and
-// both output streams going to a terminal or to a pipe of their own.
+// both output streams going to a terminal, to a pipe of their own or to a
+// regular file that the test reads as it grows.
 class Conversation {
   public:
-    Conversation(const std::vector<std::string>& args, bool terminal) {
+    Conversation(const std::vector<std::string>& args, Answers to) : file_(to == Answers::kFile) {
         int out = -1;
-        if (terminal) {
+        if (to == Answers::kTerminal) {
             reply_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
             if (reply_ < 0 || ::grantpt(reply_) != 0 || ::unlockpt(reply_) != 0) return;
             out = ::open(::ptsname(reply_), O_RDWR | O_NOCTTY | O_CLOEXEC);
         }
+        if (file_) {
+            out = ::open("answers.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            reply_ = ::open("answers.txt", O_RDONLY | O_CLOEXEC);
+        }
         int feed[2], back[2] = {-1, -1};
         if (::pipe2(feed, O_CLOEXEC) != 0) return;
-        if (!terminal && ::pipe2(back, O_CLOEXEC) == 0) {
+        if (to == Answers::kPipe && ::pipe2(back, O_CLOEXEC) == 0) {
             reply_ = back[0];
             out = back[1];
         }
@@ -409,6 +417,10 @@ class Conversation {
             if (::poll(&ready, 1, 100) <= 0) continue;
             char buffer[4096];
             ssize_t got = ::read(reply_, buffer, sizeof buffer);
+            if (got == 0 && file_) {
+                ::poll(nullptr, 0, 100);  // the end of the file so far
+                continue;
+            }
             if (got <= 0) break;
             seen_.append(buffer, static_cast<std::size_t>(got));
         }
@@ -425,18 +437,21 @@ class Conversation {
     const std::string& Seen() const { return seen_; }
 
   private:
+    const bool file_;
     support_test::CliChild child_;
     int feed_ = -1, reply_ = -1;
     std::string seen_;
 };
 
 // A line that comes alone through a pipe is answered at once, before the
-// next comes or the input ends, whether the answers go to a terminal or to
-// a program reading a pipe.
+// next comes or the input ends, whether the answers go to a terminal, to
+// a program reading a pipe or to a file.
 TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
-    for (bool terminal : {true, false}) {
-        std::string label = terminal ? "to a terminal" : "to a pipe";
-        Conversation spell({"spell", "--top", "1", "-"}, terminal);
+    const std::pair<Answers, const char*> outputs[] = {{Answers::kTerminal, "to a terminal"},
+                                                       {Answers::kPipe, "to a pipe"},
+                                                       {Answers::kFile, "to a file"}};
+    for (const auto& [to, label] : outputs) {
+        Conversation spell({"spell", "--top", "1", "-"}, to);
         ASSERT_TRUE(spell.Started()) << label;
         EXPECT_TRUE(spell.Answered("1-800-356-9377\n", "1-800-FLOWERS\ta common word"))
             << label << ": " << spell.Seen();
@@ -446,7 +461,7 @@ TEST_F(PhonewordCommandsTest, BatchAnswersEachLineAsItComes) {
             << label << ": " << spell.Seen();
         EXPECT_EQ(spell.Finish(), 2) << label;
 
-        Conversation read({"read", "-"}, terminal);
+        Conversation read({"read", "-"}, to);
         ASSERT_TRUE(read.Started()) << label;
         EXPECT_TRUE(read.Answered("1-800-GOT-JUNK\n", "1-800-468-5865"))
             << label << ": " << read.Seen();
