@@ -89,6 +89,36 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
     return place;
 }
 
+// The most digits a service number of the table that `input` starts with
+// has, the digits before its prefix included, or 0: the longest prefix
+// decides (1300 over 13).
+std::size_t ServiceNumberDigits(const PhoneInput& input, const std::string& region) {
+    const std::string_view digits = input.digits;
+    std::size_t prefix = 0;
+    std::size_t most = 0;
+    for (const ServiceNumber& service : kServiceNumbers) {
+        std::string before;
+        if (input.international) {
+            before = std::to_string(service.countryCode);
+        } else if (region == service.region) {
+            before = service.trunk;
+        } else {
+            continue;
+        }
+        if (!StartsWith(digits, before) ||
+            !StartsWith(digits.substr(before.size()), service.prefix)) {
+            continue;
+        }
+        const std::size_t kept = before.size() + std::strlen(service.prefix);
+        if (kept > prefix) most = 0;
+        if (kept >= prefix) {
+            prefix = kept;
+            most = std::max(most, before.size() + service.length);
+        }
+    }
+    return most;
+}
+
 }  // namespace
 
 std::string DefaultRegion() { return RegionOfLocale(KnownRegion); }
@@ -135,8 +165,16 @@ std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
         if (std::find(input.letter.begin() + static_cast<std::ptrdiff_t>(count), input.letter.end(),
                       true) == input.letter.end() ||
             !Parse(shorter, region, number) || !Util().IsPossibleNumber(number))
-            return input.digits.size();
+            count = input.digits.size();
     }
+    // A service number is as long as its kind, though its country has
+    // longer numbers (Australia's 1800 numbers have 10 digits).
+    const std::size_t service = ServiceNumberDigits(input, region);
+    if (service > 0 && service < count &&
+        std::find(input.letter.begin() + static_cast<std::ptrdiff_t>(service),
+                  input.letter.begin() + static_cast<std::ptrdiff_t>(count),
+                  true) != input.letter.begin() + static_cast<std::ptrdiff_t>(count))
+        count = service;
     return count;
 }
 

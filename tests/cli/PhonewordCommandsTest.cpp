@@ -146,20 +146,28 @@ TEST_F(PhonewordCommandsTest, BatchFromStandardInput) {
 // past it, letters or digits among letters, is named on standard error.
 TEST_F(PhonewordCommandsTest, ReadDialsTheNumbersLengthOnly) {
     struct Case {
+        const char* region;
         const char* phoneword;
         const char* out;
         const char* notDialled;
     };
     const Case cases[] = {
-        {"1-800-FLOWERS-4-YOU", "1-800-356-9377\n", "4YOU"},
-        {"1-800-FLOWERS4U", "1-800-356-9377\n", "4U"},
-        {"1-800-ABCDEFGHIJKLMNOPQ", "1-800-222-3334\n", "HIJKLMNOPQ"},
-        {"ABCDEFGHIJKLMNOPQ", "2223334445\n", "KLMNOPQ"},
+        {"US", "1-800-FLOWERS-4-YOU", "1-800-356-9377\n", "4YOU"},
+        {"US", "1-800-FLOWERS4U", "1-800-356-9377\n", "4U"},
+        {"US", "1-800-ABCDEFGHIJKLMNOPQ", "1-800-222-3334\n", "HIJKLMNOPQ"},
+        {"US", "ABCDEFGHIJKLMNOPQ", "2223334445\n", "KLMNOPQ"},
         // No country places it: nothing is longer than 15 digits.
-        {"+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
+        {"US", "+999 ABCDEFGHIJKLMNOPQ", "+999 222333444555\n", "MNOPQ"},
+        // Service numbers are as long as their kind, though the country
+        // has longer numbers.
+        {"AU", "1800 RESPECT", "1800 737 732\n", "T"},
+        {"AU", "13 TAXIS", "13 82 94\n", "S"},
+        {"AU", "1800-FLOWERS-AU", "1800-356-937\n", "SAU"},
+        {"US", "+61 1300 FLOWERS", "+61 1300 356 937\n", "S"},
+        {"NZ", "0800 FLOWERS-NZ", "0800 356 9377\n", "NZ"},
     };
     for (const Case& c : cases) {
-        CliRun run = RunCli(".", {"read", "--region", "US", c.phoneword}, kUtf8);
+        CliRun run = RunCli(".", {"read", "--region", c.region, c.phoneword}, kUtf8);
         EXPECT_EQ(run.status, 0) << c.phoneword << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.phoneword;
         EXPECT_EQ(run.err, std::string("lurovan-cli: '") + c.phoneword +
@@ -176,6 +184,7 @@ TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
         const char* phoneword;
         const char* digits;
         const char* notDialled;
+        const char* region = "US";
     };
     const Case cases[] = {
         {{}, "1-877-KARS-4-KIDS", "18775277454", "DS"},
@@ -185,6 +194,7 @@ TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
         // Past the longest number, as read takes it.
         {{}, "1-800-FLOWERS-4-YOU-NOW", "18003569377", "4YOUNOW"},
         {{}, "1-800-FLOWERS", "18003569377", ""},
+        {{}, "1800 RESPECT", "1800737732", "T", "AU"},
     };
     auto keypadDigits = [](const std::string& text) {
         std::string digits;
@@ -195,7 +205,7 @@ TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
         return digits;
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"spell", "--region", "US", "--top", "3"};
+        std::vector<std::string> args = {"spell", "--region", c.region, "--top", "3"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.push_back(c.phoneword);
         std::vector<std::string> jsonArgs = args;
@@ -212,7 +222,7 @@ TEST_F(PhonewordCommandsTest, SpellSpellsTheNumberReadDials) {
         EXPECT_EQ(result.value("notDialled", ""), c.notDialled) << c.phoneword;
         EXPECT_EQ(result["digits"],
                   nlohmann::json::parse(
-                      RunCli(".", {"read", "--json", "--region", "US", c.phoneword}, kUtf8)
+                      RunCli(".", {"read", "--json", "--region", c.region, c.phoneword}, kUtf8)
                           .out)["digits"])
             << c.phoneword;
         ASSERT_FALSE(result["results"].empty()) << c.phoneword;

@@ -44,8 +44,15 @@ TEST(ReadPhoneword, FormatsAndOverlongPhonewords) {
         {"+4420SWIM0958", "US", "+44 20 7946 0958", "442079460958", ""},
         {"FLOWERS-FOR-ALL", "US", "3569377-367", "3569377367", "ALL"},
         {"00 1 800 GOT JUNK NOW", "GB", "00 1 800 468 5865", "18004685865", "NOW"},
+        // Service numbers are as long as their kind, though the country
+        // has longer numbers.
+        {"1800 RESPECT", "AU", "1800 737 732", "1800737732", "T"},
+        {"13 TAXIS", "AU", "13 82 94", "138294", "S"},
+        {"1300-FLOWERS", "AU", "1300-356-937", "1300356937", "S"},
+        {"+61 1800 RESPECT", "US", "+61 1800 737 732", "611800737732", "T"},
         // Digits are never dropped: a long number is as long as it is written.
         {"1-800-356-93770", "US", "1-800-356-93770", "180035693770", ""},
+        {"1800 737 7328", "AU", "1800 737 7328", "18007377328", ""},
         // A number the library cannot place keeps all its letters.
         {"+999 FLOWERS-4-U", "US", "+999 3569377-4-8", "999356937748", ""},
     };
