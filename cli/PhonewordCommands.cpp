@@ -120,7 +120,7 @@ void AppendMessage(std::string& to, std::initializer_list<std::string_view> part
 void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
     text += spelling.text;
     text += '\t';
-    text += spelling.why;
+    spelling.AppendWhy(text);
     text += '\n';
 }
 

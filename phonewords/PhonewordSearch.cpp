@@ -146,7 +146,6 @@ struct Scratch {
     std::vector<PieceChoice> ordered;
     std::vector<PhraseAt> phrases;
     std::vector<std::pair<std::int32_t, std::uint32_t>> byId;
-    std::vector<ScoredPiece> scored;
     // The words that may stand at each position with each length, listed
     // or not.
     std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
@@ -241,6 +240,12 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
 }
 
 }  // namespace
+
+std::string Spelling::Why() const {
+    std::string why;
+    AppendWhy(why);
+    return why;
+}
 
 PhonewordSearch::PhonewordSearch(std::shared_ptr<const WordData> words, SearchOptions options)
     : words_(std::move(words)), options_(std::move(options)) {
@@ -760,8 +765,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         Spelling spelling;
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
-        std::vector<ScoredPiece>& scored = m.scored;
-        scored.clear();
+        ScoredPieces& scored = spelling.pieces;
         spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
@@ -772,39 +776,36 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 {kept + at, length, std::string(words.letters(id)), word.commonness});
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
-            ScoredPiece& piece = scored.emplace_back();
+            ScoredPiece& piece = scored.Add(words.letters(id));
             piece.word = true;
-            piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
-            piece.crossings = crossingsOf(at, length);
+            piece.crossings = static_cast<std::uint8_t>(crossingsOf(at, length));
+            return &piece;
         };
         while (i < n) {
             std::size_t nextIndex;
             if (c->word >= 0) {
                 std::size_t first = c->second >= 0 ? c->split : c->length;
-                placeWord(static_cast<std::uint32_t>(c->word), i, first);
+                ScoredPiece* placed = placeWord(static_cast<std::uint32_t>(c->word), i, first);
                 if (c->second >= 0) {
-                    scored.back().phraseWithNext = true;
+                    placed->phraseWithNext = true;
                     placeWord(static_cast<std::uint32_t>(c->second), i + first, c->length - first);
                 }
                 w -= c->second >= 0 ? 2 : 1;
                 nextIndex = listIndex(i + c->length, w, kAny);
             } else {
                 std::size_t j = i + c->length;
-                ScoredPiece& piece = scored.emplace_back();
-                piece.text = digits.substr(i, c->length);
-                piece.place = runPlace(i, j);
+                scored.Add(digits.substr(i, c->length)).place = runPlace(i, j);
                 nextIndex = listIndex(j, w, kWordFirst);
             }
             i += c->length;
             c = listAt(nextIndex) + c->next;
         }
-        ScoreExplained explained = ExplainScore(scored);
-        spelling.score = explained.points;
-        spelling.total = static_cast<double>(explained.points) / 100;
-        spelling.parts = std::move(explained.parts);
-        spelling.why = std::move(explained.why);
+        // The candidate's score counts a boundary before every word, the
+        // first too.
+        spelling.score = chosen.score + model.boundary;
+        spelling.total = static_cast<double>(spelling.score) / 100;
         spelling.text = WriteText(input, kept, writing,
                                   std::span<const Piece>(pieceSpace.data(), pieceCount), words);
         result.spellings.push_back(std::move(spelling));

@@ -1,5 +1,7 @@
 #include "phonewords/Score.h"
 
+#include <cstring>
+
 namespace phonewords {
 
 namespace {
@@ -47,74 +49,104 @@ int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, Ru
     return points;
 }
 
-ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
+ScoredPiece& ScoredPieces::Add(std::string_view text) {
+    ScoredPiece& piece = pieces_[count_++];
+    piece = ScoredPiece{};
+    piece.position = end_;
+    piece.length = static_cast<std::uint8_t>(text.size());
+    std::memcpy(letters_.data() + end_, text.data(), text.size());
+    end_ = static_cast<std::uint8_t>(end_ + text.size());
+    return piece;
+}
+
+namespace {
+
+// The parts of a score, in the order readers see them.
+enum Part : std::size_t { kWords, kNames, kBoundaries, kKept, kPhrase, kGroups, kPartCount };
+constexpr std::array<const char*, kPartCount> kPartNames = {"words",       "names",  "boundaries",
+                                                            "kept digits", "phrase", "groups"};
+
+std::array<std::int64_t, kPartCount> PartPoints(const ScoredPieces& scored) {
     const ScoreModel& m = kScoreModel;
-    std::int64_t words = 0, names = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0;
+    std::array<std::int64_t, kPartCount> points{};
+    std::span<const ScoredPiece> pieces = scored.pieces();
+    std::int64_t wordCount = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const ScoredPiece& p = pieces[k];
+        if (!p.word) {
+            points[kKept] += RunPoints(scored.text(p), p.place);
+            continue;
+        }
+        ++wordCount;
+        points[kWords] -= p.cost;
+        if (p.name) points[kNames] += m.name;
+        points[kGroups] -= static_cast<std::int64_t>(p.crossings) * m.crossing;
+        if (p.phraseWithNext && k + 1 < pieces.size()) points[kPhrase] += m.phrase;
+    }
+    if (wordCount > 1) points[kBoundaries] = -(wordCount - 1) * m.boundary;
+    return points;
+}
+
+}  // namespace
+
+std::vector<ScorePart> ScoreParts(const ScoredPieces& pieces) {
+    std::array<std::int64_t, kPartCount> points = PartPoints(pieces);
+    std::vector<ScorePart> parts;
+    parts.reserve(kPartCount);
+    for (std::size_t k = 0; k < kPartCount; ++k)
+        parts.push_back(ScorePart{kPartNames[k], static_cast<double>(points[k]) / 100});
+    return parts;
+}
+
+std::int64_t ScorePoints(const ScoredPieces& pieces) {
+    std::int64_t total = 0;
+    for (std::int64_t points : PartPoints(pieces)) total += points;
+    return total;
+}
+
+void AppendWhy(const ScoredPieces& scored, std::string& out) {
+    using namespace std::string_view_literals;
+    std::span<const ScoredPiece> pieces = scored.pieces();
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
     const ScoredPiece* phraseFirst = nullptr;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const ScoredPiece& p = pieces[k];
-        if (p.word) {
-            ++wordCount;
-            words -= p.cost;
-            if (p.name) names += m.name;
-            groups -= static_cast<std::int64_t>(p.crossings) * m.crossing;
-            if (!rarest || p.cost > rarest->cost) rarest = &p;
-            if (p.name && !name) name = &p;
-            if (p.phraseWithNext && k + 1 < pieces.size()) {
-                phrase += m.phrase;
-                if (!phraseFirst) phraseFirst = &p;
-            }
-            continue;
-        }
-        kept += RunPoints(p.text, p.place);
+        if (!p.word) continue;
+        ++wordCount;
+        if (!rarest || p.cost > rarest->cost) rarest = &p;
+        if (p.name && !name) name = &p;
+        if (p.phraseWithNext && k + 1 < pieces.size() && !phraseFirst) phraseFirst = &p;
     }
-    if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
-
-    ScoreExplained out;
-    out.parts.reserve(6);
-    auto part = [&out](const char* name, std::int64_t points) {
-        out.parts.push_back(ScorePart{name, static_cast<double>(points) / 100});
-    };
-    part("words", words);
-    part("names", names);
-    part("boundaries", boundaries);
-    part("kept digits", kept);
-    part("phrase", phrase);
-    part("groups", groups);
-    out.points = words + names + boundaries + kept + phrase + groups;
-
-    std::string& why = out.why;
-    why.reserve(80);
     if (!rarest) {
-        why = "no words";
-    } else if (rarest->cost > kRareCost || rarest->cost > kUncommonCost) {
-        why = rarest->cost > kRareCost ? "a rare word" : "an uncommon word";
-        if (wordCount > 1) why.append(", '").append(rarest->text).append("'");
+        out += "no words"sv;
+    } else if (rarest->cost > kUncommonCost) {
+        out += rarest->cost > kRareCost ? "a rare word"sv : "an uncommon word"sv;
+        if (wordCount > 1) out.append(", '"sv).append(scored.text(*rarest)) += '\'';
     } else {
-        why = wordCount == 1 ? "a common word" : "common words";
+        out += wordCount == 1 ? "a common word"sv : "common words"sv;
     }
-    if (name) why.append("; '").append(name->text).append("' is a name");
+    if (name) out.append("; '"sv).append(scored.text(*name)).append("' is a name"sv);
     if (phraseFirst) {
-        why.append("; '").append(phraseFirst->text).append(" ");
-        why.append((phraseFirst + 1)->text).append("' is a phrase");
+        out.append("; '"sv).append(scored.text(*phraseFirst)) += ' ';
+        out.append(scored.text(*(phraseFirst + 1))).append("' is a phrase"sv);
     }
     bool firstRun = true;
     for (const ScoredPiece& p : pieces) {
-        if (p.word || p.text.find_first_of("23456789") == std::string_view::npos) continue;
-        why.append(firstRun ? "; " : ", ").append(p.text);
+        if (p.word) continue;
+        std::string_view digits = scored.text(p);
+        if (digits.find_first_of("23456789"sv) == std::string_view::npos) continue;
+        out.append(firstRun ? "; "sv : ", "sv).append(digits);
         firstRun = false;
-        if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
-            why.append(" kept as '").append(WordOfDigit(p.text[0])).append("'");
+        if (RunReadsAsWord(digits) && p.place != RunPlace::kGroup) {
+            out.append(" kept as '"sv).append(WordOfDigit(digits[0])) += '\'';
         } else {
-            why.append(p.place == RunPlace::kEnd     ? " kept at an end"
-                       : p.place == RunPlace::kGroup ? " kept as its own group"
-                                                     : " kept between words");
+            out.append(p.place == RunPlace::kEnd     ? " kept at an end"sv
+                       : p.place == RunPlace::kGroup ? " kept as its own group"sv
+                                                     : " kept between words"sv);
         }
     }
-    return out;
 }
 
 }  // namespace phonewords
