@@ -172,12 +172,6 @@ struct Scratch {
     return scratch;
 }
 
-std::string UpperCase(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 // A whole spelling as its words, in positions of the spelled part.
 struct Piece {
     std::size_t position;
@@ -201,8 +195,11 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
         for (std::size_t d = 0; d < pieces[k].length; ++d)
             pieceAt[kept + pieces[k].position + d] = static_cast<std::int8_t>(k);
     }
-    std::string out;
-    out.reserve(input.text.size() + pieces.size() * 2 + n / 3 + 2);
+    // Written in place: every character of the input at most once, a word's
+    // letters standing for its digits, and at most one separator more in
+    // front of each digit.
+    char out[kMaxPhoneEntryBytes + kMaxNumberDigits];
+    std::size_t size = 0;
     std::size_t d = 0;
     for (std::size_t x = 0; x < input.text.size(); ++x) {
         if (d < n && x == input.at[d]) {
@@ -211,16 +208,17 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
                 (pieceAt[d] < 0 || pieceAt[d] != pieceAt[d - 1])) {
                 bool twoWords = wordHere && pieceAt[d - 1] >= 0;
                 if (writing.groupBreak[d] && !twoWords) {
-                    out += writing.separator;
+                    out[size++] = writing.separator;
                 } else if (wordHere || pieceAt[d - 1] >= 0) {
-                    out += '-';
+                    out[size++] = '-';
                 }
             }
             if (!wordHere) {
-                out += input.digits[d];
+                out[size++] = input.digits[d];
             } else if (d == 0 || pieceAt[d - 1] != pieceAt[d]) {
                 const Piece& piece = pieces[static_cast<std::size_t>(pieceAt[d])];
-                out += UpperCase(words.letters(static_cast<std::uint32_t>(piece.word)));
+                for (char c : words.letters(static_cast<std::uint32_t>(piece.word)))
+                    out[size++] = static_cast<char>(c - 'a' + 'A');
             }
             ++d;
             continue;
@@ -231,12 +229,12 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
         bool betweenWords = d > 0 && d < n && pieceAt[d] >= 0 && pieceAt[d - 1] >= 0 &&
                             pieceAt[d] != pieceAt[d - 1];
         if (betweenWords) {
-            if (out.empty() || out.back() != '-') out += '-';
+            if (size == 0 || out[size - 1] != '-') out[size++] = '-';
         } else if (!insideWord) {
-            out += input.text[x];
+            out[size++] = input.text[x];
         }
     }
-    return out;
+    return std::string(out, size);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "phonewords/Score.h"
 
-#include <cstring>
-
 namespace phonewords {
 
 namespace {
@@ -47,16 +45,6 @@ int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, Ru
     points -= static_cast<int>(withLetters) * each;
     if (place == RunPlace::kEnd && lone >= '2') points -= m.loneDigitAtEnd;
     return points;
-}
-
-ScoredPiece& ScoredPieces::Add(std::string_view text) {
-    ScoredPiece& piece = pieces_[count_++];
-    piece = ScoredPiece{};
-    piece.position = end_;
-    piece.length = static_cast<std::uint8_t>(text.size());
-    std::memcpy(letters_.data() + end_, text.data(), text.size());
-    end_ = static_cast<std::uint8_t>(end_ + text.size());
-    return piece;
 }
 
 namespace {

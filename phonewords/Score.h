@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +88,14 @@ class ScoredPieces {
   public:
     // Appends a piece covering `text` (at most what is left of
     // kMaxNumberDigits), right after the pieces before it.
-    ScoredPiece& Add(std::string_view text);
+    ScoredPiece& Add(std::string_view text) {
+        ScoredPiece& piece = pieces_[count_++];
+        piece.position = end_;
+        piece.length = static_cast<std::uint8_t>(text.size());
+        std::memcpy(letters_.data() + end_, text.data(), text.size());
+        end_ = static_cast<std::uint8_t>(end_ + text.size());
+        return piece;
+    }
 
     std::span<const ScoredPiece> pieces() const { return {pieces_.data(), count_}; }
     std::string_view text(const ScoredPiece& piece) const {
