@@ -1,5 +1,7 @@
 #include "phonewords/Score.h"
 
+#include <cstring>
+
 namespace phonewords {
 
 namespace {
@@ -92,8 +94,46 @@ std::int64_t ScorePoints(const ScoredPieces& pieces) {
     return total;
 }
 
+namespace {
+
+// The sentence is put together in a buffer on the stack and appended to its
+// string in one piece, when the buffer is full and at the end: most of it
+// is short literals, which are copied inline.
+class SentenceWriter {
+  public:
+    explicit SentenceWriter(std::string& out) : out_(out) {}
+
+    template <std::size_t N>
+    void Put(const char (&literal)[N]) {
+        Put(std::string_view(literal, N - 1));
+    }
+    void Put(std::string_view text) {
+        if (text.size() > sizeof buffer_ - size_) {
+            Done();
+            if (text.size() > sizeof buffer_) {
+                out_.append(text);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void Put(char c) { Put(std::string_view(&c, 1)); }
+    // Appends what the buffer holds.
+    void Done() {
+        out_.append(buffer_, size_);
+        size_ = 0;
+    }
+
+  private:
+    std::string& out_;
+    char buffer_[256];
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
 void AppendWhy(const ScoredPieces& scored, std::string& out) {
-    using namespace std::string_view_literals;
     std::span<const ScoredPiece> pieces = scored.pieces();
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
@@ -107,34 +147,62 @@ void AppendWhy(const ScoredPieces& scored, std::string& out) {
         if (p.name && !name) name = &p;
         if (p.phraseWithNext && k + 1 < pieces.size() && !phraseFirst) phraseFirst = &p;
     }
+    SentenceWriter why(out);
     if (!rarest) {
-        out += "no words"sv;
+        why.Put("no words");
     } else if (rarest->cost > kUncommonCost) {
-        out += rarest->cost > kRareCost ? "a rare word"sv : "an uncommon word"sv;
-        if (wordCount > 1) out.append(", '"sv).append(scored.text(*rarest)) += '\'';
+        if (rarest->cost > kRareCost) {
+            why.Put("a rare word");
+        } else {
+            why.Put("an uncommon word");
+        }
+        if (wordCount > 1) {
+            why.Put(", '");
+            why.Put(scored.text(*rarest));
+            why.Put('\'');
+        }
+    } else if (wordCount == 1) {
+        why.Put("a common word");
     } else {
-        out += wordCount == 1 ? "a common word"sv : "common words"sv;
+        why.Put("common words");
     }
-    if (name) out.append("; '"sv).append(scored.text(*name)).append("' is a name"sv);
+    if (name) {
+        why.Put("; '");
+        why.Put(scored.text(*name));
+        why.Put("' is a name");
+    }
     if (phraseFirst) {
-        out.append("; '"sv).append(scored.text(*phraseFirst)) += ' ';
-        out.append(scored.text(*(phraseFirst + 1))).append("' is a phrase"sv);
+        why.Put("; '");
+        why.Put(scored.text(*phraseFirst));
+        why.Put(' ');
+        why.Put(scored.text(*(phraseFirst + 1)));
+        why.Put("' is a phrase");
     }
     bool firstRun = true;
     for (const ScoredPiece& p : pieces) {
         if (p.word) continue;
         std::string_view digits = scored.text(p);
-        if (digits.find_first_of("23456789"sv) == std::string_view::npos) continue;
-        out.append(firstRun ? "; "sv : ", "sv).append(digits);
+        // Runs of 0 and 1 alone, which no letter could stand for, go unsaid.
+        bool withLetters = false;
+        for (char d : digits) withLetters |= d >= '2';
+        if (!withLetters) continue;
+        why.Put(firstRun ? ';' : ',');
+        why.Put(' ');
+        why.Put(digits);
         firstRun = false;
         if (RunReadsAsWord(digits) && p.place != RunPlace::kGroup) {
-            out.append(" kept as '"sv).append(WordOfDigit(digits[0])) += '\'';
+            why.Put(" kept as '");
+            why.Put(WordOfDigit(digits[0]));
+            why.Put('\'');
+        } else if (p.place == RunPlace::kEnd) {
+            why.Put(" kept at an end");
+        } else if (p.place == RunPlace::kGroup) {
+            why.Put(" kept as its own group");
         } else {
-            out.append(p.place == RunPlace::kEnd     ? " kept at an end"sv
-                       : p.place == RunPlace::kGroup ? " kept as its own group"sv
-                                                     : " kept between words"sv);
+            why.Put(" kept between words");
         }
     }
+    why.Done();
 }
 
 }  // namespace phonewords
