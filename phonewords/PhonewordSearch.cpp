@@ -200,40 +200,39 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
     // front of each digit.
     char out[kMaxPhoneEntryBytes + kMaxNumberDigits];
     std::size_t size = 0;
-    std::size_t d = 0;
-    for (std::size_t x = 0; x < input.text.size(); ++x) {
-        if (d < n && x == input.at[d]) {
-            bool wordHere = pieceAt[d] >= 0;
-            if (d > 0 && input.at[d - 1] + 1 == x &&
-                (pieceAt[d] < 0 || pieceAt[d] != pieceAt[d - 1])) {
-                bool twoWords = wordHere && pieceAt[d - 1] >= 0;
-                if (writing.groupBreak[d] && !twoWords) {
-                    out[size++] = writing.separator;
-                } else if (wordHere || pieceAt[d - 1] >= 0) {
-                    out[size++] = '-';
-                }
+    const std::string& text = input.text;
+    std::size_t from = 0;  // the input's first character not yet written
+    for (std::size_t d = 0; d < n; ++d) {
+        const std::size_t at = input.at[d];
+        const int here = pieceAt[d];
+        const int before = d > 0 ? pieceAt[d - 1] : -1;
+        if (at > from) {
+            // Separators inside a word go; between two words a hyphen
+            // stands for them.
+            const bool insideWord = here >= 0 && here == before;
+            if (!insideWord && here >= 0 && before >= 0) {
+                if (size == 0 || out[size - 1] != '-') out[size++] = '-';
+            } else if (!insideWord) {
+                for (std::size_t x = from; x < at; ++x) out[size++] = text[x];
             }
-            if (!wordHere) {
-                out[size++] = input.digits[d];
-            } else if (d == 0 || pieceAt[d - 1] != pieceAt[d]) {
-                const Piece& piece = pieces[static_cast<std::size_t>(pieceAt[d])];
-                for (char c : words.letters(static_cast<std::uint32_t>(piece.word)))
-                    out[size++] = static_cast<char>(c - 'a' + 'A');
+        } else if (d > 0 && (here < 0 || here != before)) {
+            bool twoWords = here >= 0 && before >= 0;
+            if (writing.groupBreak[d] && !twoWords) {
+                out[size++] = writing.separator;
+            } else if (here >= 0 || before >= 0) {
+                out[size++] = '-';
             }
-            ++d;
-            continue;
         }
-        // Separators inside a word go; between two words a hyphen stands
-        // for them.
-        bool insideWord = d > 0 && d < n && pieceAt[d] >= 0 && pieceAt[d] == pieceAt[d - 1];
-        bool betweenWords = d > 0 && d < n && pieceAt[d] >= 0 && pieceAt[d - 1] >= 0 &&
-                            pieceAt[d] != pieceAt[d - 1];
-        if (betweenWords) {
-            if (size == 0 || out[size - 1] != '-') out[size++] = '-';
-        } else if (!insideWord) {
-            out[size++] = input.text[x];
+        if (here < 0) {
+            out[size++] = input.digits[d];
+        } else if (here != before) {
+            const Piece& piece = pieces[static_cast<std::size_t>(here)];
+            for (char c : words.letters(static_cast<std::uint32_t>(piece.word)))
+                out[size++] = static_cast<char>(c - 'a' + 'A');
         }
+        from = at + 1;
     }
+    for (std::size_t x = from; x < text.size(); ++x) out[size++] = text[x];
     return std::string(out, size);
 }
 
