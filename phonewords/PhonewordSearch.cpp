@@ -335,13 +335,14 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
         m.keyWords[i].fill(0);
         m.lengthCount[i] = 0;
+        WordData::DigitCode code;
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
-            std::string_view part = digits.substr(i, length);
-            char last = part.back();
+            char last = digits[i + length - 1];
             if (last < '2' || last > '9') break;
+            code.Append(last);
             std::size_t first = m.choices.size();
             std::uint32_t allowed = 0;
-            for (const WordData::Entry& entry : words.Lookup(part)) {
+            for (const WordData::Entry& entry : words.Lookup(code)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
                 if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
                 ++allowed;
@@ -366,7 +367,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             if (m.choices.size() - first > cap) m.choices.resize(first + cap);
             for (std::size_t c = first; c < m.choices.size(); ++c)
                 m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
-            if (!words.Continues(part)) break;
+            if (!words.Continues(code)) break;
         }
         lastWord[i] = static_cast<std::uint32_t>(m.choices.size());
     }
