@@ -426,11 +426,13 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         });
     }
     m.phraseLetters.resize(phrases.size());
-    // Each position's choices: its words, then its phrases, in one run.
+    // Each position's choices: its words, then its phrases, in one run;
+    // with no phrase, as they are.
     std::vector<PieceChoice>& ordered = m.ordered;
     ordered.clear();
     std::size_t nextPhrase = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i <= n && phrases.empty(); ++i) wordsEnd[i] = firstWord[i];
+    for (std::size_t i = 0; i < n && !phrases.empty(); ++i) {
         wordsEnd[i] = static_cast<std::uint32_t>(ordered.size());
         ordered.insert(ordered.end(), m.choices.begin() + firstWord[i],
                        m.choices.begin() + lastWord[i]);
@@ -446,8 +448,10 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                                text.data()});
         }
     }
-    wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
-    m.choices.swap(ordered);
+    if (!phrases.empty()) {
+        wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
+        m.choices.swap(ordered);
+    }
     auto choicesAt = [&](std::size_t i) {
         return std::span<const PieceChoice>(m.choices.data() + m.choiceStart[i],
                                             m.choiceStart[i + 1] - m.choiceStart[i]);
@@ -553,7 +557,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         if (pool.size() < size) pool.resize(size);
     };
     grow(m.best, lists * cap);
-    m.lists.assign(lists, ListState{});
+    m.lists.resize(lists);
+    std::fill(m.lists.begin(), m.lists.end(), ListState{});
     std::uint32_t pool = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
