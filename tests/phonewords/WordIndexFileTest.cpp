@@ -106,7 +106,7 @@ TEST_F(WordIndexFileTest, AWriteThatCannotBeMadeLeavesNothing) {
 // A start grown one digit at a time finds what its digits find, from the
 // index as mapped: every short string, and every prefix of every word.
 TEST_F(WordIndexFileTest, AGrownStartLooksUpWhatItsDigitsDo) {
-    std::shared_ptr<const WordData> built = phoneword_testing::ShippedWords();
+    std::shared_ptr<const WordData> built = phonewords_test::ShippedWords();
     const std::string file = dir() + "/words.idx";
     ASSERT_TRUE(phonewords::WriteWordIndex(*built, phonewords::IndexKey{}, file).ok());
     phonewords::MappedIndex mapped = phonewords::MapWordIndex(file);
@@ -128,7 +128,7 @@ TEST_F(WordIndexFileTest, AGrownStartLooksUpWhatItsDigitsDo) {
     for (std::size_t length = 1; length <= WordData::kShortKey; ++length)
         ForEachDigits(length, expectSame);
     for (std::uint32_t id = 0; id < built->size(); ++id)
-        expectSame(phoneword_testing::Digits(std::string(built->letters(id))));
+        expectSame(phonewords_test::Digits(std::string(built->letters(id))));
     // Longer than any word: nothing, and nothing goes on.
     WordData::DigitCode tooLong;
     for (int k = 0; k <= 10; ++k) tooLong.Append('2');
