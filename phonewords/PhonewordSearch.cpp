@@ -263,7 +263,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
 
     // The kept part, and the groups a word should not run across: the
     // input's own, or where it has none in the spelled part, the library's.
-    std::vector<bool> groupBreak = input.groupBreak;
+    const std::vector<bool>* groupBreak = &input.groupBreak;
     std::size_t kept = 0;
     NumberPlace place;
     if (options_.keep == KeepMode::kPrefix) {
@@ -272,8 +272,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             kept = place.keptDigits;
             result.kept = place.kept;
             bool ownGroups = false;
-            for (std::size_t d = kept + 1; d < groupBreak.size(); ++d) ownGroups |= groupBreak[d];
-            if (!ownGroups) groupBreak = place.groupBreak;
+            for (std::size_t d = kept + 1; d < groupBreak->size(); ++d)
+                ownGroups |= (*groupBreak)[d];
+            if (!ownGroups) groupBreak = &place.groupBreak;
         } else {
             result.note = QuotedEntry(input.text) +
                           " is not a number the phone-number library can place; every digit "
@@ -300,7 +301,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     std::array<bool, kMaxNumberDigits + 1> breakAt{};
     std::array<std::uint8_t, kMaxNumberDigits + 1> breaksBefore{};
     for (std::size_t p = 0; p < n; ++p) {
-        breakAt[p] = groupBreak[kept + p];
+        breakAt[p] = (*groupBreak)[kept + p];
         breaksBefore[p + 1] = static_cast<std::uint8_t>(breaksBefore[p] + (breakAt[p] ? 1 : 0));
     }
     auto crossingsOf = [&](std::size_t i, std::size_t length) {
@@ -765,7 +766,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         if (pick == 0) break;
         const Candidate& chosen = listAt(listIndex(0, pick, kAny))[taken[pick]++];
 
-        Spelling spelling;
+        // Made where it stays.
+        Spelling& spelling = result.spellings.emplace_back();
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
         ScoredPieces& scored = spelling.pieces;
@@ -775,8 +777,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         auto placeWord = [&](std::uint32_t id, std::size_t at, std::size_t length) {
             const WordData::Word& word = words.word(id);
             pieceSpace[pieceCount++] = {at, length, static_cast<std::int32_t>(id)};
-            spelling.words.push_back(
-                {kept + at, length, std::string(words.letters(id)), word.commonness});
+            PlacedWord& placed = spelling.words.emplace_back();
+            placed.position = kept + at;
+            placed.length = length;
+            placed.word = words.letters(id);
+            placed.commonness = word.commonness;
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
             ScoredPiece& piece = scored.Add(words.letters(id));
@@ -811,7 +816,6 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         spelling.total = static_cast<double>(spelling.score) / 100;
         spelling.text = WriteText(input, kept, writing,
                                   std::span<const Piece>(pieceSpace.data(), pieceCount), words);
-        result.spellings.push_back(std::move(spelling));
     }
     return result;
 }
