@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,14 +69,14 @@ struct ScorePart {
 
 // One piece of a spelling as the score sees it.
 struct ScoredPiece {
-    bool word = false;                   // a word; else a run of kept digits
-    std::uint8_t position = 0;           // of its first letter or digit in the spelling
-    std::uint8_t length = 0;             // letters or digits it covers
-    bool name = false;                   // a name or acronym
-    bool phraseWithNext = false;         // this word and the next make a known phrase
-    RunPlace place = RunPlace::kMiddle;  // a run's place
-    std::uint8_t crossings = 0;          // group separators inside a word
-    int cost = 0;                        // a word's cost
+    bool word = false;                // a word; else a run of kept digits
+    std::uint8_t position = 0;        // of its first letter or digit in the spelling
+    std::uint8_t length = 0;          // letters or digits it covers
+    bool name = false;                // a name or acronym
+    bool phraseWithNext = false;      // this word and the next make a known phrase
+    RunPlace place = RunPlace::kEnd;  // a run's place
+    std::uint8_t crossings = 0;       // group separators inside a word
+    int cost = 0;                     // a word's cost
 };
 
 // A spelling's pieces in order, with its letters (a word's in lower case, a
@@ -92,7 +91,7 @@ class ScoredPieces {
         ScoredPiece& piece = pieces_[count_++];
         piece.position = end_;
         piece.length = static_cast<std::uint8_t>(text.size());
-        std::memcpy(letters_.data() + end_, text.data(), text.size());
+        for (std::size_t k = 0; k < text.size(); ++k) letters_[end_ + k] = text[k];
         end_ = static_cast<std::uint8_t>(end_ + text.size());
         return piece;
     }
