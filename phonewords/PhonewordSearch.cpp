@@ -592,6 +592,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         // Offensive words that start in this piece and run past its end, or
         // past the end of a phrase's first word.
         std::size_t length = s.piece.length;
+        // Offensive words are of letters: none runs past a word that ends
+        // the number or meets a kept digit.
+        if (s.piece.second < 0 &&
+            (i + length == n || rest.letters[i + length] < 'a' || rest.letters[i + length] > 'z'))
+            return true;
         auto letterAt = [&](std::size_t p) {
             return p < length ? s.piece.letters[p] : rest.letters[i + p];
         };
