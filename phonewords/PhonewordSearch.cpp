@@ -491,30 +491,38 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // not loaded for it: its text follows the input's own groups alone.
     const NumberWriting writing = WritingOf(input, place);
 
-    // The points of each run of kept digits from i to j, worked out once:
-    // the recursions below ask for them again and again.
+    // A run may be followed by a word-first list, or end the number with no
+    // words left to place.
+    // Which list that is for each end and number of words, or -1, looked
+    // up once: both recursions below ask for every pair of ends. And the
+    // ends that have one, by the words left, last first.
+    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
+    std::array<std::array<std::uint8_t, kMaxNumberDigits>, kMaxNumberDigits + 1> runEnds;
+    std::array<std::uint8_t, kMaxNumberDigits + 1> runEndCount{};
+    std::array<bool, kMaxNumberDigits + 1> anyRunEnds{};
+    for (std::size_t j = n; j >= 1; --j) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::size_t rest = listIndex(j, w, kWordFirst);
+            bool ends = j == n ? w == 0 : m.count[rest] > 0;
+            runRestAt[j][w] = ends ? static_cast<std::int32_t>(rest) : -1;
+            if (ends) runEnds[w][runEndCount[w]++] = static_cast<std::uint8_t>(j);
+            anyRunEnds[j] = anyRunEnds[j] || ends;
+        }
+    }
+    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
+    // The points of each run of kept digits from i to an end j that some
+    // list follows, worked out once: the recursions below ask for them
+    // again and again.
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t withoutLetters = 0;
         for (std::size_t j = i + 1; j <= n; ++j) {
             withoutLetters += digits[j - 1] < '2' ? 1 : 0;
+            if (!anyRunEnds[j]) continue;
             m.runPoints[i][j] = RunPoints(withoutLetters, j - i - withoutLetters,
                                           j == i + 1 ? digits[i] : '\0', runPlace(i, j));
         }
     }
     auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
-    // A run may be followed by a word-first list, or end the number with no
-    // words left to place.
-    // Which list that is for each end and number of words, or -1, looked
-    // up once: both recursions below ask for every pair of ends.
-    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
-    for (std::size_t j = 1; j <= n; ++j) {
-        for (std::size_t w = 0; w <= maxWords; ++w) {
-            std::size_t rest = listIndex(j, w, kWordFirst);
-            runRestAt[j][w] =
-                (j == n ? w == 0 : m.count[rest] > 0) ? static_cast<std::int32_t>(rest) : -1;
-        }
-    }
-    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
 
     // The best score of each list, by the same recursion: what the lists'
     // heaps order their sources by before any of them is written out. It
@@ -534,11 +542,10 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 best = std::max(best, m.bestScore[rest] + choice.points);
             }
             m.bestScore[listIndex(i, w, kWordFirst)] = best;
-            for (std::size_t j = i + 1; j <= n; ++j) {
-                std::int64_t rest = runRest(j, w);
-                if (rest < 0) continue;
-                best =
-                    std::max(best, m.bestScore[static_cast<std::size_t>(rest)] + runPoints(i, j));
+            for (std::size_t e = 0; e < runEndCount[w] && runEnds[w][e] > i; ++e) {
+                std::size_t j = runEnds[w][e];
+                best = std::max(
+                    best, m.bestScore[static_cast<std::size_t>(runRestAt[j][w])] + runPoints(i, j));
             }
             m.bestScore[listIndex(i, w, kAny)] = best;
         }
