@@ -11,8 +11,11 @@
 //     of their lower-case form in the frequency list, or a modest one by the
 //     SCOWL size list they are in;
 //   - the brands that hold a top-level domain name of their own
-//     (phonewords/data/brands.txt), as names when the lists above lack
-//     them, as common as a name of SCOWL's size 50 list;
+//     (phonewords/data/brands.txt) and the brands of a list of brand
+//     names (phonewords/data/brand-names.txt), as names when the lists
+//     above lack them; every brand at least as common as kBrandCount says,
+//     since businesses print their brands far more often than subtitles
+//     speak them;
 //   - the phrases of two listed words (phonewords/data/phrases.txt), also
 //     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
@@ -55,6 +58,9 @@ constexpr int kMaxAbbreviationSize = 95;
 
 // The SCOWL size a brand counts as.
 constexpr int kBrandLevel = 50;
+
+// The count a brand has at least: about once in 500,000 running words.
+constexpr double kBrandCount = 100;
 
 // A word of the frequency list that the word lists lack is taken from this
 // many uses on.
@@ -123,9 +129,9 @@ bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
+    if (argc != 9) {
         std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES PHRASES "
-                     "BRANDS OUTFILE\n";
+                     "BRANDS BRANDNAMES OUTFILE\n";
         return 2;
     }
     // Each word: its SCOWL commonness (-1 in no list) and whether it is a
@@ -222,15 +228,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<std::string> frequencyLines, phraseLines, brandLines;
+    std::vector<std::string> frequencyLines, phraseLines, brandLines, brandNameLines;
     if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines) ||
-        !ReadDataFile(argv[6], brandLines))
+        !ReadDataFile(argv[6], brandLines) || !ReadDataFile(argv[7], brandNameLines))
         return 1;
-    for (const std::string& brand : brandLines) {
-        if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
-        Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
-        if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
-            known_.nameLevel = kBrandLevel;
+    std::set<std::string> brands;
+    for (const std::vector<std::string>* lines : {&brandLines, &brandNameLines}) {
+        for (const std::string& brand : *lines) {
+            if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
+            brands.insert(brand);
+            Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
+            if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
+                known_.nameLevel = kBrandLevel;
+        }
     }
     std::map<std::string, double> counts;
     double total = 0;
@@ -256,6 +266,7 @@ int main(int argc, char** argv) {
         double count = counted != counts.end() ? counted->second
                                                : (what.name ? UnseenNameCount(what.nameLevel)
                                                             : UnseenCount(what.commonness));
+        if (brands.count(word)) count = std::max(count, kBrandCount);
         long cost = std::lround(-100 * std::log10(count / total));
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
                    static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
@@ -276,7 +287,7 @@ int main(int argc, char** argv) {
         writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
     }
 
-    std::string path = argv[7];
+    std::string path = argv[8];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << writer.Finish();
