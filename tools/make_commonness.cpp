@@ -59,8 +59,9 @@ constexpr int kMaxAbbreviationSize = 95;
 // The SCOWL size a brand counts as.
 constexpr int kBrandLevel = 50;
 
-// The count a brand has at least: about once in 500,000 running words.
-constexpr double kBrandCount = 100;
+// The count a brand has at least: about once in 50,000 running words, as
+// common as "sandwich" (tuned on the development set's tune half).
+constexpr double kBrandCount = 1000;
 
 // A word of the frequency list that the word lists lack is taken from this
 // many uses on.
