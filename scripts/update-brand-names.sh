@@ -4,7 +4,7 @@
 # titles, and the other names they are known by): the names that businesses
 # print on their vanity numbers. Each name in lower case with everything but
 # the letters a to z left out ("Macy's" gives "macys", "Best Buy" gives
-# "bestbuy"); only names of 2 to 10 letters, and none with a digit or a
+# "bestbuy"); only names of 3 to 10 letters, and none with a digit or a
 # character outside printable ASCII (an accented name spells no keypad
 # digits as written). One name a line, in byte order; the last line gives their
 # number. The package's licence is kept beside it.
@@ -26,7 +26,7 @@ for (const icon of icons) {
   for (const name of all) {
     if (/[^\x20-\x7e]/.test(name)) continue;
     const letters = name.toLowerCase().replace(/[^a-z]/g, '');
-    if (/[0-9]/.test(name) || letters.length < 2 || letters.length > 10) continue;
+    if (/[0-9]/.test(name) || letters.length < 3 || letters.length > 10) continue;
     names.add(letters);
   }
 }

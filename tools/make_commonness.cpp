@@ -13,9 +13,9 @@
 //   - the brands that hold a top-level domain name of their own
 //     (phonewords/data/brands.txt) and the brands of a list of brand
 //     names (phonewords/data/brand-names.txt), as names when the lists
-//     above lack them; every brand at least as common as kBrandCount says,
-//     since businesses print their brands far more often than subtitles
-//     speak them;
+//     above lack them; every name of the list of brand names at least as
+//     common as kBrandCount says, since businesses print their brands far
+//     more often than subtitles speak them;
 //   - the phrases of two listed words (phonewords/data/phrases.txt), also
 //     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
@@ -233,11 +233,13 @@ int main(int argc, char** argv) {
     if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines) ||
         !ReadDataFile(argv[6], brandLines) || !ReadDataFile(argv[7], brandNameLines))
         return 1;
+    // The top-level domain names mix brands with generic words ("shop",
+    // "diy"); only the list of brand names is all brands.
     std::set<std::string> brands;
     for (const std::vector<std::string>* lines : {&brandLines, &brandNameLines}) {
         for (const std::string& brand : *lines) {
             if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
-            brands.insert(brand);
+            if (lines == &brandNameLines) brands.insert(brand);
             Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
             if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
                 known_.nameLevel = kBrandLevel;
