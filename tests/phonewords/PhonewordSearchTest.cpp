@@ -98,6 +98,8 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"4 as for", "18004246423", "1-800-4-CHOICE"},
         {"name", "18006682746", "1-800-ONTARIO"},
         {"brand", "18002662278", "1-800-COMCAST"},
+        {"brand of the list of brand names", "18005382583", "1-800-JETBLUE"},
+        {"brand of the list of brand names", "18003973342", "1-800-EXPEDIA"},
         {"name and a kept digit", "18887643771", "1-888-ROGERS-1"},
         {"short word", "18002373239", "1-800-BE-READY"},
         {"phrase", "18002279274", "1-800-CAR-WASH"},
