@@ -15,10 +15,10 @@
 
 namespace {
 
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // The words of `text`, between spaces.
 std::vector<std::string> Words(const std::string& text) {
@@ -43,11 +43,11 @@ bool Loads(const CliRun& run, const std::string& library) {
            run.err.find("/" + library + " [") != std::string::npos;
 }
 
-class NumberPlanModuleTest : public testing_support::WorkDirTest {
+class NumberPlanModuleTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
 };
 

@@ -22,11 +22,11 @@
 
 namespace {
 
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // Every run here is in a UTF-8 locale, as a user's terminal is.
 constexpr const char* kLocale = "en_US.UTF-8";
@@ -40,11 +40,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The shipped dictionaries in the test's folder, so that words may be added.
-class PhonewordCommandsTest : public testing_support::WorkDirTest {
+class PhonewordCommandsTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
         ::setenv("LC_ALL", "en_US.UTF-8", 1);
     }
 };
@@ -262,7 +262,7 @@ class Conversation {
             out = back[1];
         }
         if (out >= 0) {
-            child_ = testing_support::StartCli(
+            child_ = support_test::StartCli(
                 ".", args,
                 {.locale = kLocale, .stdoutFd = out, .stdinFd = feed[0], .mergeStderr = true});
             ::close(out);
@@ -297,13 +297,13 @@ class Conversation {
     int Finish() {
         ::close(feed_);
         ::close(reply_);
-        return testing_support::WaitCli(child_).status;
+        return support_test::WaitCli(child_).status;
     }
 
     const std::string& Seen() const { return seen_; }
 
   private:
-    testing_support::CliChild child_;
+    support_test::CliChild child_;
     int feed_ = -1, reply_ = -1;
     std::string seen_;
 };

@@ -17,9 +17,9 @@ using util::StatusKind;
 namespace {
 
 using dictionary::DataLocator;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
-class DataLocatorTest : public testing_support::WorkDirTest {
+class DataLocatorTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -29,7 +29,7 @@ class DataLocatorTest : public testing_support::WorkDirTest {
     void Make(const std::string& folder) { std::filesystem::create_directories(dir() + folder); }
 
   private:
-    testing_support::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "LUROVAN_PHONEWORD_MODULE"};
+    support_test::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "LUROVAN_PHONEWORD_MODULE"};
 };
 
 TEST_F(DataLocatorTest, EachLayoutFindsItsDataFolder) {

@@ -15,7 +15,7 @@
 
 #include "dictionary/UserFolder.h"
 
-namespace testing_support {
+namespace support_test {
 namespace {
 
 std::string ReadAll(int fd) {
@@ -219,4 +219,4 @@ CliRun WaitCli(CliChild& child, int timeLimitSeconds) {
     return run;
 }
 
-}  // namespace testing_support
+}  // namespace support_test
