@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     struct Known {
         int commonness = -1;
         bool name = false;
-        int nameLevel = -1;  // the smallest SCOWL size list of names it is in
+        int nameLevel = -1;    // the smallest SCOWL size list of names it is in
         bool counted = false;  // a name only because the frequency list meets it
     };
     std::map<std::string, Known> known;
@@ -277,9 +277,10 @@ int main(int argc, char** argv) {
     std::map<std::string, double> writtenCounts;
     for (const std::string& line : rankLines) {
         std::size_t space = line.find(' ');
+        const char* digits = space == std::string::npos ? nullptr : line.c_str() + space + 1;
         char* end = nullptr;
-        long rank = space == std::string::npos ? -1 : std::strtol(line.c_str() + space + 1, &end, 10);
-        if (rank < 0 || end == nullptr || *end != '\0') {
+        long rank = digits ? std::strtol(digits, &end, 10) : -1;
+        if (rank < 0 || end == digits || *end != '\0') {
             std::cerr << "make-commonness: " << argv[5] << " is damaged at '" << line << "'\n";
             return 1;
         }
@@ -307,8 +308,7 @@ int main(int argc, char** argv) {
         bool writtenKnows = written != writtenCounts.end() && word.size() >= kMinWrittenLength;
         bool listed = !what.counted && what.nameLevel < kMaxAbbreviationSize;
         if (writtenKnows && what.name && listed) count = std::max(count, written->second);
-        if (writtenKnows && brands.count(word))
-            count = std::max(count, kBrandCount);
+        if (writtenKnows && brands.count(word)) count = std::max(count, kBrandCount);
         long cost = std::lround(-100 * std::log10(count / total));
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
                    static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));

@@ -100,6 +100,7 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"brand", "18002662278", "1-800-COMCAST"},
         {"brand of the list of brand names", "18005382583", "1-800-JETBLUE"},
         {"brand of the list of brand names", "18003973342", "1-800-EXPEDIA"},
+        {"acronym as common as written text uses it", "18776698724", "1-877-NOW-USCG"},
         {"name and a kept digit", "18887643771", "1-888-ROGERS-1"},
         {"short word", "18002373239", "1-800-BE-READY"},
         {"phrase", "18002279274", "1-800-CAR-WASH"},
