@@ -300,10 +300,11 @@ int main(int argc, char** argv) {
                                                             : UnseenCount(what.commonness));
         // A name of the lists (not only of SCOWL's largest list of
         // abbreviations, which holds "aaaaaa") counts as often as written
-        // text uses it, where that is more; a brand that written text uses at all at least
-        // kBrandCount times (one it never uses is too little known to be
-        // printed). Both only from kMinWrittenLength letters on: written
-        // text abbreviates too many things in three letters ("pos", "sms").
+        // text uses it, where that is more; a brand that written text uses
+        // at all at least kBrandCount times (one it never uses is too little
+        // known to be printed). Both only from kMinWrittenLength letters on:
+        // written text abbreviates too many things in three letters ("pos",
+        // "sms").
         auto written = writtenCounts.find(word);
         bool writtenKnows = written != writtenCounts.end() && word.size() >= kMinWrittenLength;
         bool listed = !what.counted && what.nameLevel < kMaxAbbreviationSize;
