@@ -27,7 +27,9 @@ def run(cli, folder, numbers, extra, pin=None, valgrind=False):
     command = [cli, "spell", "--spell-all", *extra, "-"]
     if valgrind:
         out = os.path.join(folder, "callgrind.out")
-        command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, *command]
+        # Followed into a program it runs in its place (spell in its helper).
+        command = ["valgrind", "--tool=callgrind", "--trace-children=yes",
+                   "--callgrind-out-file=" + out + ".%p.%n", *command]
     if pin is not None:
         command = ["taskset", "-c", str(pin), *command]
     start = time.perf_counter()
@@ -36,8 +38,7 @@ def run(cli, folder, numbers, extra, pin=None, valgrind=False):
     if done.returncode != 0:
         raise SystemExit(f"{cli} failed: {done.stderr[-500:]}")
     if valgrind:
-        match = re.search(r"refs:\s+([\d,]+)", done.stderr)
-        return int(match.group(1).replace(",", ""))
+        return sum(int(refs.replace(",", "")) for refs in re.findall(r"refs:\s+([\d,]+)", done.stderr))
     return elapsed
 
 

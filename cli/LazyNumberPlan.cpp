@@ -1,5 +1,6 @@
-// The number plan's functions for the phoneword module: each loads the
-// number plan module, beside this one, on its first call, and calls its own.
+// The number plan's functions for the phoneword helper: each loads the
+// number plan module, beside the helper, on its first call, and calls its
+// own.
 // A region the library knows, and so the locale's region, is told from the
 // list of its regions made at build time, without loading it.
 
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "cli/NumberPlanModule.h"
+#include "dictionary/DataLocator.h"
 #include "phonewords/LocaleRegion.h"
 
 namespace {
@@ -22,13 +24,7 @@ const cli::NumberPlanFunctions& Plan() {
     static std::string failure;
     static std::once_flag loaded;
     std::call_once(loaded, [] {
-        Dl_info self{};
-        std::string folder = ".";
-        if (::dladdr(reinterpret_cast<void*>(&Plan), &self) != 0 && self.dli_fname) {
-            std::string module = self.dli_fname;
-            std::size_t slash = module.find_last_of('/');
-            if (slash != std::string::npos) folder = module.substr(0, slash);
-        }
+        const std::string folder = dictionary::RunningProgramDir();
         std::string path = folder + "/" + cli::kNumberPlanModuleName;
         if (::access(path.c_str(), F_OK) != 0) {
             failure = std::string("cannot find ") + cli::kNumberPlanModuleName + " in " + folder;

@@ -29,8 +29,10 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kMaxCount - b ? kMaxCount : a + b;
 }
 
+// Without a division: the count multiplies for every length at every place.
 std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
-    return b != 0 && a > kMaxCount / b ? kMaxCount : a * b;
+    std::uint64_t product;
+    return __builtin_mul_overflow(a, b, &product) ? kMaxCount : product;
 }
 
 // A score no spelling reaches: the mark of a list with no candidate.

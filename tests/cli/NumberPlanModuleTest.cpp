@@ -4,6 +4,7 @@
 // version, says so when a number needs placing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -80,9 +81,10 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
 }
 
 TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsInOneLine) {
-    // The phoneword module alone, in a folder without the number plan's.
-    WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
-    std::string alone = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
+    // The phoneword helper alone, in a folder without the number plan's.
+    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
+    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    std::string alone = "LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords";
     CliRun spelled = Traced(alone, "spell --top 1 --spell-all 3569377");
     EXPECT_EQ(spelled.status, 0);
     EXPECT_EQ(spelled.out.substr(0, 8), "FLOWERS\t");

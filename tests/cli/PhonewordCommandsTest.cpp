@@ -1,7 +1,7 @@
-// spell and read as the real program runs them: the module it loads for
+// spell and read as the real program runs them: the helper it becomes for
 // them, their output, batch mode (on every core, in order, answering as the
 // lines come), JSON, exit statuses and usage errors; and the other commands
-// starting without the module.
+// starting without the phone-number library.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PhonewordRequest.h"
 #include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
@@ -467,20 +468,23 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
     EXPECT_EQ(missing.err, RunCli(".", {"decode", "2284"}, kUtf8).err);
     // read needs no dictionary.
     EXPECT_EQ(RunCli(".", {"read", "228"}, kUtf8).status, 0);
-    // No module where it is named: a failure with a message.
-    CliRun noModule =
+    // No helper where it is named: a failure with a message.
+    CliRun noHelper =
         RunCli(".", {"read", "228"},
-               {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=/nonexistent.so"}});
-    EXPECT_EQ(noModule.status, 1);
-    EXPECT_NE(noModule.err.find("cannot load the phoneword commands"), std::string::npos);
-    // A module of another version is not run.
+               {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_HELPER=/nonexistent"}});
+    EXPECT_EQ(noHelper.status, 1);
+    EXPECT_EQ(noHelper.err,
+              "lurovan-cli: cannot run the phoneword commands: /nonexistent: No such file or "
+              "directory\n");
+    // A helper of another version runs no request.
     CliRun stale = RunCli(
         ".", {"read", "228"},
-        {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=" LUROVAN_STALE_MODULE}});
+        {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_HELPER=" LUROVAN_STALE_HELPER}});
     EXPECT_EQ(stale.status, 1);
     EXPECT_EQ(stale.out, "");
-    EXPECT_EQ(stale.err, "lurovan-cli: cannot load the phoneword commands: " LUROVAN_STALE_MODULE
-                         " is of version 1, and this program needs version 2\n");
+    EXPECT_EQ(stale.err, "lurovan-cli: cannot run the phoneword commands: " LUROVAN_STALE_HELPER
+                         " is of version 1, and this program needs version " +
+                             std::to_string(cli::kPhonewordRequestVersion) + "\n");
     CliRun help = RunCli(".", {"spell", "--help"}, kUtf8);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);

@@ -30,8 +30,8 @@ missing() {
     expect_eq "$what: message" "$err" "${message//DIR/$tmp/usr}"
 }
 
-missing "no phoneword module" libexec/lurovan/lurovan-cli-phonewords.so -- read 1-800-FLOWERS -- \
-    "lurovan-cli: cannot load the phoneword commands: cannot find lurovan-cli-phonewords.so in DIR/libexec/lurovan"
+missing "no phoneword helper" libexec/lurovan/lurovan-cli-phonewords -- read 1-800-FLOWERS -- \
+    "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords in DIR/libexec/lurovan"
 missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- read 1-800-FLOWERS -- \
     "lurovan-cli: cannot find lurovan-cli-numberplan.so in DIR/libexec/lurovan"
 missing "no commonness file" share/lurovan/commonness.dat -- --home spell 228 -- \

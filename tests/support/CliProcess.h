@@ -43,6 +43,9 @@ struct CliOptions {
     bool mergeStderr = false;
     // Run it under a small probe that reports its peak memory in `peakRssKiB`.
     bool measurePeakMemory = false;
+    // Run this program instead of lurovan-cli (StartCli and RunCli without
+    // the probe).
+    std::string program{};
 };
 
 // `err`, the standard error a run in `dir` is expected to leave, with the
