@@ -60,19 +60,18 @@ void CommonnessWriter::Line(std::string_view line) {
     text_ += '\n';
 }
 
-bool CommonnessWriter::Add(std::string_view word, WordKind kind, int cost, std::uint8_t classes) {
+bool CommonnessWriter::Add(std::string_view word, WordKind kind, int cost) {
     if (phrases_ > 0 || word.empty() || word.size() > kMaxLetters || !AllLettersAToZ(word))
         return false;
     if (cost < 0 || cost > kMaxWordCost) return false;
     if (kind != WordKind::kDictionary && kind != WordKind::kName) return false;
-    if ((classes & ~kAllClasses) != 0) return false;
     if (!previous_.empty() && !(std::string_view(previous_) < word)) return false;
     std::size_t shared = 0;
     while (shared < previous_.size() && shared < word.size() && previous_[shared] == word[shared])
         ++shared;
-    char head[7];
-    std::snprintf(head, sizeof head, "%c%c%c%03d", static_cast<char>('0' + shared),
-                  static_cast<char>(kind), static_cast<char>('0' + classes), cost);
+    char head[6];
+    std::snprintf(head, sizeof head, "%c%c%03d", static_cast<char>('0' + shared),
+                  static_cast<char>(kind), cost);
     Line(std::string(head) + std::string(word.substr(shared)));
     previous_.assign(word);
     ++words_;
@@ -145,17 +144,16 @@ Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& ca
         } else if (part == Part::kWords && text == "phrases") {
             part = Part::kPhrases;
         } else if (part == Part::kWords) {
-            if (text.size() < 7 || text[0] < '0' || text[0] > '9')
+            if (text.size() < 6 || text[0] < '0' || text[0] > '9')
                 return damaged("a malformed word");
             std::size_t shared = static_cast<std::size_t>(text[0] - '0');
             WordKind kind = static_cast<WordKind>(text[1]);
-            int classes = text[2] - '0';
             int cost = 0;
-            std::string_view rest = text.substr(6);
-            auto [end, error] = std::from_chars(text.data() + 3, text.data() + 6, cost);
-            if ((kind != WordKind::kDictionary && kind != WordKind::kName) || classes < 0 ||
-                classes > kAllClasses || error != std::errc() || end != text.data() + 6 ||
-                shared > word.size() || shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest))
+            std::string_view rest = text.substr(5);
+            auto [end, error] = std::from_chars(text.data() + 2, text.data() + 5, cost);
+            if ((kind != WordKind::kDictionary && kind != WordKind::kName) ||
+                error != std::errc() || end != text.data() + 5 || shared > word.size() ||
+                shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest))
                 return damaged("a malformed word");
             // In byte order: the first letter after the shared ones comes
             // after the previous word's, or that word ends there.
@@ -164,8 +162,7 @@ Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& ca
             word.resize(shared);
             word.append(rest);
             ++words;
-            if (callbacks.word)
-                callbacks.word(word, kind, cost, static_cast<std::uint8_t>(classes));
+            if (callbacks.word) callbacks.word(word, kind, cost);
         } else {
             std::size_t space = text.find(' ');
             if (space == std::string_view::npos || space == 0 || space + 1 == text.size() ||

@@ -27,32 +27,23 @@ enum class WordKind : char {
     kName = 'n',        // a name or acronym, for the phoneword search only
 };
 
-// What a word is to the shape of a phoneword (phonewords/data/
-// word-classes.txt, from the Brill tagger's lexicon): a set of these bits,
-// 0 for a content word.
-inline constexpr std::uint8_t kFunctionClass = 1;  // a function word ("in", "the", "you")
-inline constexpr std::uint8_t kLinkClass = 2;      // one that links words ("in", "the")
-inline constexpr std::uint8_t kAllClasses = 3;
-
 // The commonness file holds the words the phoneword search knows, then the
 // pairs of them that make a known phrase, then an end line that tells the
 // file whole:
-//   lurovan commonness 3
-//   <shared><kind><class><cost><rest>
-//                                   words of a to z in byte order, 1 to 10
+//   lurovan commonness 2
+//   <shared><kind><cost><rest>      words of a to z in byte order, 1 to 10
 //                                   letters, front-coded: shared is the
 //                                   number of leading letters the word
 //                                   shares with the one before it (one
-//                                   digit), kind 'd' or 'n', class the
-//                                   digit of its class bits, cost three
-//                                   digits; "cat" after "car" is "2d1312t"
+//                                   digit), kind 'd' or 'n', cost three
+//                                   digits; "cat" after "car" is "2d312t"
 //   phrases
 //   <first> <second>                two listed words, pairs in byte order
 //   end: <words> <phrases> <sum>    the counts, and the FNV-1a hash of every
 //                                   byte before this line in 16 hex digits
 // Only the shipped words are listed as 'd', so a dictionary word the file
 // does not know is one the user added.
-inline constexpr std::string_view kCommonnessHeader = "lurovan commonness 3";
+inline constexpr std::string_view kCommonnessHeader = "lurovan commonness 2";
 inline constexpr std::string_view kCommonnessFileName = "commonness.dat";
 
 // True iff every byte of `word` is one of the letters a to z (so also for
@@ -67,9 +58,8 @@ class CommonnessWriter {
   public:
     // Adds a word after every word added before it; false if it is out of
     // order, not made of a to z, longer than 10, its cost is out of range,
-    // its classes are not a set of the bits above, or a phrase was added
-    // already.
-    bool Add(std::string_view word, WordKind kind, int cost, std::uint8_t classes = 0);
+    // or a phrase was added already.
+    bool Add(std::string_view word, WordKind kind, int cost);
     // Adds a phrase of two words after every phrase added before it; false
     // if it is out of order or a word is not of a to z.
     bool AddPhrase(std::string_view first, std::string_view second);
@@ -86,14 +76,13 @@ class CommonnessWriter {
     std::size_t phrases_ = 0;
 };
 
-// Reads the file at `path`, handing each word (with its kind, cost and
-// classes) and
+// Reads the file at `path`, handing each word (with its kind and cost) and
 // then each phrase to the callbacks, and checks it whole: a file that cannot
 // be opened, does not start with the header, has a malformed line, a word
 // or phrase out of order, or whose end line is missing or does not match
 // what came before it fails with one line naming the file.
 struct CommonnessCallbacks {
-    std::function<void(std::string_view word, WordKind kind, int cost, std::uint8_t classes)> word;
+    std::function<void(std::string_view word, WordKind kind, int cost)> word;
     std::function<void(std::string_view first, std::string_view second)> phrase;
 };
 util::Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& callbacks);

@@ -314,8 +314,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     };
     auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
         return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
-               model.boundary - crossingsOf(i, length) * model.crossing +
-               ShapePoints(entry.classes, i == 0, i + length == n);
+               model.boundary - crossingsOf(i, length) * model.crossing;
     };
 
     // The words that may start at each position; a start stops growing as
@@ -778,7 +777,6 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
-            piece.classes = word.classes;
             piece.crossings = crossingsOf(at, length);
         };
         while (i < n) {

@@ -1,7 +1,5 @@
 #include "phonewords/Score.h"
 
-#include "phonewords/CommonnessFile.h"
-
 namespace phonewords {
 
 namespace {
@@ -49,16 +47,9 @@ int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, Ru
     return points;
 }
 
-int ShapePoints(std::uint8_t classes, bool first, bool last) {
-    const ScoreModel& m = kScoreModel;
-    if (first == last) return 0;
-    if (first) return (classes & kLinkClass) != 0 ? -m.linkFirst : 0;
-    return (classes & kFunctionClass) != 0 ? -m.functionLast : 0;
-}
-
 ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     const ScoreModel& m = kScoreModel;
-    std::int64_t words = 0, names = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0, shape = 0;
+    std::int64_t words = 0, names = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0;
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
@@ -69,7 +60,6 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
             ++wordCount;
             words -= p.cost;
             if (p.name) names += m.name;
-            shape += ShapePoints(p.classes, k == 0, k + 1 == pieces.size());
             groups -= static_cast<std::int64_t>(p.crossings) * m.crossing;
             if (!rarest || p.cost > rarest->cost) rarest = &p;
             if (p.name && !name) name = &p;
@@ -84,7 +74,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
 
     ScoreExplained out;
-    out.parts.reserve(7);
+    out.parts.reserve(6);
     auto part = [&out](const char* name, std::int64_t points) {
         out.parts.push_back(ScorePart{name, static_cast<double>(points) / 100});
     };
@@ -94,8 +84,7 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     part("kept digits", kept);
     part("phrase", phrase);
     part("groups", groups);
-    part("shape", shape);
-    out.points = words + names + boundaries + kept + phrase + groups + shape;
+    out.points = words + names + boundaries + kept + phrase + groups;
 
     std::string& why = out.why;
     why.reserve(80);
@@ -111,15 +100,6 @@ ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
     if (phraseFirst) {
         why.append("; '").append(phraseFirst->text).append(" ");
         why.append((phraseFirst + 1)->text).append("' is a phrase");
-    }
-    if (pieces.size() > 1) {
-        const ScoredPiece& first = pieces.front();
-        const ScoredPiece& last = pieces.back();
-        auto is = [](const ScoredPiece& p, std::uint8_t bits) {
-            return p.word && (p.classes & bits) != 0;
-        };
-        if (is(first, kLinkClass)) why.append("; starts with '").append(first.text).append("'");
-        if (is(last, kFunctionClass)) why.append("; ends in '").append(last.text).append("'");
     }
     bool firstRun = true;
     for (const ScoredPiece& p : pieces) {

@@ -30,12 +30,6 @@ namespace phonewords {
 //   phrase       a bonus for two neighbouring words that make a known phrase
 //   groups       a cost for each separator of the number's own groups that a
 //                word runs across
-//   shape        what a business prints ends in a content word and starts
-//                with one or a pronoun ("MY-CLAIM"): a cost for a last word
-//                that is a function word ("SEE-SOME", "HANG-YOU") and for a
-//                first word that links words (a preposition, article or
-//                conjunction: "IN-GREEN"); nothing for a word that is the
-//                whole spelled part
 // The costs were tuned on half of a set of advertised phonewords
 // (bench/advertised/phonewords.tsv) and are checked on the other half.
 struct ScoreModel {
@@ -49,8 +43,6 @@ struct ScoreModel {
     int crossing = 10;
     int digitWithoutLetters = 330;
     int name = 60;
-    int functionLast = 200;
-    int linkFirst = 200;
 };
 inline constexpr ScoreModel kScoreModel{};
 
@@ -66,10 +58,6 @@ int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, Ru
 // Whether a run reads as a word ("to", "for", "ate").
 bool RunReadsAsWord(std::string_view digits);
 
-// The shape points of a word with `classes` (kFunctionClass...) that
-// starts the spelled part, ends it, or both.
-int ShapePoints(std::uint8_t classes, bool first, bool last);
-
 // One part of a spelling's score, for readers.
 struct ScorePart {
     std::string name;
@@ -82,7 +70,6 @@ struct ScoredPiece {
     std::string_view text;               // the word in lower case, or the digits
     int cost = 0;                        // a word's cost
     bool name = false;                   // a name or acronym
-    std::uint8_t classes = 0;            // a word's classes (kFunctionClass...)
     bool phraseWithNext = false;         // this word and the next make a known phrase
     RunPlace place = RunPlace::kMiddle;  // a run's place
     int crossings = 0;                   // group separators inside a word

@@ -192,17 +192,16 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
     std::vector<std::pair<std::string, std::string>> phraseText;
     Status read = ReadCommonnessFile(
         files.commonness,
-        {[&](std::string_view listed, WordKind kind, int cost, std::uint8_t classes) {
+        {[&](std::string_view listed, WordKind kind, int cost) {
              while (next < words.size() && word(words[next]) < listed) ++next;
              if (next < words.size() && word(words[next]) == listed) {
                  words[next].cost = static_cast<std::uint16_t>(cost);
                  words[next].listed = true;
-                 words[next].classes = classes;
                  ++next;
              } else if (kind == WordKind::kName) {
                  names.push_back({static_cast<std::uint32_t>(nameLetters.size()),
                                   static_cast<std::uint8_t>(listed.size()), 0,
-                                  static_cast<std::uint16_t>(cost), true, false, true, classes});
+                                  static_cast<std::uint16_t>(cost), true, false, true});
                  nameLetters.append(listed);
              }
          },
@@ -335,7 +334,6 @@ Status WordData::Load(const WordDataFiles& files, std::shared_ptr<const WordData
         entry.name = words[id].name;
         entry.endsPhrase = endsPhrase[id];
         entry.offensive = words[id].offensive;
-        entry.classes = words[id].classes;
         std::memcpy(entry.letters, letters.data() + words[id].offset, words[id].length);
         std::uint64_t key = order[i] >> 28;
         if (data.keys.empty() || data.keys.back() != key) {

@@ -48,10 +48,9 @@ class WordData {
         std::uint8_t length = 0;
         std::uint8_t commonness = 0;  // 0 (rare) to 9, from the cost, for readers
         std::uint16_t cost = 0;       // -100 x log10 of its frequency (CommonnessFile.h)
-        bool listed = false;       // in the commonness file; dictionary words not listed were added
-        bool offensive = false;    // on the list of offensive words
-        bool name = false;         // a name or acronym, not in the dictionaries
-        std::uint8_t classes = 0;  // what it can be at an end (kNounClass...)
+        bool listed = false;     // in the commonness file; dictionary words not listed were added
+        bool offensive = false;  // on the list of offensive words
+        bool name = false;       // a name or acronym, not in the dictionaries
     };
     // A known phrase of two words, by their ids.
     struct Phrase {
@@ -72,7 +71,6 @@ class WordData {
         bool offensive = false;
         bool name = false;
         bool endsPhrase = false;                        // the second word of a known phrase
-        std::uint8_t classes = 0;                       // as the word's
         char letters[dictionary::kMaxWordLength] = {};  // as many as the digits looked up
     };
 

@@ -20,9 +20,7 @@
 //     businesses print their brands far more often than subtitles speak
 //     them;
 //   - the phrases of two listed words (phonewords/data/phrases.txt), also
-//     with the second word in the plural;
-//   - each dictionary word's classes (phonewords/data/word-classes.txt): a
-//     function word, and one that links words; names have none.
+//     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
 
 #include <algorithm>
@@ -147,9 +145,9 @@ bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 11) {
+    if (argc != 10) {
         std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES RANKS "
-                     "PHRASES BRANDS BRANDNAMES CLASSES OUTFILE\n";
+                     "PHRASES BRANDS BRANDNAMES OUTFILE\n";
         return 2;
     }
     // Each word: its SCOWL commonness (-1 in no list) and whether it is a
@@ -247,29 +245,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<std::string> frequencyLines, rankLines, phraseLines, brandLines, brandNameLines,
-        classLines;
+    std::vector<std::string> frequencyLines, rankLines, phraseLines, brandLines, brandNameLines;
     if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], rankLines) ||
         !ReadDataFile(argv[6], phraseLines) || !ReadDataFile(argv[7], brandLines) ||
-        !ReadDataFile(argv[8], brandNameLines) || !ReadDataFile(argv[9], classLines))
+        !ReadDataFile(argv[8], brandNameLines))
         return 1;
-    std::map<std::string, std::uint8_t> classes;
-    for (const std::string& line : classLines) {
-        std::size_t space = line.find(' ');
-        std::uint8_t bits = 0;
-        for (std::size_t k = space == std::string::npos ? line.size() : space + 1; k < line.size();
-             ++k) {
-            bits |= line[k] == 'f'   ? phonewords::kFunctionClass
-                    : line[k] == 'l' ? phonewords::kLinkClass
-                                     : 0xFF;
-        }
-        if (space == std::string::npos || space + 1 == line.size() ||
-            (bits & ~phonewords::kAllClasses) != 0) {
-            std::cerr << "make-commonness: " << argv[9] << " is damaged at '" << line << "'\n";
-            return 1;
-        }
-        classes.emplace(line.substr(0, space), bits);
-    }
     // The top-level domain names mix brands with generic words ("shop",
     // "diy"); only the list of brand names is all brands.
     std::set<std::string> brands;
@@ -331,10 +311,8 @@ int main(int argc, char** argv) {
         if (writtenKnows && what.name && listed) count = std::max(count, written->second);
         if (writtenKnows && brands.count(word)) count = std::max(count, kBrandCount);
         long cost = std::lround(-100 * std::log10(count / total));
-        auto classed = what.name ? classes.end() : classes.find(word);
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
-                   static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})),
-                   classed != classes.end() ? classed->second : 0);
+                   static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
     }
     // Each phrase of two listed words, and with its second word in the
     // plural where the word lists have it ("hot tubs" from "hot tub").
@@ -352,7 +330,7 @@ int main(int argc, char** argv) {
         writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
     }
 
-    std::string path = argv[10];
+    std::string path = argv[9];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << writer.Finish();

@@ -22,7 +22,7 @@ using phonewords::CommonnessWriter;
 using phonewords::WordKind;
 using support_test::WriteFile;
 
-using Listed = std::vector<std::tuple<std::string, WordKind, int, std::uint8_t>>;
+using Listed = std::vector<std::tuple<std::string, WordKind, int>>;
 using Phrases = std::vector<std::pair<std::string, std::string>>;
 
 struct ReadBack {
@@ -34,8 +34,8 @@ struct ReadBack {
 ReadBack ReadAll(const std::string& path) {
     ReadBack out;
     out.status = phonewords::ReadCommonnessFile(
-        path, {[&](std::string_view word, WordKind kind, int cost, std::uint8_t classes) {
-                   out.words.emplace_back(std::string(word), kind, cost, classes);
+        path, {[&](std::string_view word, WordKind kind, int cost) {
+                   out.words.emplace_back(std::string(word), kind, cost);
                },
                [&](std::string_view first, std::string_view second) {
                    out.phrases.emplace_back(first, second);
@@ -49,19 +49,17 @@ constexpr WordKind kN = WordKind::kName;
 class CommonnessFileTest : public support_test::WorkDirTest {};
 
 TEST_F(CommonnessFileTest, WriterFrontCodesAndReaderReadsBack) {
-    constexpr std::uint8_t kF = phonewords::kFunctionClass, kL = phonewords::kLinkClass;
-    const Listed words = {{"a", kD, 165, kF | kL},   {"car", kD, 312, kF},    {"cart", kD, 999, kL},
-                          {"cat", kD, 300, 0},       {"cats", kD, 0, kF},     {"dog", kN, 5, 0},
-                          {"doghouses", kD, 871, 0}, {"zzzzzzzzzz", kD, 7, 0}};
+    const Listed words = {{"a", kD, 165},         {"car", kD, 312},     {"cart", kD, 999},
+                          {"cat", kD, 300},       {"cats", kD, 0},      {"dog", kN, 5},
+                          {"doghouses", kD, 871}, {"zzzzzzzzzz", kD, 7}};
     const Phrases phrases = {{"car", "cat"}, {"dog", "cats"}};
     CommonnessWriter writer;
-    for (const auto& [word, kind, cost, classes] : words)
-        EXPECT_TRUE(writer.Add(word, kind, cost, classes)) << word;
+    for (const auto& [word, kind, cost] : words) EXPECT_TRUE(writer.Add(word, kind, cost)) << word;
     for (const auto& [first, second] : phrases) EXPECT_TRUE(writer.AddPhrase(first, second));
     std::string text = writer.Finish();
     std::string body =
-        "lurovan commonness 3\n0d3165a\n0d1312car\n3d2999t\n2d0300t\n3d1000s\n0n0005dog\n"
-        "3d0871houses\n0d0007zzzzzzzzzz\nphrases\ncar cat\ndog cats\n";
+        "lurovan commonness 2\n0d165a\n0d312car\n3d999t\n2d300t\n3d000s\n0n005dog\n3d871houses\n"
+        "0d007zzzzzzzzzz\nphrases\ncar cat\ndog cats\n";
     char end[64];
     std::snprintf(end, sizeof end, "end: 8 2 %016llx\n",
                   static_cast<unsigned long long>(phonewords::Fnv1a(body)));
@@ -72,9 +70,8 @@ TEST_F(CommonnessFileTest, WriterFrontCodesAndReaderReadsBack) {
     EXPECT_EQ(read.words, words);
     EXPECT_EQ(read.phrases, phrases);
 
-    // Out of order, twice, not of a to z, too long, empty, a cost or class
-    // out of range, or a word after the phrases: refused, and nothing
-    // written.
+    // Out of order, twice, not of a to z, too long, empty, a cost out of
+    // range, or a word after the phrases: refused, and nothing written.
     const std::string before = writer.Finish();
     const std::tuple<const char*, int> refused[] = {
         {"cab", 5}, {"zzzzzzzzzz", 5},        {"zzzzzzzzzzz", 5},
@@ -87,7 +84,6 @@ TEST_F(CommonnessFileTest, WriterFrontCodesAndReaderReadsBack) {
     EXPECT_FALSE(fresh.Add("dog", kD, 1000));
     EXPECT_FALSE(fresh.Add("dog", kD, -1));
     EXPECT_FALSE(fresh.Add("dog", static_cast<WordKind>('x'), 5));
-    EXPECT_FALSE(fresh.Add("dog", kD, 5, phonewords::kAllClasses + 1));
     EXPECT_TRUE(fresh.AddPhrase("dog", "cat"));
     EXPECT_FALSE(fresh.Add("dog", kD, 5));
 }
@@ -112,29 +108,26 @@ TEST_F(CommonnessFileTest, DamagedFilesAreNamedInOneLine) {
     } cases[] = {
         // Cut short at a line end: in the words, in the phrases, before the
         // end line.
-        {cutAfter("0d0300dog\n"), "no end line (the file is cut short) at line 4"},
+        {cutAfter("0d300dog\n"), "no end line (the file is cut short) at line 4"},
         {cutAfter("car zoo\n"), "no end line (the file is cut short) at line 7"},
         {cutAfter("dog cat\n"), "no end line (the file is cut short) at line 8"},
         // Cut inside a line, words lost with their count kept, a letter or
         // cost changed, lines out of order.
         {whole.substr(0, whole.size() - 5),
          "a checksum that does not match the lines before it at line 9"},
-        {replaced("0d0300zoo\n", ""), "a count that does not match the lines before it at line 8"},
-        {replaced("0d0300dog", "0d0301dog"),
+        {replaced("0d300zoo\n", ""), "a count that does not match the lines before it at line 8"},
+        {replaced("0d300dog", "0d301dog"),
          "a checksum that does not match the lines before it at line 9"},
-        {replaced("0d0300dog\n0d0300zoo", "0d0300zoo\n0d0300dog"), "a word out of order at line 5"},
+        {replaced("0d300dog\n0d300zoo", "0d300zoo\n0d300dog"), "a word out of order at line 5"},
         {replaced("car zoo\ndog cat", "dog cat\ncar zoo"), "a phrase out of order at line 8"},
         // Malformed lines, and lines past the end.
-        {replaced("2d0300t", "2x0300t"), "a malformed word at line 3"},
-        {replaced("2d0300t", "9d0300t"), "a malformed word at line 3"},
-        {replaced("2d0300t", "2d030t"), "a malformed word at line 3"},
-        {replaced("2d0300t", "2d0300T"), "a malformed word at line 3"},
-        {replaced("2d0300t", "2d4300t"), "a malformed word at line 3"},
-        {replaced("2d0300t", "2d/300t"), "a malformed word at line 3"},
-        {replaced("2d0300t", "2d300t"), "a malformed word at line 3"},
+        {replaced("2d300t", "2x300t"), "a malformed word at line 3"},
+        {replaced("2d300t", "9d300t"), "a malformed word at line 3"},
+        {replaced("2d300t", "2d30t"), "a malformed word at line 3"},
+        {replaced("2d300t", "2d300T"), "a malformed word at line 3"},
         {replaced("car zoo", "carzoo"), "a malformed phrase at line 7"},
         {replaced("end: 4 2", "end: 4"), "a malformed end line at line 9"},
-        {whole + "0d0300zzz\n", "a line after the end line at line 10"},
+        {whole + "0d300zzz\n", "a line after the end line at line 10"},
     };
     for (const auto& c : cases) {
         WriteFile("bad.dat", c.text);
@@ -142,8 +135,7 @@ TEST_F(CommonnessFileTest, DamagedFilesAreNamedInOneLine) {
             << c.text;
     }
     EXPECT_EQ(ReadAll("absent.dat").status.message(), "Error opening 'absent.dat' for reading");
-    for (const char* other :
-         {"", "lurovan commonness 1\n09a\n", "lurovan commonness 2\n0d300cat\n", "cat\ndog\n"}) {
+    for (const char* other : {"", "lurovan commonness 1\n09a\n", "cat\ndog\n"}) {
         WriteFile("other.dat", other);
         EXPECT_EQ(ReadAll("other.dat").status.message(),
                   "'other.dat' is not a word commonness file")
@@ -162,7 +154,7 @@ TEST_F(CommonnessFileTest, WordDataNamesTheFileItCannotUse) {
               "Error opening 'absent.dat' for reading");
     EXPECT_EQ(phonewords::WordData::Load({"commonness.dat", "absent.txt"}, words).message(),
               "Error opening 'absent.txt' for reading");
-    WriteFile("broken.dat", "lurovan commonness 3\n0d0300cat\n");
+    WriteFile("broken.dat", "lurovan commonness 2\n0d300cat\n");
     EXPECT_EQ(phonewords::WordData::Load({"broken.dat", "offensive.txt"}, words).message(),
               "'broken.dat' is damaged: no end line (the file is cut short) at line 2");
     // The offensive list: cut short, or out of order.

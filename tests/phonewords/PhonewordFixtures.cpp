@@ -31,18 +31,14 @@ std::shared_ptr<const phonewords::WordData> ShippedWords() {
 }
 
 std::string CommonnessText(const SmallData& data) {
-    std::vector<std::tuple<std::string, phonewords::WordKind, int, std::uint8_t>> listed;
-    for (const auto& [word, cost] : data.listed) {
-        std::uint8_t classes = 0;
-        for (const auto& [classed, bits] : data.classes) classes |= classed == word ? bits : 0;
-        listed.emplace_back(word, phonewords::WordKind::kDictionary, cost, classes);
-    }
+    std::vector<std::tuple<std::string, phonewords::WordKind, int>> listed;
+    for (const auto& [word, cost] : data.listed)
+        listed.emplace_back(word, phonewords::WordKind::kDictionary, cost);
     for (const auto& [word, cost] : data.names)
-        listed.emplace_back(word, phonewords::WordKind::kName, cost, 0);
+        listed.emplace_back(word, phonewords::WordKind::kName, cost);
     std::sort(listed.begin(), listed.end());
     phonewords::CommonnessWriter writer;
-    for (const auto& [word, kind, cost, classes] : listed)
-        EXPECT_TRUE(writer.Add(word, kind, cost, classes)) << word;
+    for (const auto& [word, kind, cost] : listed) EXPECT_TRUE(writer.Add(word, kind, cost)) << word;
     auto phrases = data.phrases;
     std::sort(phrases.begin(), phrases.end(), [](const auto& a, const auto& b) {
         return a.first + " " + a.second < b.first + " " + b.second;

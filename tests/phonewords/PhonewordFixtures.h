@@ -21,7 +21,6 @@ struct SmallData {
     std::vector<std::pair<std::string, int>> names;   // for the phoneword search only
     std::vector<std::pair<std::string, std::string>> phrases;
     std::vector<std::string> offensive;
-    std::vector<std::pair<std::string, std::uint8_t>> classes;  // of listed words
 };
 // The text of the files LoadSmall writes.
 std::string CommonnessText(const SmallData& data);

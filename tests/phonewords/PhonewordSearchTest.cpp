@@ -10,7 +10,6 @@
 #include <set>
 #include <tuple>
 
-#include "phonewords/CommonnessFile.h"
 #include "tests/phonewords/PhonewordFixtures.h"
 #include "tests/support/WorkDir.h"
 
@@ -46,7 +45,7 @@ const KnownPhoneword kKnown[] = {
     {"1-800-BATTERY", true},   {"1-800-DOCTORS", true},       {"1-800-QUIT-NOW", true},
     {"1-800-MY-APPLE", true},  {"1-800-DIVORCE", true},       {"1-800-JACKPOT", true},
     {"1-800-LAWYERS", true},   {"1-800-CARPETS", true},       {"1-800-WINDOWS", true},
-    {"1-800-GO-GREEN", true},  {"1-800-TAX-HELP", false},     {"1-800-PAY-LESS", false},
+    {"1-800-GO-GREEN", false}, {"1-800-TAX-HELP", false},     {"1-800-PAY-LESS", false},
     {"1-800-FIX-PIPE", false}, {"1-800-TRAVELS", true},       {"1-800-ROOFING", true},
     {"1-800-RENTALS", true},   {"1-800-MY-CLAIM", true},      {"1-800-CONTACT", true},
     {"1-800-PICK-UPS", false}, {"1-800-CASH-NOW", true},      {"1-800-HOT-TUBS", true},
@@ -108,7 +107,6 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"phrase", "18007338273", "1-800-RED-TAPE"},
         {"hotline", "18007848669", "1-800-QUIT-NOW"},
         {"hotline", "18007842433", "1-800-SUICIDE"},
-        {"no linking word first", "18004647336", "1-800-GO-GREEN"},
         {"two words", "18004685865", "1-800-GOT-JUNK"},
         {"one word", "18003569377", "1-800-FLOWERS"},
         {"United Kingdom", "+44 800 356 9377", "+44 800 FLOWERS"},
@@ -127,22 +125,11 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         ASSERT_FALSE(result.spellings.empty()) << c.number;
         EXPECT_EQ(plain(result.spellings[0].text), plain(c.first)) << c.kind;
     }
-    // Two harmless words that join into a profanity are left out by
-    // default, and come first when offensive words are allowed.
+    // Two harmless words that join into a profanity ("push" and "it") are
+    // left out by default, and come first when offensive words are allowed.
     SearchOptions all = Options(1, KeepMode::kNone);
     all.allowOffensive = true;
-    const std::tuple<const char*, const char*, const char*> joins[] = {
-        {"7327363", "REAR-END", "SEA-SEND"},
-        {"2583486", "BLUE-GUM", "BLUE-GUN"},
-    };
-    for (const auto& [number, allowed, byDefault] : joins) {
-        EXPECT_EQ(PhonewordSearch(ShippedWords(), all).Spell(number).spellings.at(0).text, allowed);
-        EXPECT_EQ(PhonewordSearch(ShippedWords(), Options(1, KeepMode::kNone))
-                      .Spell(number)
-                      .spellings.at(0)
-                      .text,
-                  byDefault);
-    }
+    EXPECT_EQ(PhonewordSearch(ShippedWords(), all).Spell("787448").spellings.at(0).text, "PUSH-IT");
     EXPECT_EQ(PhonewordSearch(ShippedWords(), Options(1, KeepMode::kNone))
                   .Spell("787448")
                   .spellings.at(0)
@@ -167,7 +154,6 @@ struct Model {
     std::map<std::string, int> cost;  // the words that may be used
     std::set<std::pair<std::string, std::string>> phrases;
     std::set<std::string> offensive;
-    std::map<std::string, std::uint8_t> classes;
 };
 
 Ranked Score(const std::string& digits, const std::vector<bool>& groupBreak, const Model& model,
@@ -189,15 +175,6 @@ Ranked Score(const std::string& digits, const std::vector<bool>& groupBreak, con
         }
     }
     r.score += m.boundary;
-    // The words at the ends, when they are not one: a linking word first,
-    // a function word last.
-    for (const auto& [at, word] : list) {
-        bool first = at == 0, last = at + word.size() == digits.size();
-        auto classes = model.classes.find(word);
-        if (first == last || classes == model.classes.end()) continue;
-        if (first && (classes->second & phonewords::kLinkClass)) r.score -= m.linkFirst;
-        if (last && (classes->second & phonewords::kFunctionClass)) r.score -= m.functionLast;
-    }
     // Runs of kept digits, by where they stand.
     for (std::size_t i = 0; i < digits.size();) {
         if (owner[i] >= 0) {
@@ -276,10 +253,6 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
     // Two offensive words of the dictionaries, and two that only joins
     // spell ("add" + "a", "bee" + "fad").
     data.offensive = {"dace", "fee", "adda", "efa"};
-    // Function words, some of them linking; names have none.
-    const std::uint8_t function = phonewords::kFunctionClass, link = phonewords::kLinkClass;
-    data.classes = {{"a", function | link}, {"be", function}, {"add", function | link},
-                    {"dad", function},      {"cafe", link},   {"ad", function}};
     auto words = LoadSmall(data);
     ASSERT_TRUE(words);
 
@@ -319,7 +292,6 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
         for (const auto& [name, cost] : data.names)
             model.cost[name] = cost - phonewords::kScoreModel.name;
         model.phrases.insert(data.phrases.begin(), data.phrases.end());
-        model.classes.insert(data.classes.begin(), data.classes.end());
         if (!options.allowOffensive) model.offensive = {"dace", "fee", "adda", "efa"};
         std::vector<Ranked> all = AllSpellings(digits, groupBreak, model, options.maxWords);
         std::vector<Ranked> expected;
