@@ -312,7 +312,7 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
             EXPECT_EQ(got, expected[k].list) << number << " result " << k;
             EXPECT_EQ(spelling.score, expected[k].score) << number << " result " << k;
             double sum = 0;
-            for (const auto& part : spelling.parts) sum += part.value;
+            for (const auto& part : spelling.Parts()) sum += part.value;
             EXPECT_NEAR(sum, spelling.total, 1e-9) << number;
             EXPECT_NEAR(spelling.total, static_cast<double>(spelling.score) / 100, 1e-9);
         }
