@@ -240,6 +240,16 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
 
 }  // namespace
 
+std::vector<PlacedWord> Spelling::Words() const {
+    std::vector<PlacedWord> words;
+    for (const ScoredPiece& piece : pieces.pieces()) {
+        if (!piece.word) continue;
+        words.push_back({keptDigits + piece.position, piece.length, std::string(pieces.text(piece)),
+                         piece.commonness});
+    }
+    return words;
+}
+
 std::string Spelling::Why() const {
     std::string why;
     AppendWhy(why);
@@ -785,23 +795,19 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
         ScoredPieces& scored = spelling.pieces;
-        spelling.words.reserve(pick);
+        spelling.keptDigits = kept;
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
         auto placeWord = [&](std::uint32_t id, std::size_t at, std::size_t length) {
             const WordData::Word& word = words.word(id);
             pieceSpace[pieceCount++] = {at, length, static_cast<std::int32_t>(id)};
-            PlacedWord& placed = spelling.words.emplace_back();
-            placed.position = kept + at;
-            placed.length = length;
-            placed.word = words.letters(id);
-            placed.commonness = word.commonness;
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
             ScoredPiece& piece = scored.Add(words.letters(id));
             piece.word = true;
             piece.cost = word.cost;
             piece.name = word.name;
+            piece.commonness = word.commonness;
             piece.crossings = static_cast<std::uint8_t>(crossingsOf(at, length));
             return &piece;
         };
