@@ -327,9 +327,13 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                : (i == 0 || j == n) ? RunPlace::kEnd
                                     : RunPlace::kMiddle;
     };
-    auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
-        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
-               model.boundary - crossingsOf(i, length) * model.crossing;
+    // A word's points: its own, less what its place costs (the same for
+    // every word of one position and length).
+    auto placePoints = [&](std::size_t i, std::size_t length) {
+        return -model.boundary - crossingsOf(i, length) * model.crossing;
+    };
+    auto wordPoints = [&](const WordData::Entry& entry, std::int32_t place) {
+        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) + place;
     };
 
     // The words that may start at each position; a start stops growing as
@@ -355,6 +359,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             code.Append(last);
             std::size_t first = m.choices.size();
             std::uint32_t allowed = 0;
+            const std::int32_t place = placePoints(i, length);
             for (const WordData::Entry& entry : words.Lookup(code)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
                 if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
@@ -362,7 +367,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 if (!listing) continue;
                 m.choices.push_back({static_cast<std::int32_t>(entry.id), -1,
                                      static_cast<std::uint8_t>(length), 0, 1, entry.endsPhrase,
-                                     wordPoints(entry, i, length), entry.letters});
+                                     wordPoints(entry, place), entry.letters});
             }
             m.keyWords[i][length] = allowed;
             if (allowed > 0) m.lengths[i][m.lengthCount[i]++] = static_cast<std::uint8_t>(length);
