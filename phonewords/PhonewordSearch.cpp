@@ -729,7 +729,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             HeapEntry& top = heap[0];
             Source& s = sources[top.source];
             if (!top.exact) {
-                if (!self(self, s.restList, s.index)) {
+                // Asked only for a place not yet written: most are.
+                if (s.index >= m.lists[s.restList].size && !self(self, s.restList, s.index)) {
                     heap[0] = heap[--state.heap];
                     sink(state.heap);
                     continue;
