@@ -380,9 +380,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             // The lookup gives them in that order unless a name's bonus
             // moves one up.
             auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
-            auto better = [length](const PieceChoice& a, const PieceChoice& b) {
+            // Ids are in the words' byte order, and words of one length
+            // compare as their ids do.
+            auto better = [](const PieceChoice& a, const PieceChoice& b) {
                 if (a.points != b.points) return a.points > b.points;
-                return std::memcmp(a.letters, b.letters, length) < 0;
+                return a.word < b.word;
             };
             if (!std::is_sorted(begin, m.choices.end(), better))
                 std::sort(begin, m.choices.end(), better);
