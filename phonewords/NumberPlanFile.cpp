@@ -188,7 +188,8 @@ class RulesReader {
             if (!ok_) break;
             format.pattern = std::move(*pattern);
             format.byLength = Flag();
-            for (std::size_t groups = Count(2 * sizeof(std::int32_t)); ok_ && groups > 0; --groups) {
+            for (std::size_t groups = Count(2 * sizeof(std::int32_t)); ok_ && groups > 0;
+                 --groups) {
                 GroupLength group;
                 group.min = Number();
                 group.max = Number();
@@ -231,7 +232,8 @@ class MappedPlan : public NumberRuleBook {
     // Whether its tables lie within the file and name rules it has.
     bool Open() {
         std::memcpy(&header_, bytes_.data(), sizeof header_);
-        if (header_.rulesCount > kMaxRules || header_.regionCount > header_.rulesCount) return false;
+        if (header_.rulesCount > kMaxRules || header_.regionCount > header_.rulesCount)
+            return false;
         std::size_t at = sizeof(FileHeader);
         regions_ = at;
         at += header_.regionCount * sizeof(RegionRecord);
@@ -437,8 +439,8 @@ std::shared_ptr<const NumberRuleBook> MapNumberPlan(const std::string& path) {
         std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFormatVersion &&
         header.littleEndian == kLittleEndian &&
         header.fileSize == static_cast<std::uint64_t>(info.st_size)) {
-        address = ::mmap(nullptr, static_cast<std::size_t>(header.fileSize), PROT_READ,
-                         MAP_PRIVATE, fd, 0);
+        address = ::mmap(nullptr, static_cast<std::size_t>(header.fileSize), PROT_READ, MAP_PRIVATE,
+                         fd, 0);
     }
     ::close(fd);
     if (address == MAP_FAILED) return nullptr;

@@ -67,9 +67,9 @@ std::optional<std::size_t> DropNationalPrefix(const RegionRules& rules, std::str
 struct Reading {
     bool valid = false;
     int code = 0;
-    std::size_t before = 0;          // digits before the national significant number
+    std::size_t before = 0;                // digits before the national significant number
     const NumberFormat* format = nullptr;  // the format it is written in, if any
-    int formatIndex = -1;            // its place among the region's formats
+    int formatIndex = -1;                  // its place among the region's formats
 };
 
 // The number as the library parses it: its country code and where its
@@ -349,8 +349,7 @@ std::optional<NumberPlace> PlaceByRules(const NumberRuleBook& book, const PhoneI
     return place;
 }
 
-std::optional<std::size_t> DialledDigitsByRules(const NumberRuleBook& book,
-                                                const PhoneInput& input,
+std::optional<std::size_t> DialledDigitsByRules(const NumberRuleBook& book, const PhoneInput& input,
                                                 const std::string& region) {
     // Whether the library calls the first `count` digits too long, or
     // possible (IsPossibleNumberWithReason), once parsed: by the lengths of

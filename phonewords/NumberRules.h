@@ -94,8 +94,7 @@ std::optional<NumberPlace> PlaceByRules(const NumberRuleBook& book, const PhoneI
 
 // DialledDigits (NumberPlan.h) by the rules of `book`, or nothing when only
 // the library can tell.
-std::optional<std::size_t> DialledDigitsByRules(const NumberRuleBook& book,
-                                                const PhoneInput& input,
+std::optional<std::size_t> DialledDigitsByRules(const NumberRuleBook& book, const PhoneInput& input,
                                                 const std::string& region);
 
 // The prefix kept, written internationally ("+1 800"): the country code

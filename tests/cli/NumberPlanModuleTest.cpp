@@ -1,10 +1,15 @@
-// The phone-number library is loaded only when a number needs placing: a
-// spell that places nothing, and every other command, run without it, and an
-// installation without the number plan module, or with one of another
-// version, says so when a number needs placing.
+// The phone-number library is loaded only when a number needs it: a spell
+// or read of a number that the number plan file places, and every other
+// command, run without it; a number the file's rules leave to the library,
+// and any number when the file is missing or not whole, is placed by the
+// number plan module with the same results; and an installation without
+// that module, or with one of another version, says so when a number needs
+// it.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,26 +56,74 @@ class NumberPlanModuleTest : public testing_support::WorkDirTest {
     }
 };
 
-TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
+TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) {
     struct Case {
         const char* args;
-        bool places;
+        bool loads;
     };
     const Case cases[] = {
         {"spell --spell-all 3569377", false},
         {"spell --keep 4 18003569377", false},
         {"spell --region gb --spell-all 3569377", false},
         {"decode 228", false},
-        {"spell 1-800-356-9377", true},
-        {"read 1-800-FLOWERS", true},
+        {"spell 1-800-356-9377", false},
+        {"read 1-800-FLOWERS", false},
+        {"read 1-800-MATTRESS", false},
+        {"spell --region gb 0800-356-9377", false},
+        {"read --region au 1300-FLOWER", false},
+        {"spell +49-30-356-9377", false},
+        // Argentina's mobile numbers carry a token the rules leave to the library.
+        {"read +54-9-11-2345-6789", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         CliRun run = Traced("", c.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_FALSE(run.out.empty());
-        EXPECT_EQ(Loads(run, "lurovan-cli-numberplan.so"), c.places);
-        EXPECT_EQ(Loads(run, "libphonenumber.so"), c.places);
+        EXPECT_EQ(Loads(run, "lurovan-cli-numberplan.so"), c.loads);
+        EXPECT_EQ(Loads(run, "libphonenumber.so"), c.loads);
+    }
+}
+
+TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToTheLibrary) {
+    // The two modules and the number plan file in a folder of their own.
+    WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
+    WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_NUMBER_PLAN_MODULE));
+    const std::string whole = ReadFile(LUROVAN_NUMBER_PLAN_FILE);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 1);
+    const std::string module = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
+    const char* commands[] = {"spell --top 5 1-800-356-9377", "read 1-800-FLOWERS-4-YOU",
+                              "spell --top 3 --region gb 0800-356-937",
+                              "spell --top 3 +61-1300-356-937"};
+    struct Case {
+        const char* what;
+        std::string file;  // empty: none
+        bool loads;
+    };
+    const Case cases[] = {
+        {"whole", whole, false},
+        {"missing", "", true},
+        {"cut short", whole.substr(0, whole.size() - 8), true},
+        {"a byte changed", flipped, true},
+        {"of another kind", "not a number plan", true},
+    };
+    std::vector<CliRun> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove((dir() + "/lurovan-number-plan.dat").c_str());
+        if (!c.file.empty()) WriteFile("lurovan-number-plan.dat", c.file);
+        for (std::size_t i = 0; i < std::size(commands); ++i) {
+            SCOPED_TRACE(commands[i]);
+            CliRun run = Traced(module, commands[i]);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(Loads(run, "libphonenumber.so"), c.loads);
+            if (expected.size() <= i) {
+                expected.push_back(run);
+            } else {
+                EXPECT_EQ(run.out, expected[i].out);
+            }
+        }
     }
 }
 
