@@ -98,11 +98,15 @@ def main():
     parser.add_argument("--data", required=True, help="the folder of the shipped data")
     parser.add_argument("--peak-rss", required=True, help="bench/peak_rss.c, built")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--library", help="this lurovan-cli without its number plan file, "
+                        "which places every number through the phone-number library")
     parser.add_argument("--quick", action="store_true")
     args = parser.parse_args()
     reps = 9 if args.quick else 41
     out = os.path.abspath(args.out)
     programs = [("this tree", os.path.abspath(args.cli)), ("before", os.path.abspath(args.before))]
+    if args.library:
+        programs.append(("this tree, no number plan file", os.path.abspath(args.library)))
     work = os.path.join(out, "work", "startup")
     shutil.rmtree(work, ignore_errors=True)
     shipped, changed, cache = (os.path.join(work, name) for name in ("shipped", "changed", "cache"))
@@ -127,7 +131,10 @@ def main():
              f"{os.cpu_count()} cores; whole processes, medians of {reps}, the programs "
              "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
              f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
-             "lurovan-cli, built before the mapped word index.", ""]
+             "lurovan-cli, built before the mapped word index."
+             + (" \"no number plan file\" is this tree's lurovan-cli with its modules alone in "
+                "a folder, without the number plan file: every number is placed through the "
+                "phone-number library." if args.library else ""), ""]
     rows = {}
     for label, folder in (("copies of the shipped dictionaries", shipped),
                           ("a word added to the dictionaries", changed)):
@@ -168,8 +175,9 @@ def main():
     lines += ["## Memory", "",
               f"The shipped word index is {index_kib / 1024:.1f} MiB; a `decode 228` of this "
               f"tree peaks at {decode_peak / 1024:.1f} MiB resident.", "",
-              "With the prefix kept, a spell loads the phone-number library and its data; "
-              "with --spell-all it holds only the word data.", "",
+              "With the prefix kept, this tree's spell places the number from the mapped "
+              "number plan file, without the phone-number library (which the other programs "
+              "load); with --spell-all it holds only the word data.", "",
               "| lurovan-cli | spell | peak resident, one spell | ten spells at once: Rss each | "
               "Pss each | of it file pages | of it private memory |",
               "|---|---|---|---|---|---|---|"]
@@ -184,6 +192,14 @@ def main():
                          f"{pss_anon / 1024:.1f} MiB |")
     lines.append("")
 
+    spell, read = rows["spell " + NUMBER][0], rows["read " + PHONEWORD][0]
+    goals = [(f"`spell {NUMBER}` ≤ 5 ms", spell <= 0.005, fmt_ms(spell)),
+             (f"`read {PHONEWORD}` ≤ 3 ms", read <= 0.003, fmt_ms(read))]
+    lines += ["## Goals (this tree, copies of the shipped dictionaries)", "",
+              "| goal | met | figure |", "|---|---|---|"]
+    lines += [f"| {text} | {'yes' if ok else 'NO'} | {figure} |" for text, ok, figure in goals]
+    lines.append("")
+
     data_path = os.path.join(out, "results", "startup.dat")
     with open(data_path, "w") as f:
         f.write("# command\t" + "\t".join(name.replace(" ", "_") for name, _ in programs) + "\n")
@@ -192,8 +208,9 @@ def main():
             f.write(f"\"{label}\"\t" + "\t".join(f"{t * 1000:.3f}" for t in row) + "\n")
     if shutil.which("gnuplot"):
         here = os.path.dirname(os.path.abspath(__file__))
+        titles = " ".join(f'"{name}"' for name, _ in programs)
         subprocess.run(["gnuplot", "-e", f"data='{data_path}'; output='"
-                        f"{os.path.join(out, 'results', 'startup.png')}'",
+                        f"{os.path.join(out, 'results', 'startup.png')}'; titles='{titles}'",
                         os.path.join(here, "startup.gp")], check=True)
         lines += ["![start-up](results/startup.png)", ""]
     with open(os.path.join(out, "STARTUP.md"), "w") as f:
