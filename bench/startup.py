@@ -104,6 +104,7 @@ def main():
     args = parser.parse_args()
     reps = 9 if args.quick else 41
     out = os.path.abspath(args.out)
+    args.peak_rss = os.path.abspath(args.peak_rss)
     programs = [("this tree", os.path.abspath(args.cli)), ("before", os.path.abspath(args.before))]
     if args.library:
         programs.append(("this tree, no number plan file", os.path.abspath(args.library)))

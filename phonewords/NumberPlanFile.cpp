@@ -37,7 +37,7 @@ struct FileHeader {
     std::uint32_t version;
     std::uint32_t littleEndian;
     std::uint64_t fileSize;
-    std::uint64_t checksum;  // of the bytes after the header
+    std::uint64_t checksum;  // of the tables, which follow the header
     std::uint32_t regionCount;
     std::uint32_t rulesCount;
 };
@@ -46,10 +46,12 @@ struct RegionRecord {
     char name[4];
     std::uint32_t rules;
 };
-// Where a region's rules lie, from the start of the file.
+// Where a region's rules lie, from the start of the file, and their
+// checksum: a process reads, and checks, only the rules it needs.
 struct RulesRecord {
     std::uint64_t offset;
     std::uint64_t size;
+    std::uint64_t checksum;
 };
 // A country code: its regions' rules numbers, `count` of them from `first`
 // in the list of rules numbers.
@@ -59,7 +61,7 @@ struct CodeRecord {
     std::uint8_t unfollowed;
     std::uint8_t unused;
 };
-static_assert(sizeof(FileHeader) == 40 && sizeof(RegionRecord) == 8 && sizeof(RulesRecord) == 16 &&
+static_assert(sizeof(FileHeader) == 40 && sizeof(RegionRecord) == 8 && sizeof(RulesRecord) == 24 &&
               sizeof(CodeRecord) == 8);
 
 // A region's rules as bytes: numbers in the machine's byte order, lists
@@ -229,7 +231,8 @@ class MappedPlan : public NumberRuleBook {
     MappedPlan(const MappedPlan&) = delete;
     MappedPlan& operator=(const MappedPlan&) = delete;
 
-    // Whether its tables lie within the file and name rules it has.
+    // Whether its tables lie within the file, are whole, and name rules it
+    // has.
     bool Open() {
         std::memcpy(&header_, bytes_.data(), sizeof header_);
         if (header_.rulesCount > kMaxRules || header_.regionCount > header_.rulesCount)
@@ -249,12 +252,17 @@ class MappedPlan : public NumberRuleBook {
             listed = std::max<std::uint64_t>(listed, std::uint64_t{record.first} + record.count);
         }
         if (listed > (bytes_.size() - list_) / sizeof(std::uint32_t)) return false;
+        const std::size_t tables = list_ + listed * sizeof(std::uint32_t);
+        if (XXH3_64bits(bytes_.data() + sizeof(FileHeader), tables - sizeof(FileHeader)) !=
+            header_.checksum)
+            return false;
         for (std::uint64_t i = 0; i < listed; ++i) {
             if (ListAt(static_cast<std::size_t>(i)) >= header_.rulesCount) return false;
         }
         for (std::uint32_t i = 0; i < header_.rulesCount; ++i) {
             RulesRecord record = Record<RulesRecord>(rulesTable_, i);
-            if (record.offset > bytes_.size() || record.size > bytes_.size() - record.offset)
+            if (record.offset < tables || record.offset > bytes_.size() ||
+                record.size > bytes_.size() - record.offset)
                 return false;
         }
         for (std::uint32_t i = 0; i < header_.regionCount; ++i) {
@@ -322,14 +330,16 @@ class MappedPlan : public NumberRuleBook {
     }
     std::uint32_t ListAt(std::size_t index) const { return Record<std::uint32_t>(list_, index); }
 
-    // Rules that cannot be read are unusable: their numbers are left to
-    // the library.
+    // Rules that are damaged or cannot be read are unusable: their numbers
+    // are left to the library.
     const RegionRules& RulesAt(std::uint32_t index) const {
         Lazy& lazy = rules_[index];
         std::call_once(lazy.once, [&] {
             RulesRecord record = Record<RulesRecord>(rulesTable_, index);
-            std::optional<RegionRules> rules =
-                RulesReader(bytes_.substr(record.offset, record.size)).Rules();
+            std::string_view bytes = bytes_.substr(record.offset, record.size);
+            std::optional<RegionRules> rules;
+            if (XXH3_64bits(bytes.data(), bytes.size()) == record.checksum)
+                rules = RulesReader(bytes).Rules();
             if (rules)
                 lazy.rules = std::move(*rules);
             else
@@ -394,7 +404,7 @@ Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::string
                            rules.size() * sizeof(RulesRecord) + kCodes * sizeof(CodeRecord) +
                            list.size() * sizeof(std::uint32_t);
     for (const std::string& blob : blobs) {
-        rulesRecords.push_back({offset, blob.size()});
+        rulesRecords.push_back({offset, blob.size(), XXH3_64bits(blob.data(), blob.size())});
         offset += blob.size();
     }
     std::string body;
@@ -402,6 +412,7 @@ Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::string
     Append(body, rulesRecords);
     Append(body, codeRecords);
     Append(body, list);
+    const std::uint64_t tablesChecksum = XXH3_64bits(body.data(), body.size());
     for (const std::string& blob : blobs) body += blob;
 
     FileHeader header{};
@@ -409,7 +420,7 @@ Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::string
     header.version = kFormatVersion;
     header.littleEndian = kLittleEndian;
     header.fileSize = sizeof header + body.size();
-    header.checksum = XXH3_64bits(body.data(), body.size());
+    header.checksum = tablesChecksum;
     header.regionCount = static_cast<std::uint32_t>(regionRecords.size());
     header.rulesCount = static_cast<std::uint32_t>(rules.size());
 
@@ -448,11 +459,7 @@ std::shared_ptr<const NumberRuleBook> MapNumberPlan(const std::string& path) {
     const char* bytes = static_cast<const char*>(address);
     // The header as mapped is the one checked, even if another program
     // wrote the file in place between the two.
-    if (std::memcmp(&header, bytes, sizeof header) != 0 ||
-        XXH3_64bits(bytes + sizeof header, header.fileSize - sizeof header) != header.checksum ||
-        !plan->Open()) {
-        return nullptr;
-    }
+    if (std::memcmp(&header, bytes, sizeof header) != 0 || !plan->Open()) return nullptr;
     return plan;
 }
 

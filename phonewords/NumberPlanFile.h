@@ -5,9 +5,11 @@
 // instead of loading the library: a header, the regions by name, the
 // regions of each country code, then each region's rules, read when the
 // region is first asked for. The header holds a magic string, the format's
-// version, the file's size and a checksum of everything after it, so that
-// a file that is cut short, damaged, or of another version is told from a
-// whole one and never used.
+// version, the file's size and a checksum of the tables, and each region's
+// rules have a checksum of their own, checked when they are first read, so
+// that a file that is cut short, damaged, or of another version is told
+// from a whole one and never used: a damaged region's numbers are left to
+// the library, and a file whose tables are damaged is not read at all.
 
 #include <memory>
 #include <string>
@@ -25,7 +27,7 @@ util::Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::
                              const std::string& path);
 
 // The rules of the file at `path`, mapped. Nothing when there is none, or
-// it is not whole, or it is of another format.
+// it is not of its size or format, or its tables are damaged.
 std::shared_ptr<const NumberRuleBook> MapNumberPlan(const std::string& path);
 
 }  // namespace phonewords

@@ -90,8 +90,13 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
     WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
     WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_NUMBER_PLAN_MODULE));
     const std::string whole = ReadFile(LUROVAN_NUMBER_PLAN_FILE);
-    std::string flipped = whole;
-    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 1);
+    // A byte of its tables changed; and one of every 64 past them (some
+    // 17 KB), in every region's rules.
+    std::string tables = whole;
+    tables[48] = static_cast<char>(tables[48] ^ 1);
+    std::string rules = whole;
+    for (std::size_t at = 20000; at < rules.size(); at += 64)
+        rules[at] = static_cast<char>(rules[at] ^ 1);
     const std::string module = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
     const char* commands[] = {"spell --top 5 1-800-356-9377", "read 1-800-FLOWERS-4-YOU",
                               "spell --top 3 --region gb 0800-356-937",
@@ -105,7 +110,8 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
         {"whole", whole, false},
         {"missing", "", true},
         {"cut short", whole.substr(0, whole.size() - 8), true},
-        {"a byte changed", flipped, true},
+        {"a byte of its tables changed", tables, true},
+        {"its rules damaged", rules, true},
         {"of another kind", "not a number plan", true},
     };
     std::vector<CliRun> expected;

@@ -339,11 +339,76 @@ TEST(NumberPlanCache, TellsTheDialledLengthAsTheLibrary) {
     EXPECT_GE(told, 12);
 }
 
-// A number plan file that is not whole, or not one, is not read.
-TEST(NumberPlanFile, IsReadOnlyWhole) {
+// One region of hand-made rules: ten-digit numbers of code 1, toll-free
+// ones 800 and 888, written 3-3-4.
+class OneRegionBook : public NumberRuleBook {
+  public:
+    OneRegionBook() {
+        rules_.countryCode = 1;
+        rules_.general = {NumberPattern::Compile("[2-9]\\d{9}"), {10}, {}};
+        rules_.kinds.push_back({NumberPattern::Compile("8(?:00|88)[2-9]\\d{6}"), {10}, {}});
+        rules_.nationalPrefix = NumberPattern::Compile("1");
+        rules_.internationalPrefix = NumberPattern::Compile("011");
+        phonewords::NumberFormat format;
+        format.pattern = *NumberPattern::Compile("(\\d{3})(\\d{3})(\\d{4})");
+        phonewords::SetGroupsByLength(format, "(\\d{3})(\\d{3})(\\d{4})", "$1-$2-$3");
+        rules_.formats.push_back(std::move(format));
+        regions_.push_back(&rules_);
+    }
+    const phonewords::RegionRules* ForRegion(const std::string& region) const override {
+        return region == "US" ? &rules_ : nullptr;
+    }
+    const std::vector<const phonewords::RegionRules*>& RegionsOf(int code) const override {
+        static const std::vector<const phonewords::RegionRules*> none;
+        return code == 1 ? regions_ : none;
+    }
+    bool Unfollowed(int) const override { return false; }
+
+  private:
+    phonewords::RegionRules rules_;
+    std::vector<const phonewords::RegionRules*> regions_;
+};
+
+// A region's rules changed where they still read as rules (a length of 10
+// made 11) are not used: the region's numbers are left to the library
+// rather than placed by rules that are not the library's.
+TEST(NumberPlanFile, ARegionsRulesChangedInPlaceAreNotUsed) {
+    const OneRegionBook book;
+    const std::string path = PlanFile() + ".one";
+    ASSERT_TRUE(phonewords::WriteNumberPlan(book, {"US"}, path).ok());
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const PhoneInput input = Input("18003569377", false);
+    std::shared_ptr<const NumberRuleBook> whole = MapNumberPlan(path);
+    ASSERT_TRUE(whole);
+    std::optional<NumberPlace> place = PlaceByRules(*whole, input, "US");
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(place->placed);
+    EXPECT_EQ(place->kept, "+1 800");
+
+    // The general lengths, {10}: a count of 1, then 10.
+    const std::string lengths("\1\0\0\0\x0a\0\0\0", 8);
+    std::size_t at = bytes.find(lengths);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = 11;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::shared_ptr<const NumberRuleBook> changed = MapNumberPlan(path);
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(PlaceByRules(*changed, input, "US"));
+    EXPECT_FALSE(DialledDigitsByRules(*changed, input, "US"));
+    std::remove(path.c_str());
+}
+
+// A number plan file that is not whole, or not one, is not read; one whose
+// rules are damaged is read, and the damaged rules' numbers are left to the
+// library: no damage gives a number another place.
+TEST(NumberPlanFile, IsReadOnlyWholeAndADamagedRegionIsLeftToTheLibrary) {
     std::ifstream in(PlanFile(), std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(whole.size(), 4096u);
+    ASSERT_GT(whole.size(), 65536u);
     auto flipped = [&](std::size_t at) {
         std::string bytes = whole;
         bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
@@ -354,7 +419,7 @@ TEST(NumberPlanFile, IsReadOnlyWhole) {
         std::string bytes;
         bool read;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"whole", whole, true},
         {"empty", "", false},
         {"its header alone", whole.substr(0, 40), false},
@@ -362,18 +427,40 @@ TEST(NumberPlanFile, IsReadOnlyWhole) {
         {"with a byte more", whole + '\0', false},
         {"of another kind", flipped(0), false},
         {"of another version", flipped(8), false},
-        {"a byte of its tables changed", flipped(100), false},
-        {"a byte of its rules changed", flipped(whole.size() - 100), false},
+        {"of another size", flipped(16), false},
+        {"a byte of its region table changed", flipped(40), false},
+        {"a byte of its code table changed", flipped(12000), false},
+    };
+    // A byte changed in the rules, here and there: read, if the tables are whole.
+    for (std::size_t at = 32768; at < whole.size(); at += 32768)
+        cases.push_back({"a byte of its rules changed", flipped(at), true});
+
+    const std::pair<const char*, const char*> numbers[] = {
+        {"18003569377", "US"}, {"0800356937", "GB"},  {"0301234567", "DE"},  {"0612345678", "FR"},
+        {"1300356937", "AU"},  {"0312345678", "JP"},  {"0212345678", "IT"},  {"9123456789", "IN"},
+        {"0800123456", "ZA"},  {"01012345678", "KR"}, {"13812345678", "CN"}, {"0800362468", "NZ"},
     };
     const std::string path = PlanFile() + ".case";
+    int leftToTheLibrary = 0;
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
         std::shared_ptr<const NumberRuleBook> rules = MapNumberPlan(path);
         EXPECT_EQ(rules != nullptr, c.read) << c.what;
-        if (rules) {
-            EXPECT_EQ(rules->RegionsOf(1).size(), LibraryRules()->RegionsOf(1).size());
+        if (!rules) continue;
+        for (const auto& [digits, region] : numbers) {
+            PhoneInput input = Input(digits, false);
+            std::optional<NumberPlace> fromFile = PlaceByRules(*rules, input, region);
+            std::optional<NumberPlace> fromLibrary = PlaceByRules(*LibraryRules(), input, region);
+            if (!fromFile) {
+                ++leftToTheLibrary;
+                continue;
+            }
+            ASSERT_TRUE(fromLibrary) << c.what << ": " << digits;
+            EXPECT_TRUE(*fromFile == *fromLibrary) << c.what << ": " << digits << " in " << region;
         }
     }
+    // Some of the damage lies in the rules of these numbers' regions.
+    EXPECT_GT(leftToTheLibrary, 0);
     std::remove(path.c_str());
     EXPECT_FALSE(MapNumberPlan(path)) << "missing";
 }
