@@ -17,11 +17,12 @@ import argparse
 import os
 import random
 import shutil
+import statistics
 import subprocess
 import sys
 import time
 
-from phonewords import CORES, MAX_THREADS, fmt_ms, fmt_us, median_time, run, write_lines
+from phonewords import CORES, MAX_THREADS, fmt_ms, fmt_us, run, write_lines
 
 PREFIXES = ["800", "888", "877", "866", "855", "844", "833"]
 
@@ -60,15 +61,27 @@ def main():
     programs = [("this tree", os.path.abspath(args.cli))]
     if args.library:
         programs.append(("placed by the library", os.path.abspath(args.library)))
+    # Every run of a program, command and core count takes its turn with the
+    # others, so that other work on the machine weighs on all alike.
+    runs = []
+    for name, cli in programs:
+        for label, options in (("prefix kept", []), ("--spell-all", ["--spell-all"])):
+            command = [cli, "spell"] + options + ["-"]
+            runs += [((name, label, "one"), command, batch_path, True),
+                     ((name, label, "all"), command, batch_path, False),
+                     ((name, label, "start"), command, empty, True)]
+    times = {key: [] for key, _, _, _ in runs}
+    for key, command, stdin_path, one_core in runs:
+        run(command, work, stdin_path, one_core=one_core)  # untimed, for the page cache
+    for _ in range(reps):
+        for key, command, stdin_path, one_core in runs:
+            times[key].append(run(command, work, stdin_path, one_core=one_core)[0])
     rows = []
     figures = {}
-    for name, cli in programs:
-        kept = [cli, "spell", "-"]
-        every = [cli, "spell", "--spell-all", "-"]
-        for label, command in (("prefix kept", kept), ("--spell-all", every)):
-            one = median_time(command, work, reps, batch_path, one_core=True)
-            every_core = median_time(command, work, reps, batch_path)
-            start_one = median_time(command, work, reps, empty, one_core=True)
+    for name, _ in programs:
+        for label in ("prefix kept", "--spell-all"):
+            one, every_core, start_one = (statistics.median(times[(name, label, kind)])
+                                          for kind in ("one", "all", "start"))
             figures[(name, label)] = (one, every_core, start_one)
             rows.append(f"| {name} | `spell {'--spell-all ' if label == '--spell-all' else ''}-` "
                         f"| {fmt_ms(one)} | {fmt_us(one / count)} | {fmt_ms(every_core)} | "
@@ -92,7 +105,7 @@ def main():
     lines = ["# A batch of toll-free numbers: measured figures", "",
              f"Measured with `bench/tollfree.py` on {time.strftime('%Y-%m-%d')}, "
              f"{os.cpu_count()} cores ({len(CORES)} of them open to this run); whole processes, "
-             f"medians of {reps}. {count:,} random toll-free numbers (1-8XX-NXX-XXXX, 8XX one of "
+             f"medians of {reps}, every run taking its turn with the others. {count:,} random toll-free numbers (1-8XX-NXX-XXXX, 8XX one of "
              f"{', '.join(PREFIXES)}), one process (`spell -`), top 10 of each, at most 3 words. "
              "\"One core\" is the run pinned to a single core, as `taskset -c 0` pins it, where "
              f"lurovan-cli spells on one thread; \"all cores\" spells on {threads} threads. The "
@@ -118,7 +131,7 @@ def main():
         f.write("# case one_core_us_per_number all_cores_us_per_number\n")
         for (name, label), (o, a, _) in figures.items():
             f.write(f"\"{name}, {label}\" {o / count * 1e6:.3f} {a / count * 1e6:.3f}\n")
-        f.write(f"\"Python reference\" {per_ref * 1e6:.3f} {per_ref * 1e6:.3f}\n")
+        f.write(f"\"Python reference, one thread\" {per_ref * 1e6:.3f} {per_ref * 1e6:.3f}\n")
     if shutil.which("gnuplot"):
         subprocess.run(["gnuplot", "-e", f"data='{dat}'; output='{out}/results/tollfree.png'",
                         os.path.join(here, "tollfree.gp")], check=True)
