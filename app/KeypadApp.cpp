@@ -2,6 +2,13 @@
 
 #include "app/KeypadDlg.h"
 
+using platform::ui::BOOL;
+using platform::ui::CWinApp;
+using platform::ui::FALSE;
+using platform::ui::ID_HELP;
+
+namespace app {
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CKeypadApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
@@ -25,3 +32,5 @@ BOOL CKeypadApp::InitInstance() {
     // message loop of its own.
     return FALSE;
 }
+
+}  // namespace app

@@ -4,7 +4,9 @@
 
 #include "platform/ui/CWinApp.h"
 
-class CKeypadApp : public CWinApp {
+namespace app {
+
+class CKeypadApp : public platform::ui::CWinApp {
   public:
     CKeypadApp();
     ~CKeypadApp() override;
@@ -15,8 +17,10 @@ class CKeypadApp : public CWinApp {
   public:
     // Shows the main window until it closes, then returns FALSE so that the
     // application ends.
-    BOOL InitInstance() override;
+    platform::ui::BOOL InitInstance() override;
 };
 
 // The one application object.
 extern CKeypadApp theApp;
+
+}  // namespace app

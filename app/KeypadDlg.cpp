@@ -17,10 +17,48 @@ using util::StatusCode;
 
 using platform::CString;
 
+using platform::ui::AfxFindResourceHandle;
+using platform::ui::BOOL;
+using platform::ui::CDataExchange;
+using platform::ui::CDialog;
+using platform::ui::CPaintDC;
+using platform::ui::CRect;
+using platform::ui::CWnd;
+using platform::ui::DDX_Text;
+using platform::ui::FALSE;
+using platform::ui::GetSystemMetrics;
+using platform::ui::HCURSOR;
+using platform::ui::IDOK;
+using platform::ui::LoadIconA;
+using platform::ui::LPARAM;
+using platform::ui::MAKEINTRESOURCE;
+using platform::ui::MB_OK;
+using platform::ui::RT_GROUP_ICON;
+using platform::ui::SM_CXICON;
+using platform::ui::SM_CYICON;
+using platform::ui::TRUE;
+using platform::ui::UINT;
+using platform::ui::WM_ICONERASEBKGND;
+using platform::ui::WPARAM;
+
 using commands::AddWordEntry;
 using commands::DecodeCleanUp;
 using commands::DecodeEntry;
 using commands::EncodeEntry;
+
+using res::IDC_ABOUT;
+using res::IDC_ADD_WORD;
+using res::IDC_DECODE;
+using res::IDC_ENCODE;
+using res::IDC_EXIT;
+using res::IDC_STATUS_OUTPUT;
+using res::IDM_ABOUTBOX;
+using res::IDR_MAINFRAME;
+
+using dialogs::CAboutDlg;
+using dialogs::CEntryPromptDlg;
+
+namespace app {
 
 namespace {
 constexpr char kMessageCaption[] = "Lurovan v1.0";
@@ -143,3 +181,5 @@ void CKeypadDlg::FailCommand(const Status& failure, void (*cleanUp)(const Status
     if (cleanUp != nullptr) cleanUp(failure);
     std::exit(1);
 }
+
+}  // namespace app

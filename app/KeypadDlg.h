@@ -12,30 +12,32 @@
 #include "res/Resource.h"
 #include "util/Status.h"
 
-class CKeypadDlg : public CDialog {
+namespace app {
+
+class CKeypadDlg : public platform::ui::CDialog {
   public:
-    explicit CKeypadDlg(CWnd* pParent = nullptr);
+    explicit CKeypadDlg(platform::ui::CWnd* pParent = nullptr);
     ~CKeypadDlg() override;
 
-    enum { IDD = IDD_MAIN_DIALOG };
+    enum { IDD = res::IDD_MAIN_DIALOG };
 
     // The status output's text; each command replaces it.
     platform::CString m_strOutput;
 
   protected:
-    HICON m_hIcon;
-    CEncodeWordDlg m_dlgEncodeWord;
-    CAddWordDlg m_dlgAddWord;
-    CNumberPromptDlg m_dlgNumberPrompt;
+    platform::ui::HICON m_hIcon;
+    dialogs::CEncodeWordDlg m_dlgEncodeWord;
+    dialogs::CAddWordDlg m_dlgAddWord;
+    dialogs::CNumberPromptDlg m_dlgNumberPrompt;
 
     DECLARE_MESSAGE_MAP()
 
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
+    platform::ui::BOOL OnInitDialog() override;
 
-    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnSysCommand(platform::ui::UINT nID, platform::ui::LPARAM lParam);
     void OnPaint();
-    HCURSOR OnQueryDragIcon();
+    platform::ui::HCURSOR OnQueryDragIcon();
     void OnAbout();
     void OnDecode();
     void OnExit();
@@ -50,7 +52,7 @@ class CKeypadDlg : public CDialog {
     // window is open already); on OK clears the status output, runs `command`
     // on the entry and shows its status text, or its failure.
     template <typename Result>
-    void RunCommand(CEntryPromptDlg& prompt, Result (*command)(const platform::CString&),
+    void RunCommand(dialogs::CEntryPromptDlg& prompt, Result (*command)(const platform::CString&),
                     void (*cleanUp)(const util::Status&) = nullptr);
 
     // Shows a command's failure in a message box and, once it is dismissed,
@@ -58,3 +60,5 @@ class CKeypadDlg : public CDialog {
     [[noreturn]] void FailCommand(const util::Status& failure,
                                   void (*cleanUp)(const util::Status&) = nullptr);
 };
+
+}  // namespace app

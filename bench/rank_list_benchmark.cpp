@@ -28,8 +28,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using phonewords_app::ListRanker;
-using phonewords_app::PhonewordEngine;
+using phonewords::app::ListRanker;
+using phonewords::app::PhonewordEngine;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -63,11 +63,11 @@ struct Keystroke {
 
 // Typing `text` into the filter over `rows`, one character at a time, each
 // keystroke after the last one's rows are shown.
-std::vector<Keystroke> TypeFilter(const QList<phonewords_app::RankRow>& rows, const QString& text,
+std::vector<Keystroke> TypeFilter(const QList<phonewords::app::RankRow>& rows, const QString& text,
                                   bool offThread) {
-    phonewords_app::RankTableModel model;
+    phonewords::app::RankTableModel model;
     model.setRows(rows);
-    phonewords_app::RankFilterModel filter;
+    phonewords::app::RankFilterModel filter;
     if (!offThread) filter.setInlineLimit(std::numeric_limits<int>::max());
     filter.setSourceModel(&model);
     std::vector<Keystroke> keys;
@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
 
     std::string file = CarrierList(count);
     std::vector<double> reads;
-    phonewords_app::NumberList list;
+    phonewords::app::NumberList list;
     for (int r = 0; r < repeat; ++r) {
         start = Clock::now();
-        list = phonewords_app::ReadNumberList(file);
+        list = phonewords::app::ReadNumberList(file);
         reads.push_back(Seconds(Clock::now() - start));
     }
     QStringList numbers;
@@ -135,13 +135,13 @@ int main(int argc, char** argv) {
     if (defaults > 1) threadCounts.push_back(defaults);
     double best = 0;
     std::size_t ranked = 0;
-    std::vector<phonewords_app::RankRow> lastRows;
+    std::vector<phonewords::app::RankRow> lastRows;
     for (unsigned threads : threadCounts) {
         std::vector<double> times;
         for (int r = 0; r < repeat; ++r) {
             start = Clock::now();
-            ListRanker ranker(engine, phonewords_app::SpellChoices{}, numbers, threads);
-            std::vector<phonewords_app::RankRow> rows = ranker.take();
+            ListRanker ranker(engine, phonewords::app::SpellChoices{}, numbers, threads);
+            std::vector<phonewords::app::RankRow> rows = ranker.take();
             times.push_back(Seconds(Clock::now() - start));
             ranked = static_cast<std::size_t>(std::count_if(
                 rows.begin(), rows.end(), [](const auto& row) { return row.rank > 0; }));
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
 
     // The filter: "CALL" typed over the ranked table, as it shows after the
     // ranking (sorted by rank), medians over the repetitions per keystroke.
-    const QList<phonewords_app::RankRow> rows(lastRows.begin(), lastRows.end());
+    const QList<phonewords::app::RankRow> rows(lastRows.begin(), lastRows.end());
     const QString typed = "CALL";
     std::printf(
         "\n| filter over %d rows | keystroke | user-interface thread held | rows shown after |\n",
@@ -185,9 +185,9 @@ int main(int argc, char** argv) {
     // Sorting by a column, as a click on its header does.
     std::printf("\n| sort %d rows by | user-interface thread held | rows shown after |\n", count);
     std::printf("|---|---|---|\n");
-    phonewords_app::RankTableModel sortModel;
+    phonewords::app::RankTableModel sortModel;
     sortModel.setRows(rows);
-    phonewords_app::RankFilterModel sortFilter;
+    phonewords::app::RankFilterModel sortFilter;
     sortFilter.setSourceModel(&sortModel);
     auto settle = [&] {
         while (sortFilter.pending()) {
@@ -195,11 +195,11 @@ int main(int argc, char** argv) {
         }
     };
     for (int column :
-         {phonewords_app::RankTableModel::kNumber, phonewords_app::RankTableModel::kPhoneword,
-          phonewords_app::RankTableModel::kSpellings}) {
+         {phonewords::app::RankTableModel::kNumber, phonewords::app::RankTableModel::kPhoneword,
+          phonewords::app::RankTableModel::kSpellings}) {
         std::vector<double> held, shown;
         for (int r = 0; r < repeat; ++r) {
-            sortFilter.sort(phonewords_app::RankTableModel::kRank);
+            sortFilter.sort(phonewords::app::RankTableModel::kRank);
             settle();
             start = Clock::now();
             sortFilter.sort(column);
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
             shown.push_back(Seconds(Clock::now() - start));
         }
         std::printf("| %s | %.2f ms | %.0f ms |\n",
-                    phonewords_app::RankTableModel::ColumnName(column).toStdString().c_str(),
+                    phonewords::app::RankTableModel::ColumnName(column).toStdString().c_str(),
                     Median(held) * 1e3, Median(shown) * 1e3);
     }
     std::printf(

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "cli/DictionaryHint.h"
 #include "cli/LineEndWriter.h"
 #include "cli/LocaleText.h"
-#include "cli/PhonewordModule.h"
+#include "cli/PhonewordHelperStart.h"
 #include "cli/PhonewordOptions.h"
 #include "commands/AddWordCommand.h"
 #include "commands/DecodeCommand.h"
@@ -118,8 +119,8 @@ int RunAdd(const Request& request, std::FILE* out, std::FILE* err) {
 
 std::string Usage();
 
-// spell and read run in the phoneword module, loaded only for them; it
-// gets their request as the table read it.
+// spell and read run in the phoneword helper, which this process becomes
+// for them; it gets their request as the table read it.
 int RunPhoneword(const Request& request, std::FILE* out, std::FILE* err) {
     cli::PhonewordRequest phoneword;
     const Status read = cli::ReadPhonewordOptions(request, ::isatty(STDIN_FILENO) != 0, phoneword);
@@ -128,7 +129,7 @@ int RunPhoneword(const Request& request, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "lurovan-cli: %s\n%s", read.message().c_str(), phoneword.usage.c_str());
         return kUsage;
     }
-    return cli::RunPhonewordModule(phoneword, out, err);
+    return cli::StartPhonewordHelper(std::move(phoneword), out, err);
 }
 
 constexpr Option kGlobals[] = {

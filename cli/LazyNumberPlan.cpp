@@ -1,11 +1,11 @@
-// The number plan's functions for the phoneword module. A number is placed,
+// The number plan's functions for the phoneword helper. A number is placed,
 // and its dialled length told, from the library's rules compiled at build
-// time into the number plan file beside the number plan module; only a
-// number those rules leave to the library, or any number when the file is
-// missing or damaged, loads the module, on the first call that needs it,
-// and is answered by it. A region the library knows, and so the locale's
-// region, is told from the list of its regions made at build time, without
-// loading it.
+// time into the number plan file beside the helper; only a number those
+// rules leave to the library, or any number when the file is missing or
+// damaged, loads the number plan module, beside the helper too, on the
+// first call that needs it, and is answered by it. A region the library
+// knows, and so the locale's region, is told from the list of its regions
+// made at build time, without loading it.
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "cli/NumberPlanModule.h"
+#include "dictionary/DataLocator.h"
 #include "phonewords/LocaleRegion.h"
 #include "phonewords/NumberPlanFile.h"
 #include "phonewords/NumberRules.h"
@@ -24,17 +25,9 @@
 
 namespace {
 
-// The folder of this module, where the number plan module and file lie.
+// The folder of the helper, where the number plan module and file lie.
 const std::string& Folder() {
-    static const std::string folder = [] {
-        Dl_info self{};
-        if (::dladdr(reinterpret_cast<void*>(&Folder), &self) != 0 && self.dli_fname) {
-            std::string module = self.dli_fname;
-            std::size_t slash = module.find_last_of('/');
-            if (slash != std::string::npos) return module.substr(0, slash);
-        }
-        return std::string(".");
-    }();
+    static const std::string folder = dictionary::RunningProgramDir();
     return folder;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The number plan (phonewords/NumberPlan) in a module of its own,
-// lurovan-cli-numberplan.so, beside the phoneword module: the phone-number
+// lurovan-cli-numberplan.so, beside the phoneword helper: the phone-number
 // library and the libraries it needs (protobuf, ICU) are loaded, and its
 // data read, only when a command needs a number placed, not by every spell
-// or read. The phoneword module reaches it through these functions.
+// or read. The helper reaches it through these functions.
 
 #include <cstddef>
 #include <cstdint>

@@ -38,6 +38,7 @@ struct Request {
     bool json = false;
     std::vector<std::string> entries;
     bool batch = false;
+    std::string dataDir;
 };
 
 // The search's options from what was asked, the region checked against the
@@ -57,6 +58,7 @@ int Prepare(const cli::PhonewordRequest& given, std::FILE* err, Request& request
     request.json = given.json;
     request.entries = given.entries;
     request.batch = given.batch;
+    request.dataDir = given.dataDir;
     if (!given.region) {
         request.search.region = phonewords::DefaultRegion();
         return -1;
@@ -246,8 +248,8 @@ int Spell(const Request& request, std::FILE* out, std::FILE* err) {
         plan = std::thread(phonewords::LoadNumberPlan);
     std::shared_ptr<const phonewords::WordData> words;
     phonewords::WordDataFiles files;
-    Status loaded =
-        phonewords::FindWordDataFiles(dictionary::DataLocator::ForRunningProgram(), files);
+    Status loaded = phonewords::FindWordDataFiles(
+        dictionary::DataLocator(dictionary::RunningProgramDir(), request.dataDir), files);
     if (loaded.ok()) loaded = phonewords::LoadWordIndex(files, words);
     if (plan.joinable()) plan.join();
     if (!loaded.ok()) {

@@ -11,10 +11,6 @@ namespace cli {
 
 namespace {
 
-// The most digits a phone number has (E.164), which bounds --keep and
-// --max-words.
-constexpr std::size_t kMaxNumberDigits = 15;
-
 // `text` as a whole number from `low` to `high`.
 std::optional<std::size_t> Count(const std::string& text, std::size_t low, std::size_t high) {
     if (text.empty() || text[0] == '-') return std::nullopt;
@@ -35,7 +31,7 @@ Status ReadPhonewordOptions(const Request& request, bool stdinIsTerminal, Phonew
     for (const auto& [option, value] : request.options) {
         const std::string_view name = option->name;
         if (name == "top") {
-            out.top = Count(value, 1, 1000);
+            out.top = Count(value, 1, kMaxTop);
             if (!out.top) return Status::BadInput("--top takes a number from 1 to 1000");
         } else if (name == "keep") {
             out.keep = Count(value, 0, kMaxNumberDigits);

@@ -1,7 +1,7 @@
 #pragma once
 
 // spell's and read's options, read from what the command table parsed into
-// the request the phoneword module takes.
+// the request the phoneword helper takes.
 
 #include "cli/CommandTable.h"
 #include "cli/PhonewordRequest.h"

@@ -1,24 +1,28 @@
 #pragma once
 
 // What spell or read was asked to do, as lurovan-cli's command table read
-// it: the one form in which the front end hands the phoneword module a
-// command. Every option's value is checked already but the region's, which
-// needs the phone-number library and is checked in the module.
+// it: the one form in which the front end hands the phoneword helper a
+// command (cli/PhonewordRequestFormat.h puts it in bytes). Every option's
+// value is checked already but the region's, which needs the phone-number
+// library and is checked in the helper.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// The module's interface version. The front end and the module are built
-// together and share this header; the front end runs a module only when
-// the module reports this same number. Change it whenever PhonewordRequest
-// or the entry point changes.
-inline constexpr std::uint32_t kPhonewordModuleVersion = 2;
+// The request's format version. The front end and the helper are built
+// together; the helper runs a request only of its own version. Change it
+// whenever PhonewordRequest or its byte form changes.
+inline constexpr std::uint32_t kPhonewordRequestVersion = 3;
+
+// The bounds of spell's numeric options. A phone number has at most 15
+// digits (E.164), which bounds --keep and --max-words.
+inline constexpr std::size_t kMaxTop = 1000;
+inline constexpr std::size_t kMaxNumberDigits = 15;
 
 enum class PhonewordVerb : std::uint8_t { kSpell, kRead };
 
@@ -37,16 +41,13 @@ struct PhonewordRequest {
     // The entries, or none with `batch`: one a line from standard input.
     std::vector<std::string> entries;
     bool batch = false;
-    // The front end's usage lines, shown after a usage error the module finds.
+    // The front end's usage lines, shown after a usage error the helper finds.
     std::string usage;
-};
+    // The data folder the front end's dictionary::DataLocator found, so that
+    // both processes of one command use the same.
+    std::string dataDir;
 
-// The module's two exported functions, looked up by these C names: its
-// version, asked first, and the command.
-using PhonewordVersionFunction = std::uint32_t (*)();
-using PhonewordRunFunction = int (*)(const PhonewordRequest* request, std::FILE* out,
-                                     std::FILE* err);
-inline constexpr const char* kPhonewordVersionSymbol = "lurovan_phoneword_module_version";
-inline constexpr const char* kPhonewordRunSymbol = "lurovan_phoneword_run";
+    bool operator==(const PhonewordRequest&) const = default;
+};
 
 }  // namespace cli

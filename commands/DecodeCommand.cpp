@@ -19,6 +19,7 @@ using platform::CString;
 namespace commands {
 
 using dictionary::DecodeDictionaryName;
+using dictionary::kMatchReportFile;
 using dictionary::MatchDictionary;
 
 using keypad::GenerateCombinations;
@@ -39,10 +40,10 @@ template <typename Read>
 Status ReadBackReport(Read&& read) {
     CFile file;
     if (!file.Open(std::string(kMatchReportFile).c_str(), CFile::modeRead)) {
-        return match_report::ReadBackOpenError();
+        return dictionary::matches::ReadBackOpenError();
     }
     Status status = read(file);
-    if (status.ok() && file.ReadFailed()) status = match_report::ReadBackError();
+    if (status.ok() && file.ReadFailed()) status = dictionary::matches::ReadBackError();
     file.Close();
     platform::RemoveFile(kMatchReportFile);
     return status;
@@ -72,7 +73,7 @@ Status DecodeEntryFull(const CString& entry, const std::function<bool(std::strin
             std::size_t got = report.Read(buffer.data(), buffer.size());
             if (got == 0) return Status::Ok();
             if (!sink(std::string_view(buffer.data(), got))) {
-                return match_report::HandOverError();
+                return dictionary::matches::HandOverError();
             }
         }
     });

@@ -1,5 +1,10 @@
 #include "dialogs/AboutDlg.h"
 
+using platform::ui::CDataExchange;
+using platform::ui::CDialog;
+
+namespace dialogs {
+
 CAboutDlg::CAboutDlg() : CDialog(IDD, nullptr) {}
 
 CAboutDlg::~CAboutDlg() = default;
@@ -10,3 +15,5 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
+
+}  // namespace dialogs

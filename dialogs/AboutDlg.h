@@ -5,15 +5,19 @@
 #include "platform/ui/CDialog.h"
 #include "res/Resource.h"
 
-class CAboutDlg : public CDialog {
+namespace dialogs {
+
+class CAboutDlg : public platform::ui::CDialog {
   public:
     CAboutDlg();
     ~CAboutDlg() override;
 
-    enum { IDD = IDD_ABOUTBOX };
+    enum { IDD = res::IDD_ABOUTBOX };
 
   protected:
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
 
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace dialogs

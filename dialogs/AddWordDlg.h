@@ -5,10 +5,14 @@
 #include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
+namespace dialogs {
+
 class CAddWordDlg : public CEntryPromptDlg {
   public:
-    explicit CAddWordDlg(CWnd* pParent = nullptr)
-        : CEntryPromptDlg(IDD, IDC_WORD_TO_ADD, pParent) {}
+    explicit CAddWordDlg(platform::ui::CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, res::IDC_WORD_TO_ADD, pParent) {}
 
-    enum { IDD = IDD_ADD_WORD };
+    enum { IDD = res::IDD_ADD_WORD };
 };
+
+}  // namespace dialogs

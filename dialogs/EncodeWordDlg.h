@@ -5,10 +5,14 @@
 #include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
+namespace dialogs {
+
 class CEncodeWordDlg : public CEntryPromptDlg {
   public:
-    explicit CEncodeWordDlg(CWnd* pParent = nullptr)
-        : CEntryPromptDlg(IDD, IDC_WORD_TO_ENCODE, pParent) {}
+    explicit CEncodeWordDlg(platform::ui::CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, res::IDC_WORD_TO_ENCODE, pParent) {}
 
-    enum { IDD = IDD_ENCODE_WORD };
+    enum { IDD = res::IDD_ENCODE_WORD };
 };
+
+}  // namespace dialogs

@@ -5,6 +5,15 @@
 
 using util::kMaxEntryLength;
 
+using platform::ui::CDataExchange;
+using platform::ui::CDialog;
+using platform::ui::CWnd;
+using platform::ui::DDV_MaxChars;
+using platform::ui::DDX_Text;
+using platform::ui::UINT;
+
+namespace dialogs {
+
 CEntryPromptDlg::CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent)
     : CDialog(nIDTemplate, pParent), m_nIDEntry(nIDEntry) {}
 
@@ -15,3 +24,5 @@ void CEntryPromptDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, m_nIDEntry, m_strEntry);
     DDV_MaxChars(pDX, m_strEntry, kMaxEntryLength);
 }
+
+}  // namespace dialogs

@@ -7,7 +7,9 @@
 #include "platform/CString.h"
 #include "platform/ui/CDialog.h"
 
-class CEntryPromptDlg : public CDialog {
+namespace dialogs {
+
+class CEntryPromptDlg : public platform::ui::CDialog {
   public:
     ~CEntryPromptDlg() override;
 
@@ -15,10 +17,12 @@ class CEntryPromptDlg : public CDialog {
     platform::CString m_strEntry;
 
   protected:
-    CEntryPromptDlg(UINT nIDTemplate, int nIDEntry, CWnd* pParent);
+    CEntryPromptDlg(platform::ui::UINT nIDTemplate, int nIDEntry, platform::ui::CWnd* pParent);
 
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
 
   private:
     int m_nIDEntry;
 };
+
+}  // namespace dialogs

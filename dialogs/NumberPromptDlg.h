@@ -5,10 +5,14 @@
 #include "dialogs/EntryPromptDlg.h"
 #include "res/Resource.h"
 
+namespace dialogs {
+
 class CNumberPromptDlg : public CEntryPromptDlg {
   public:
-    explicit CNumberPromptDlg(CWnd* pParent = nullptr)
-        : CEntryPromptDlg(IDD, IDC_NUMBER, pParent) {}
+    explicit CNumberPromptDlg(platform::ui::CWnd* pParent = nullptr)
+        : CEntryPromptDlg(IDD, res::IDC_NUMBER, pParent) {}
 
-    enum { IDD = IDD_DECODE_NUMBER };
+    enum { IDD = res::IDD_DECODE_NUMBER };
 };
+
+}  // namespace dialogs

@@ -56,12 +56,12 @@ class Matcher {
         bool pending = false;
         for (;;) {
             block_.Clear();
-            if (pending && !AddToBlock(line)) return {match_report::ReadError(kCombinationsFile)};
+            if (pending && !AddToBlock(line)) return {matches::ReadError(kCombinationsFile)};
             pending = false;
             for (;;) {
                 LineReader::Result result = combos_.Read(line, true);
                 if (result == LineReader::Result::kError) {
-                    return {match_report::ReadError(kCombinationsFile)};
+                    return {matches::ReadError(kCombinationsFile)};
                 }
                 if (result == LineReader::Result::kEnd) break;
                 if (!AddToBlock(line)) {
@@ -96,7 +96,7 @@ class Matcher {
         for (;;) {
             LineReader::Result result = dictionaryLines_.Read(line, hashLong);
             if (result == LineReader::Result::kError) {
-                return match_report::ReadError(dictionaryName_);
+                return matches::ReadError(dictionaryName_);
             }
             if (result == LineReader::Result::kEnd) return Status::Ok();
             if (!block_.MayHold(line.length)) continue;
@@ -111,7 +111,7 @@ class Matcher {
                 if (same > 0) ++entry.count;
                 return readOk;
             });
-            if (!readOk) return match_report::ReadError(dictionaryName_);
+            if (!readOk) return matches::ReadError(dictionaryName_);
         }
     }
 
@@ -144,8 +144,8 @@ class Matcher {
                 }
                 return true;
             });
-        if (!readOk) return match_report::ReadError(kCombinationsFile);
-        if (!ok) return match_report::WriteError();
+        if (!readOk) return matches::ReadError(kCombinationsFile);
+        if (!ok) return matches::WriteError();
         return Status::Ok();
     }
 

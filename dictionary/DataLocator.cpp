@@ -79,12 +79,12 @@ Status DataLocator::DataFile(std::string_view name, std::string& path) const {
     return Status::NotFound("cannot find " + std::string(name) + " in " + dataDir_);
 }
 
-Status DataLocator::ModuleFile(std::string_view name, std::string& path) const {
-    if (const char* named = std::getenv("LUROVAN_PHONEWORD_MODULE"); named && *named) {
+Status DataLocator::HelperFile(std::string_view name, std::string& path) const {
+    if (const char* named = std::getenv("LUROVAN_PHONEWORD_HELPER"); named && *named) {
         path = named;
         return Status::Ok();
     }
-    const std::string installed = Tidy(programDir_ + "/" LUROVAN_MODULE_FROM_BIN);
+    const std::string installed = Tidy(programDir_ + "/" LUROVAN_HELPER_FROM_BIN);
     for (const std::string& folder : {programDir_, installed}) {
         path = folder + "/" + std::string(name);
         if (Exists(path)) return Status::Ok();

@@ -3,7 +3,7 @@
 // Where the installed or built program's own files lie: the shipped
 // dictionaries and word data (commonness, phrase and frequency files, the
 // list of offensive words), all in one data folder, and the phoneword
-// module. Every front end finds them here, so that a folder that serves one
+// helper. Every front end finds them here, so that a folder that serves one
 // serves all.
 //
 // The data folder is LUROVAN_DATA_DIR when that is set and not empty, taken
@@ -39,10 +39,11 @@ class DataLocator {
     // file and the data folder, when it is not there.
     util::Status DataFile(std::string_view name, std::string& path) const;
 
-    // Sets `path` to the phoneword module `name`: beside the program (the
-    // build tree) or in the installed module folder; LUROVAN_PHONEWORD_MODULE,
-    // when set, names it instead. Fails with kNotFound, naming the folder.
-    util::Status ModuleFile(std::string_view name, std::string& path) const;
+    // Sets `path` to the helper program `name`: beside the program (the
+    // build tree) or in the installed helper folder (libexec/lurovan);
+    // LUROVAN_PHONEWORD_HELPER, when set, names it instead. Fails with
+    // kNotFound, naming the folder.
+    util::Status HelperFile(std::string_view name, std::string& path) const;
 
   private:
     std::string programDir_;

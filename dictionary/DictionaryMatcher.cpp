@@ -68,9 +68,9 @@ Status CheckGenerated(const CombinationSpace& space, LineReader& combos, bool& g
         space.Next(expected.data());
         return true;
     });
-    if (result == LineReader::Result::kError) return match_report::ReadError(kCombinationsFile);
+    if (result == LineReader::Result::kError) return matches::ReadError(kCombinationsFile);
     generated = same && left == 0;
-    if (!generated && !combos.SeekTo(0)) return match_report::ReadError(kCombinationsFile);
+    if (!generated && !combos.SeekTo(0)) return matches::ReadError(kCombinationsFile);
     return Status::Ok();
 }
 
@@ -141,7 +141,7 @@ MatchPass CountByIndex(const CombinationSpace& space, CrtFile& dictionary,
         if (index != CombinationSpace::kNotInSpace) counts.Add(index);
         return true;
     });
-    if (read == LineReader::Result::kError) return {match_report::ReadError(dictionaryName)};
+    if (read == LineReader::Result::kError) return {matches::ReadError(dictionaryName)};
 
     MatchPass pass;
     std::array<char, CombinationSpace::kMaxLength + 1> word{};
@@ -153,7 +153,7 @@ MatchPass CountByIndex(const CombinationSpace& space, CrtFile& dictionary,
         word[space.length()] = '\n';
         const std::uint64_t count = counts.Count(index);
         for (std::uint64_t n = 0; n < count; ++n) {
-            if (!report.Write(word.data(), lineBytes)) return {match_report::WriteError()};
+            if (!report.Write(word.data(), lineBytes)) return {matches::WriteError()};
         }
     }
     return pass;
@@ -162,11 +162,11 @@ MatchPass CountByIndex(const CombinationSpace& space, CrtFile& dictionary,
 // "Matche(s) for NUMBER...", the rule, each on a line. A failed write is
 // sticky: the report's close tells of it.
 void WriteHeader(CrtFile& report, std::string_view number) {
-    report.PutS(match_report::kHeaderStart);
+    report.PutS(matches::kHeaderStart);
     report.PutS(number);
-    report.PutS(match_report::kHeaderEnd);
+    report.PutS(matches::kHeaderEnd);
     report.PutC('\n');
-    report.PutS(match_report::kRule);
+    report.PutS(matches::kRule);
     report.PutC('\n');
 }
 
@@ -177,9 +177,9 @@ Status MatchDictionary(std::string_view number, const std::optional<std::string>
     if (dictionaryName) dictionary = CrtFile::Open(*dictionaryName, "rt");
     if (!dictionary) return MissingDictionaryFiles();
     auto combos = CrtFile::Open(kCombinationsFile, "rt");
-    if (!combos) return match_report::CombinationsOpenError();
+    if (!combos) return matches::CombinationsOpenError();
     auto report = CrtFile::Open(kMatchReportFile, "wt");
-    if (!report) return match_report::CreateError();
+    if (!report) return matches::CreateError();
 
     WriteHeader(*report, number);
 
@@ -194,14 +194,14 @@ Status MatchDictionary(std::string_view number, const std::optional<std::string>
                          : MatchInBlocks(combosLines, *dictionary, *dictionaryName, *report);
     }
     Status status = pass.status;
-    if (status.ok() && !pass.matched && !report->PutS(match_report::kNoMatches)) {
-        status = match_report::WriteError();
+    if (status.ok() && !pass.matched && !report->PutS(matches::kNoMatches)) {
+        status = matches::WriteError();
     }
 
     combos->Close();
     dictionary->Close();
     bool reportClosed = report->Close();
-    if (status.ok() && !reportClosed) status = match_report::WriteError();
+    if (status.ok() && !reportClosed) status = matches::WriteError();
     if (!status.ok()) {
         platform::RemoveFile(kMatchReportFile);
         return status;

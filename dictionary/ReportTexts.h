@@ -11,10 +11,12 @@
 //   "Matche(s) for NUMBER..." LF, the rule LF, then the matching words, one a
 //   line, or "No Matches Found" without a line end.
 
+namespace dictionary {
+
 // The match report of a decode.
 inline constexpr std::string_view kMatchReportFile = "matches.dat";
 
-namespace match_report {
+namespace matches {
 
 inline constexpr std::string_view kHeaderStart = "Matche(s) for ";
 inline constexpr std::string_view kHeaderEnd = "...";
@@ -48,4 +50,6 @@ inline util::Status HandOverError() {
     return util::Status::Failure(util::StatusCode::kWrite, "Error writing the report");
 }
 
-}  // namespace match_report
+}  // namespace matches
+
+}  // namespace dictionary

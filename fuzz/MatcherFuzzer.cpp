@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzing::WriteFile("dict.dat", dictionary);
     fuzzing::WriteFile("combos.dat", combos);
-    Check(testing_support::ReferenceMatch(number, "dict.dat", "reference.dat"), "reference match");
+    Check(support_test::ReferenceMatch(number, "dict.dat", "reference.dat"), "reference match");
     Status status = MatchDictionary(number, std::string("dict.dat"));
     Check(status.ok(), "MatchDictionary failed");
     Check(fuzzing::ReadFile("matches.dat") == fuzzing::ReadFile("reference.dat"), "same report");

@@ -33,7 +33,7 @@ std::size_t Lines(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    phonewords_app::NumberList list = phonewords_app::ReadNumberList(text);
+    phonewords::app::NumberList list = phonewords::app::ReadNumberList(text);
     Check(list.numbers.size() == list.numberRows.size(), "a number without its row");
     Check(list.rows.size() + list.unread.size() == list.rowsRead(), "rows not accounted for");
     Check(list.skippedRows == list.skipped.size(), "skipped rows miscounted");
@@ -47,17 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(list.columns.empty() || list.numberColumn < list.columns.size(), "no such column");
 
-    for (const phonewords_app::CsvRecord& record : phonewords_app::ReadCsv(text).records) {
+    for (const phonewords::app::CsvRecord& record : phonewords::app::ReadCsv(text).records) {
         Check(record.line >= 1 && record.line <= lines, "a record on no line");
         std::vector<std::vector<std::string>> back =
-            phonewords_app::ParseCsv(phonewords_app::CsvLine(record.fields));
+            phonewords::app::ParseCsv(phonewords::app::CsvLine(record.fields));
         Check(back.size() == 1 && back.front() == record.fields, "a record written and read back");
         std::vector<std::vector<std::string>> safe =
-            phonewords_app::ParseCsv(phonewords_app::SafeCsvLine(record.fields));
+            phonewords::app::ParseCsv(phonewords::app::SafeCsvLine(record.fields));
         Check(safe.size() == 1 && safe.front().size() == record.fields.size(),
               "a record written safe and read back");
         for (const std::string& field : safe.front()) {
-            Check(!phonewords_app::LooksLikeFormula(field), "a safe field reads as a formula");
+            Check(!phonewords::app::LooksLikeFormula(field), "a safe field reads as a formula");
         }
     }
     return 0;

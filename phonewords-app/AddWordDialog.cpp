@@ -11,7 +11,7 @@
 
 using dictionary::kMaxWordLength;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 AddWordDialog::AddWordDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Add a Word"));
@@ -47,4 +47,4 @@ void AddWordDialog::check() {
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!word_->text().isEmpty());
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -9,7 +9,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class AddWordDialog : public QDialog {
     Q_OBJECT
@@ -28,4 +28,4 @@ class AddWordDialog : public QDialog {
     QDialogButtonBox* buttons_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 void NameClearButton(QLineEdit* field, const QString& name) {
     for (QToolButton* button : field->findChildren<QToolButton*>()) {
@@ -12,4 +12,4 @@ void NameClearButton(QLineEdit* field, const QString& name) {
     }
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -6,9 +6,9 @@
 class QLineEdit;
 class QString;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 // Names the clear button of `field`, for screen readers and as its tooltip.
 void NameClearButton(QLineEdit* field, const QString& name);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -242,4 +242,4 @@ std::string SafeCsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

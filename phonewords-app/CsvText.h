@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct CsvRecord {
     std::size_t line = 0;  // the line it begins on, from 1
@@ -67,4 +67,4 @@ std::string SafeCsvField(std::string_view field);
 // The fields as SafeCsvField writes them, joined into one line ended with CR LF.
 std::string SafeCsvLine(const std::vector<std::string>& fields);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 QString FolderName(const QString& path) {
     const QString home = QDir::homePath();
@@ -12,4 +12,4 @@ QString FolderName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 QString FolderName(const QString& path);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("help");
@@ -51,4 +51,4 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
 
 QString HelpDialog::text() const { return page_->toPlainText(); }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

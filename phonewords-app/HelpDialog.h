@@ -7,7 +7,7 @@
 
 class QTextBrowser;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class HelpDialog : public QDialog {
     Q_OBJECT
@@ -20,4 +20,4 @@ class HelpDialog : public QDialog {
     QTextBrowser* page_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -6,7 +6,7 @@
 
 #include "phonewords/PhoneInput.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 constexpr int kGap = 4;
@@ -159,4 +159,4 @@ void KeypadView::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

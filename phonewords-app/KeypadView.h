@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct KeypadKey {
     QChar digit;
@@ -43,4 +43,4 @@ class KeypadView : public QWidget {
     QList<KeypadKey> keys_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

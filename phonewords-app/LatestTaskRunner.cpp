@@ -1,6 +1,6 @@
 #include "phonewords-app/LatestTaskRunner.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 LatestTaskRunner::LatestTaskRunner() : thread_([this] { run(); }) {}
 
@@ -36,4 +36,4 @@ void LatestTaskRunner::run() {
     }
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

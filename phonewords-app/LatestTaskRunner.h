@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class LatestTaskRunner {
   public:
@@ -34,4 +34,4 @@ class LatestTaskRunner {
     std::thread thread_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -4,7 +4,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 void ListKeys::Install(QAbstractItemView* view) { view->installEventFilter(new ListKeys(view)); }
 
@@ -32,4 +32,4 @@ bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -9,7 +9,7 @@
 
 class QAbstractItemView;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class ListKeys : public QObject {
     Q_OBJECT
@@ -24,4 +24,4 @@ class ListKeys : public QObject {
     using QObject::QObject;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

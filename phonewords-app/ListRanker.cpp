@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // Numbers a worker takes at a time: few enough that Cancel acts at once,
@@ -73,4 +73,4 @@ std::vector<RankRow> ListRanker::take() {
     return ranked;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

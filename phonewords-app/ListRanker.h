@@ -16,7 +16,7 @@
 #include "phonewords-app/RankRow.h"
 #include "phonewords-app/SpellChoices.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class ListRanker {
   public:
@@ -59,4 +59,4 @@ class ListRanker {
     std::vector<std::thread> threads_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

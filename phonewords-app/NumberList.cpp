@@ -9,7 +9,7 @@
 
 using util::Status;
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // Digits a number a column guess counts has at least: fewer is an ID or a price.
@@ -214,4 +214,4 @@ NumberList ReadNumberList(std::string_view text, std::optional<std::size_t> colu
     return list;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct ListRow {
     std::size_t line = 0;  // where the row begins in the file, from 1
@@ -60,4 +60,4 @@ NumberList ReadNumberList(std::string_view text, std::optional<std::size_t> colu
 // Picks the numbers of `list` again from another column of its rows.
 void PickNumbers(NumberList& list, std::size_t column);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

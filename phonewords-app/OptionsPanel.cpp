@@ -14,7 +14,7 @@
 #include "phonewords-app/RegionBox.h"
 #include "phonewords/PhoneInput.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // The regions Qt knows a name for, as "United States (US)", by name.
@@ -135,4 +135,4 @@ void OptionsPanel::setChoices(const SpellChoices& choices) {
     setting_ = false;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

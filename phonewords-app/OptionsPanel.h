@@ -13,7 +13,7 @@ class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class OptionsPanel : public QGroupBox {
     Q_OBJECT
@@ -39,4 +39,4 @@ class OptionsPanel : public QGroupBox {
     bool setting_ = false;  // setChoices is filling the controls
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

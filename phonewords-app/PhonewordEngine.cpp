@@ -16,7 +16,7 @@ using platform::CrtFile;
 using dictionary::DecodeDictionaryName;
 using dictionary::LineReader;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct PhonewordEngine::Data {
     std::shared_ptr<const phonewords::WordData> words;
@@ -174,4 +174,4 @@ RankRow PhonewordEngine::Best(const QString& number, const SpellChoices& choices
     return row;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

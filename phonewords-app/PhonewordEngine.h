@@ -14,7 +14,7 @@
 #include "phonewords-app/SpellChoices.h"
 #include "phonewords-app/SpellRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct SpellOutcome {
     QString error;         // why the number cannot be spelled; empty when it can
@@ -61,4 +61,4 @@ class PhonewordEngine {
     std::unique_ptr<Data> data_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -35,7 +35,7 @@ using platform::CString;
 using commands::AddWordEntry;
 using commands::AddWordResult;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 PhonewordsWindow::PhonewordsWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
@@ -281,4 +281,4 @@ void PhonewordsWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -13,7 +13,7 @@
 class QSettings;
 class QTabWidget;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class OptionsPanel;
 class StatusLine;
@@ -84,4 +84,4 @@ class PhonewordsWindow : public QMainWindow {
     bool appending_ = false;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -5,7 +5,7 @@
 #include "phonewords-app/CsvText.h"
 #include "phonewords-app/RankTableModel.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // The ranking's columns of an export, after the list's own.
@@ -69,4 +69,4 @@ std::string RankExportCsv(const NumberList& list, const QList<RankRow>& rows,
     return text;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

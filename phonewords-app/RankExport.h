@@ -12,7 +12,7 @@
 #include "phonewords-app/NumberList.h"
 #include "phonewords-app/RankRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 // The columns an export can write, named: `list`'s own, then the ranking's.
 QStringList RankExportColumns(const NumberList& list);
@@ -23,4 +23,4 @@ QStringList RankExportColumns(const NumberList& list);
 std::string RankExportCsv(const NumberList& list, const QList<RankRow>& rows,
                           const std::vector<int>& order, std::vector<int> columns);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 RankExportDialog::RankExportDialog(const QStringList& columns, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Export Columns"));
@@ -43,4 +43,4 @@ std::vector<int> RankExportDialog::chosen() const {
     return columns;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

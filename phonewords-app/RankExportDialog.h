@@ -9,7 +9,7 @@
 
 class QListWidget;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankExportDialog : public QDialog {
     Q_OBJECT
@@ -22,4 +22,4 @@ class RankExportDialog : public QDialog {
     QListWidget* list_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

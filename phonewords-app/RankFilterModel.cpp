@@ -7,7 +7,7 @@
 
 #include "phonewords-app/RankTableModel.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // Rows a slice of a filter's walk holds at least.
@@ -227,4 +227,4 @@ QModelIndex RankFilterModel::mapFromSource(const QModelIndex& source) const {
     return row < 0 ? QModelIndex() : createIndex(row, source.column());
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -19,7 +19,7 @@
 #include "phonewords-app/LatestTaskRunner.h"
 #include "phonewords-app/RankRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankTableModel;
 
@@ -85,4 +85,4 @@ class RankFilterModel : public QAbstractProxyModel {
     LatestTaskRunner runner_;       // last: stops before the rest goes
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

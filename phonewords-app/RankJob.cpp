@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 RankJob::RankJob(QObject* parent) : QObject(parent), poll_(new QTimer(this)) {
     poll_->setInterval(kPollMs);
@@ -38,4 +38,4 @@ void RankJob::poll() {
         cancelled);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -12,7 +12,7 @@
 
 class QTimer;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankJob : public QObject {
     Q_OBJECT
@@ -41,4 +41,4 @@ class RankJob : public QObject {
     QTimer* poll_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

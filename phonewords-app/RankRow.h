@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct RankRow {
     int rank = 0;           // 1 for the number with the best phoneword; 0 when it has none
@@ -21,6 +21,6 @@ struct RankRow {
     qsizetype source = -1;  // the number's place in the list ranked
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app
 
-Q_DECLARE_METATYPE(phonewords_app::RankRow)
+Q_DECLARE_METATYPE(phonewords::app::RankRow)

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 RankSkippedDialog::RankSkippedDialog(const QString& listName,
                                      const std::vector<SkippedRow>& skipped, QWidget* parent)
@@ -36,4 +36,4 @@ RankSkippedDialog::RankSkippedDialog(const QString& listName,
     resize(520, 360);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

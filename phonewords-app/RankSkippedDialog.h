@@ -8,7 +8,7 @@
 
 #include "phonewords-app/NumberList.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankSkippedDialog : public QDialog {
     Q_OBJECT
@@ -17,4 +17,4 @@ class RankSkippedDialog : public QDialog {
                       QWidget* parent = nullptr);
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

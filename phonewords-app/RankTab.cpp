@@ -36,7 +36,7 @@
 #include "phonewords-app/RankSkippedDialog.h"
 #include "phonewords-app/RankTableModel.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // A list file larger than this is not a list of numbers.
@@ -680,4 +680,4 @@ void RankTab::showError(const QString& message) {
     QMessageBox::warning(this, tr("Lurovan Phonewords"), message);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

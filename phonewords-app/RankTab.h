@@ -26,7 +26,7 @@ class QPushButton;
 class QSettings;
 class QTableView;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankFilterModel;
 class RankJob;
@@ -161,4 +161,4 @@ class RankTab : public QWidget {
     std::vector<int> fitted_;           // each column\'s width for what it holds
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

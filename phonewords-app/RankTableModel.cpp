@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 void RankTableModel::setRows(QList<RankRow> rows) {
     beginResetModel();
@@ -80,4 +80,4 @@ QString RankTableModel::ColumnName(int column) {
     }
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

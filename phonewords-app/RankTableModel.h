@@ -7,7 +7,7 @@
 
 #include "phonewords-app/RankRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RankTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -33,4 +33,4 @@ class RankTableModel : public QAbstractTableModel {
     QList<RankRow> rows_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -19,7 +19,7 @@
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 ReadTab::ReadTab(QWidget* parent) : QWidget(parent) {
     phoneword_ = new QLineEdit;
@@ -199,4 +199,4 @@ void ReadTab::showOutcome(quint64 generation, const Shown& shown) {
     emit readShown();
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -16,7 +16,7 @@ class QLineEdit;
 class QListView;
 class QTimer;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class KeypadView;
 class SpellResultsModel;
@@ -71,4 +71,4 @@ class ReadTab : public QWidget {
     LatestTaskRunner runner_;  // last: stops before the rest goes
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 class RegionBoxAccessible : public QAccessibleWidget {
@@ -39,7 +39,7 @@ class RegionBoxAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* RegionBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("phonewords_app::RegionBox") && object->isWidgetType())
+    if (className == QLatin1String("phonewords::app::RegionBox") && object->isWidgetType())
         return new RegionBoxAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
@@ -54,4 +54,4 @@ RegionBox::RegionBox(QWidget* parent) : QComboBox(parent) {
     Q_UNUSED(installed);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

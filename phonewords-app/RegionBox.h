@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class RegionBox : public QComboBox {
     Q_OBJECT
@@ -15,4 +15,4 @@ class RegionBox : public QComboBox {
     explicit RegionBox(QWidget* parent = nullptr);
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -10,7 +10,7 @@
 
 #include "phonewords-app/CsvText.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 const std::vector<std::string> kHeader = {"Number", "Phoneword", "From"};
@@ -108,4 +108,4 @@ bool Shortlist::save(QString* error) const {
     return Write(path_, Text(entries_, false), true, error);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct ShortlistEntry {
     QString number;     // as the user wrote it
@@ -42,4 +42,4 @@ class Shortlist {
     bool readable_ = true;  // false when the file is there but not a shortlist
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

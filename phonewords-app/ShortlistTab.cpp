@@ -14,7 +14,7 @@
 #include "phonewords-app/FolderName.h"
 #include "phonewords-app/Shortlist.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 ShortlistTab::ShortlistTab(Shortlist& shortlist, QWidget* parent)
     : QWidget(parent), shortlist_(shortlist) {
@@ -108,4 +108,4 @@ void ShortlistTab::chooseExport() {
     refresh(tr("The shortlist was written to %1.").arg(FolderName(path)));
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

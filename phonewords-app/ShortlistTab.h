@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class Shortlist;
 
@@ -36,4 +36,4 @@ class ShortlistTab : public QWidget {
     QLabel* status_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -5,7 +5,7 @@
 
 #include "phonewords/PhoneInput.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 constexpr int kMaxKeepDigits = static_cast<int>(phonewords::kMaxNumberDigits);
@@ -53,4 +53,4 @@ void SaveSpellChoices(QSettings& settings, const SpellChoices& choices) {
     settings.endGroup();
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

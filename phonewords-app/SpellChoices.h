@@ -9,7 +9,7 @@
 
 class QSettings;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 enum class KeepMode { Prefix, SpellAll, Digits };
 
@@ -28,4 +28,4 @@ struct SpellChoices {
 SpellChoices LoadSpellChoices(QSettings& settings);
 void SaveSpellChoices(QSettings& settings, const SpellChoices& choices);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SpellExplain", text); }
@@ -54,4 +54,4 @@ QString NotANumberHint() {
         "slashes, parentheses and a leading + or 00.");
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -8,7 +8,7 @@
 #include "phonewords-app/PhonewordEngine.h"
 #include "phonewords-app/SpellRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 // Why a result ranks where it does, in the search's own words for its
 // score ("common words; 4 kept as 'for'"), as spell prints them.
@@ -24,4 +24,4 @@ QString NoSpellingText(const SpellOutcome& outcome);
 QString SpellEmptyText();
 QString NotANumberHint();
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -6,7 +6,7 @@
 
 #include "phonewords-app/SpellResultsModel.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 constexpr int kMargin = 6;
@@ -106,4 +106,4 @@ void SpellResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -7,7 +7,7 @@
 
 #include <QStyledItemDelegate>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class SpellResultDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -22,4 +22,4 @@ class SpellResultDelegate : public QStyledItemDelegate {
     static QFont PhonewordFont(const QFont& base);
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

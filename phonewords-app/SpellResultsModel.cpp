@@ -2,7 +2,7 @@
 
 #include "phonewords-app/SpellExplain.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 void SpellResultsModel::setRows(QList<SpellRow> rows) {
     beginResetModel();
@@ -35,4 +35,4 @@ QVariant SpellResultsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

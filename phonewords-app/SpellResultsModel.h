@@ -7,7 +7,7 @@
 
 #include "phonewords-app/SpellRow.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class SpellResultsModel : public QAbstractListModel {
     Q_OBJECT
@@ -32,4 +32,4 @@ class SpellResultsModel : public QAbstractListModel {
     QList<SpellRow> rows_;
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

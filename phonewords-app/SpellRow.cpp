@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 QString WordsText(const QList<ShownWord>& words) {
     QStringList shown;
@@ -38,4 +38,4 @@ QList<Piece> SplitPhoneword(const QString& text, int keptDigits) {
     return pieces;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

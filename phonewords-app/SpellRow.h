@@ -8,7 +8,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct ShownWord {
     QString word;        // in capitals, as in the phoneword
@@ -41,6 +41,6 @@ struct Piece {
 // words (a hyphen between two of them stays with the words).
 QList<Piece> SplitPhoneword(const QString& text, int keptDigits);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app
 
-Q_DECLARE_METATYPE(phonewords_app::SpellRow)
+Q_DECLARE_METATYPE(phonewords::app::SpellRow)

@@ -21,7 +21,7 @@
 #include "phonewords-app/SpellResultDelegate.h"
 #include "phonewords-app/SpellResultsModel.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 SpellTab::SpellTab(QWidget* parent) : QWidget(parent) {
     number_ = new QLineEdit;
@@ -234,4 +234,4 @@ void SpellTab::showContextMenu(const QPoint& at) {
     menu.exec(results_->viewport()->mapToGlobal(at));
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

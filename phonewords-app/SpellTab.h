@@ -19,7 +19,7 @@ class QListView;
 class QPushButton;
 class QTimer;
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class KeypadView;
 class SpellResultsModel;
@@ -90,4 +90,4 @@ class SpellTab : public QWidget {
     LatestTaskRunner runner_;  // last: stops before the rest goes
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

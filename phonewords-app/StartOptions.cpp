@@ -4,7 +4,7 @@
 
 #include "res/VersionRecord.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 constexpr const char* kUsage = "usage: lurovan-phonewords [-C DIR] | --help | --version\n";
@@ -55,4 +55,4 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     return options;
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

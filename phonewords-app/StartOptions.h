@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 struct StartOptions {
     bool start = false;  // false: end at once with `exitStatus`, having printed `text`
@@ -18,4 +18,4 @@ struct StartOptions {
 // Reads the arguments, the program's name first.
 StartOptions ParseStartOptions(const QStringList& arguments);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 class StatusLineAccessible : public QAccessibleWidget {
@@ -18,7 +18,7 @@ class StatusLineAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* StatusLineFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("phonewords_app::StatusLine") && object->isWidgetType())
+    if (className == QLatin1String("phonewords::app::StatusLine") && object->isWidgetType())
         return new StatusLineAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -43,4 +43,4 @@ void StatusLine::announce(const QString& message) {
     QAccessible::updateAccessibility(&shown);
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

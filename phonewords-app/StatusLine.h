@@ -7,7 +7,7 @@
 
 #include <QLabel>
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 class StatusLine : public QLabel {
     Q_OBJECT
@@ -18,4 +18,4 @@ class StatusLine : public QLabel {
     void announce(const QString& message);
 };
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -11,7 +11,7 @@
 
 using util::Status;
 
-namespace phonewords_app {
+namespace phonewords::app {
 namespace {
 
 // The user's folder, made ready by the rules every front end shares.
@@ -36,4 +36,4 @@ Status EnterWorkFolder(const QString& directory) {
     return Status::Ok();
 }
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

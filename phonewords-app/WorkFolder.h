@@ -6,7 +6,7 @@
 
 #include "util/Status.h"
 
-namespace phonewords_app {
+namespace phonewords::app {
 
 // Makes `directory` the working directory. When it is empty, the user's own
 // folder, made ready by the rules the launcher and `lurovan-cli --home`
@@ -16,4 +16,4 @@ namespace phonewords_app {
 // folder cannot be made ready or worked in.
 util::Status EnterWorkFolder(const QString& directory);
 
-}  // namespace phonewords_app
+}  // namespace phonewords::app

@@ -25,7 +25,7 @@ int Print(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace phonewords_app;
+    using namespace phonewords::app;
     // --help and --version need no display: answer them before Qt looks for one.
     // So does wrong usage when there is no display to start on; with one,
     // the arguments are read again once Qt has taken its own out of them.

@@ -9,6 +9,47 @@
 
 namespace res {
 
+// The templates are written in the window layer's own terms.
+using platform::ui::BS_DEFPUSHBUTTON;
+using platform::ui::BS_PUSHBUTTON;
+using platform::ui::DialogItemTemplate;
+using platform::ui::DialogTemplate;
+using platform::ui::DS_3DLOOK;
+using platform::ui::DS_MODALFRAME;
+using platform::ui::DS_SETFONT;
+using platform::ui::DWORD;
+using platform::ui::ES_AUTOVSCROLL;
+using platform::ui::ES_LEFT;
+using platform::ui::ES_LOWERCASE;
+using platform::ui::ES_MULTILINE;
+using platform::ui::ES_NUMBER;
+using platform::ui::ES_READONLY;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::kButtonClass;
+using platform::ui::kEditClass;
+using platform::ui::kStaticClass;
+using platform::ui::Name;
+using platform::ui::Ordinal;
+using platform::ui::SS_CENTER;
+using platform::ui::SS_CENTERIMAGE;
+using platform::ui::SS_ICON;
+using platform::ui::SS_LEFT;
+using platform::ui::SS_NOPREFIX;
+using platform::ui::SS_REALSIZEIMAGE;
+using platform::ui::WORD;
+using platform::ui::WS_BORDER;
+using platform::ui::WS_CAPTION;
+using platform::ui::WS_CHILD;
+using platform::ui::WS_EX_APPWINDOW;
+using platform::ui::WS_GROUP;
+using platform::ui::WS_MINIMIZEBOX;
+using platform::ui::WS_POPUP;
+using platform::ui::WS_SYSMENU;
+using platform::ui::WS_TABSTOP;
+using platform::ui::WS_VISIBLE;
+using platform::ui::WS_VSCROLL;
+
 inline constexpr WORD kLanguageUsEnglish = 0x0409;
 inline constexpr std::string_view kDialogTypeface = "MS Sans Serif";
 inline constexpr WORD kDialogPointSize = 8;

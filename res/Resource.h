@@ -5,13 +5,15 @@
 
 #include "platform/ui/WinTypes.h"
 
-inline constexpr UINT IDD_ABOUTBOX = 100;
-inline constexpr UINT IDS_ABOUTBOX = 101;
-inline constexpr UINT IDD_MAIN_DIALOG = 102;
-inline constexpr UINT IDR_MAINFRAME = 128;
-inline constexpr UINT IDD_DECODE_NUMBER = 129;
-inline constexpr UINT IDD_ADD_WORD = 130;
-inline constexpr UINT IDD_ENCODE_WORD = 132;
+namespace res {
+
+inline constexpr platform::ui::UINT IDD_ABOUTBOX = 100;
+inline constexpr platform::ui::UINT IDS_ABOUTBOX = 101;
+inline constexpr platform::ui::UINT IDD_MAIN_DIALOG = 102;
+inline constexpr platform::ui::UINT IDR_MAINFRAME = 128;
+inline constexpr platform::ui::UINT IDD_DECODE_NUMBER = 129;
+inline constexpr platform::ui::UINT IDD_ADD_WORD = 130;
+inline constexpr platform::ui::UINT IDD_ENCODE_WORD = 132;
 
 inline constexpr int IDC_EXIT = 1000;
 inline constexpr int IDC_ABOUT = 1001;
@@ -26,4 +28,6 @@ inline constexpr int IDC_STATIC = -1;  // controls no code addresses
 
 // The About command of the main window's system menu. The low four bits of
 // a system command are the system's, so 0x0010 to 0x001F all mean About.
-inline constexpr UINT IDM_ABOUTBOX = 0x0010;
+inline constexpr platform::ui::UINT IDM_ABOUTBOX = 0x0010;
+
+}  // namespace res

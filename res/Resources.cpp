@@ -6,6 +6,10 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
+using platform::ui::HINSTANCE;
+using platform::ui::IconResource;
+using platform::ui::ResourceModule;
+
 // Q_INIT_RESOURCE must be used from the global namespace.
 static void InitializeCompiledResources() { Q_INIT_RESOURCE(lurovan); }
 

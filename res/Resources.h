@@ -10,6 +10,6 @@ namespace res {
 // The icon IDR_MAINFRAME: one 32 x 32, 16-colour image with its mask.
 inline constexpr std::string_view kMainIconPath = ":/res/lurovan.ico";
 
-HINSTANCE Module();
+platform::ui::HINSTANCE Module();
 
 }  // namespace res

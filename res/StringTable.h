@@ -8,7 +8,7 @@
 
 namespace res {
 
-inline constexpr StringResource kStringTable[] = {
+inline constexpr platform::ui::StringResource kStringTable[] = {
     {IDS_ABOUTBOX, "&About Lurovan..."},
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/CCmdTarget.h"
 
+namespace platform::ui {
+
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code,
                                             UINT id) {
     for (; map != nullptr; map = map->pBaseMap) {
@@ -28,3 +30,5 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode) {
     (this->*entry->pfn)();
     return TRUE;
 }
+
+}  // namespace platform::ui

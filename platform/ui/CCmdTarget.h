@@ -14,6 +14,8 @@
 
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 class CCmdTarget;
 
 // The handler signatures the tables know.
@@ -69,44 +71,51 @@ class CCmdTarget {
     static const AFX_MSGMAP* GetThisMessageMap();
 };
 
+}  // namespace platform::ui
+
 // clang-format off
-#define DECLARE_MESSAGE_MAP()                                 \
-protected:                                                    \
-    static const AFX_MSGMAP* GetThisMessageMap();             \
-    const AFX_MSGMAP* GetMessageMap() const override;
+#define DECLARE_MESSAGE_MAP()                                     \
+protected:                                                        \
+    static const ::platform::ui::AFX_MSGMAP* GetThisMessageMap(); \
+    const ::platform::ui::AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
-        using ThisClass = theClass;                                                   \
-        using TheBaseClass = baseClass;                                               \
-        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>,                     \
-                      "a message map chains to a base class's map");                  \
-        static const AFX_MSGMAP_ENTRY entries[] = {
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                    \
+    const ::platform::ui::AFX_MSGMAP* theClass::GetMessageMap() const {           \
+        return GetThisMessageMap();                                               \
+    }                                                                             \
+    const ::platform::ui::AFX_MSGMAP* theClass::GetThisMessageMap() {             \
+        using ThisClass = theClass;                                               \
+        using TheBaseClass = baseClass;                                           \
+        static_assert(::std::is_base_of_v<TheBaseClass, ThisClass>,               \
+                      "a message map chains to a base class's map");              \
+        static const ::platform::ui::AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                        \
-            {0, 0, 0, 0, AfxSig::kEnd, nullptr, nullptr, nullptr}};              \
-        static const AFX_MSGMAP map = {TheBaseClass::GetThisMessageMap(), entries}; \
-        return &map;                                                             \
+#define END_MESSAGE_MAP()                                                         \
+            {0, 0, 0, 0, ::platform::ui::AfxSig::kEnd, nullptr, nullptr, nullptr}}; \
+        static const ::platform::ui::AFX_MSGMAP map = {                           \
+            TheBaseClass::GetThisMessageMap(), entries};                          \
+        return &map;                                                              \
     }
 
 // A command, or a notification `code` from control `id`, to a handler of
 // this class (or of a base class, named as Base::Handler).
-#define ON_CONTROL(code, id, memberFxn)                                     \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id),            \
-     static_cast<UINT>(id), AfxSig::kVoid,                                  \
-     static_cast<AFX_PMSG>(&ThisClass::memberFxn), nullptr, nullptr},
-#define ON_COMMAND(id, memberFxn) ON_CONTROL(CN_COMMAND, id, memberFxn)
-#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_CONTROL(code, id, memberFxn)                                       \
+    {::platform::ui::WM_COMMAND, static_cast<::platform::ui::UINT>(code),     \
+     static_cast<::platform::ui::UINT>(id),                                   \
+     static_cast<::platform::ui::UINT>(id), ::platform::ui::AfxSig::kVoid,    \
+     static_cast<::platform::ui::AFX_PMSG>(&ThisClass::memberFxn), nullptr, nullptr},
+#define ON_COMMAND(id, memberFxn) ON_CONTROL(::platform::ui::CN_COMMAND, id, memberFxn)
+#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(::platform::ui::BN_CLICKED, id, memberFxn)
 
 // Window messages to their handlers of the fixed names.
-#define ON_WM_PAINT()                                                       \
-    {WM_PAINT, 0, 0, 0, AfxSig::kVoid,                                      \
-     static_cast<AFX_PMSG>(&ThisClass::OnPaint), nullptr, nullptr},
-#define ON_WM_SYSCOMMAND()                                                  \
-    {WM_SYSCOMMAND, 0, 0, 0, AfxSig::kVoidUintLparam, nullptr,              \
-     static_cast<AFX_PMSG_UINT_LPARAM>(&ThisClass::OnSysCommand), nullptr},
-#define ON_WM_QUERYDRAGICON()                                               \
-    {WM_QUERYDRAGICON, 0, 0, 0, AfxSig::kHcursorVoid, nullptr, nullptr,     \
-     static_cast<AFX_PMSG_HCURSOR>(&ThisClass::OnQueryDragIcon)},
+#define ON_WM_PAINT()                                                  \
+    {::platform::ui::WM_PAINT, 0, 0, 0, ::platform::ui::AfxSig::kVoid, \
+     static_cast<::platform::ui::AFX_PMSG>(&ThisClass::OnPaint), nullptr, nullptr},
+#define ON_WM_SYSCOMMAND()                                                                     \
+    {::platform::ui::WM_SYSCOMMAND, 0, 0, 0, ::platform::ui::AfxSig::kVoidUintLparam, nullptr, \
+     static_cast<::platform::ui::AFX_PMSG_UINT_LPARAM>(&ThisClass::OnSysCommand), nullptr},
+#define ON_WM_QUERYDRAGICON()                                                 \
+    {::platform::ui::WM_QUERYDRAGICON, 0, 0, 0,                               \
+     ::platform::ui::AfxSig::kHcursorVoid, nullptr, nullptr,                  \
+     static_cast<::platform::ui::AFX_PMSG_HCURSOR>(&ThisClass::OnQueryDragIcon)},
 // clang-format on

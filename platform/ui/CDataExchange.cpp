@@ -9,6 +9,8 @@
 
 using platform::CString;
 
+namespace platform::ui {
+
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
@@ -65,3 +67,5 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     pDX->m_pDlgWnd->MessageBox(message.c_str(), AfxGetAppName());
     pDX->Fail();
 }
+
+}  // namespace platform::ui

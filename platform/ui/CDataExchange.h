@@ -8,6 +8,8 @@
 #include "platform/CString.h"
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 class CWnd;
 
 class CDataExchange {
@@ -41,3 +43,5 @@ void DDX_Text(CDataExchange* pDX, int nIDC, platform::CString& value);
 // Saving: a longer `value` is refused with a message box owned by the
 // dialog, and the pass fails.
 void DDV_MaxChars(CDataExchange* pDX, const platform::CString& value, int nChars);
+
+}  // namespace platform::ui

@@ -9,6 +9,8 @@
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/TypeAhead.h"
 
+namespace platform::ui {
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
@@ -100,3 +102,5 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
+
+}  // namespace platform::ui

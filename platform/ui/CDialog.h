@@ -18,6 +18,8 @@
 
 #include "platform/ui/CWnd.h"
 
+namespace platform::ui {
+
 class CDialog : public CWnd {
   public:
     // `nIDTemplate`: the dialog template in the resource module.
@@ -61,3 +63,5 @@ class CDialog : public CWnd {
     int m_nModalResult = -1;
     bool m_bEnded = false;
 };
+
+}  // namespace platform::ui

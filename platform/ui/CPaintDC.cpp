@@ -6,6 +6,8 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DialogWindow.h"
 
+namespace platform::ui {
+
 CPaintDC::CPaintDC(CWnd* pWnd) {
     platform::ui::DialogWindow* window = platform::ui::AsDialogWindow(pWnd->m_hWnd);
     if (window == nullptr || !window->IsPainting()) return;
@@ -31,3 +33,5 @@ int GetSystemMetrics(int index) {
             return 0;
     }
 }
+
+}  // namespace platform::ui

@@ -4,6 +4,8 @@
 
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 class CWnd;
 
 // Opens painting on `pWnd` for the handler's scope. Valid only while the
@@ -22,3 +24,5 @@ class CPaintDC {
 
     HDC m_hDC = nullptr;
 };
+
+}  // namespace platform::ui

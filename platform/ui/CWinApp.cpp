@@ -11,6 +11,8 @@
 #include "platform/WorkFiles.h"
 #include "platform/ui/ResourceModule.h"
 
+namespace platform::ui {
+
 namespace {
 CWinApp* g_app = nullptr;
 
@@ -127,3 +129,5 @@ int AfxWinMain(int& argc, char** argv, HINSTANCE hInstance) {
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }
+
+}  // namespace platform::ui

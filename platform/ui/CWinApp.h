@@ -10,6 +10,8 @@
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 class CWnd;
 
 class CWinApp : public CCmdTarget {
@@ -63,3 +65,5 @@ LPCTSTR AfxGetAppName();
 // resource module, calls InitInstance, and returns the status to end the
 // process with. Returns -1 when no CWinApp object exists.
 int AfxWinMain(int& argc, char** argv, HINSTANCE hInstance);
+
+}  // namespace platform::ui

@@ -10,6 +10,8 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogWindow.h"
 
+namespace platform::ui {
+
 CWnd::~CWnd() = default;
 
 // clang-format off
@@ -153,7 +155,7 @@ void CWnd::GetClientRect(LPRECT lpRect) const {
     lpRect->bottom = m_hWnd->height();
 }
 
-HWND CWnd::GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
+HWND CWnd::GetDlgItem(int nID) const { return ui::GetDlgItem(m_hWnd, nID); }
 
 HWND GetDlgItem(HWND hDlg, int nID) {
     if (hDlg == nullptr) return nullptr;
@@ -166,3 +168,5 @@ HWND GetDlgItem(HWND hDlg, int nID) {
     }
     return nullptr;
 }
+
+}  // namespace platform::ui

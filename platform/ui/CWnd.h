@@ -14,6 +14,8 @@
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 class CDataExchange;
 
 class CWnd : public CCmdTarget {
@@ -87,3 +89,5 @@ class CWnd : public CCmdTarget {
 
 // Returns the control with ID `nID` in window `hDlg`, or null.
 HWND GetDlgItem(HWND hDlg, int nID);
+
+}  // namespace platform::ui

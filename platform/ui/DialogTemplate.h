@@ -9,6 +9,8 @@
 
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 // A template field that holds either a name or a 16-bit ordinal, as a
 // control's class (an atom), a static icon's image (a resource ID) or a
 // menu does. An empty name with ordinal 0 means "none".
@@ -51,3 +53,5 @@ struct DialogTemplate {
     std::string_view typeface;
     std::span<const DialogItemTemplate> items;
 };
+
+}  // namespace platform::ui

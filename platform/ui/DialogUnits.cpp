@@ -10,6 +10,8 @@
 
 #include "platform/ui/WindowStyles.h"
 
+namespace platform::ui {
+
 int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0) return -1;
     std::int64_t product = static_cast<std::int64_t>(number) * numerator;
@@ -53,3 +55,5 @@ QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) 
     return QRect(MulDiv(x, units.cx, 4), MulDiv(y, units.cy, 8), MulDiv(cx, units.cx, 4),
                  MulDiv(cy, units.cy, 8));
 }
+
+}  // namespace platform::ui

@@ -10,6 +10,8 @@
 class QFont;
 class QRect;
 
+namespace platform::ui {
+
 // Returns number * numerator / denominator computed in 64 bits and rounded
 // half away from zero; -1 when the denominator is 0 or the result does not
 // fit in an int.
@@ -31,3 +33,5 @@ QFont DialogFontOf(const DialogTemplate& dialogTemplate);
 
 // Converts a rectangle from dialog units to pixels with `units`.
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+
+}  // namespace platform::ui

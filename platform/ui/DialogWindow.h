@@ -12,9 +12,9 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/WinTypes.h"
 
-class CWnd;
-
 namespace platform::ui {
+
+class CWnd;
 
 // The property each control carries its template ID in.
 inline constexpr char kControlIdProperty[] = "lurovanControlId";

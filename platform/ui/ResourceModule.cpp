@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+namespace platform::ui {
+
 namespace {
 
 HINSTANCE g_resourceHandle = nullptr;
@@ -61,3 +63,5 @@ std::string_view LoadResourceString(HINSTANCE module, UINT id) {
     }
     return {};
 }
+
+}  // namespace platform::ui

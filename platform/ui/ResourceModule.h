@@ -11,6 +11,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 struct IconResource {
     WORD id = 0;
     // Path of the .ico file in the toolkit's compiled-in resources.
@@ -65,3 +67,5 @@ HICON LoadProgramIcon(HINSTANCE module);
 
 // Returns string `id` of `module`; empty when there is none.
 std::string_view LoadResourceString(HINSTANCE module, UINT id);
+
+}  // namespace platform::ui

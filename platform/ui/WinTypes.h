@@ -9,6 +9,9 @@
 class QWidget;
 class QPainter;
 class QIcon;
+
+namespace platform::ui {
+
 struct ResourceModule;
 
 using BOOL = int;
@@ -96,3 +99,5 @@ inline constexpr int SM_CYICON = 12;
 // Returns the metric `index`: SM_CXICON and SM_CYICON give the standard
 // icon size, 32; any other index gives 0.
 int GetSystemMetrics(int index);
+
+}  // namespace platform::ui

@@ -5,6 +5,8 @@
 
 #include "platform/ui/WinTypes.h"
 
+namespace platform::ui {
+
 // Window styles.
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
@@ -56,3 +58,5 @@ inline constexpr DWORD SS_REALSIZEIMAGE = 0x0800;
 inline constexpr WORD kButtonClass = 0x0080;
 inline constexpr WORD kEditClass = 0x0081;
 inline constexpr WORD kStaticClass = 0x0082;
+
+}  // namespace platform::ui

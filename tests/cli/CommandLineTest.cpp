@@ -18,11 +18,11 @@ using cli_test::CliRun;
 using cli_test::kHelp;
 using cli_test::kUsage;
 using cli_test::RunCli;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class CommandLineTest : public testing_support::WorkDirTest {};
+class CommandLineTest : public support_test::WorkDirTest {};
 
 const std::string kRule = "---------------------------------------------------";
 
@@ -291,15 +291,15 @@ TEST(CommandLineInfo, HelpAndVersion) {
 }
 
 // The real program on the shipped dictionaries.
-class ShippedDictionariesTest : public testing_support::WorkDirTest {
+class ShippedDictionariesTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
     // What the program prints, checking that it succeeds.
     static std::string Program(const std::vector<std::string>& args) {
-        testing_support::CliRun run = testing_support::RunCli(".", args);
+        support_test::CliRun run = support_test::RunCli(".", args);
         EXPECT_EQ(run.status, 0) << args.back() << ": " << run.err;
         return run.out;
     }

@@ -17,17 +17,17 @@
 
 namespace {
 
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class FolderLockFailureTest : public testing_support::FaultyWorkDirTest {};
+class FolderLockFailureTest : public support_test::FaultyWorkDirTest {};
 
 TEST_F(FolderLockFailureTest, AFailedWaitFailsTheCommand) {
     WriteFile("dict3.dat", "bat\ncat");
     int held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    testing_support::fault::SetLockWaitError(ENOLCK);
+    support_test::fault::SetLockWaitError(ENOLCK);
     const std::vector<std::vector<std::string>> commands = {
         {"decode", "228"}, {"encode", "cat"}, {"add", "act"}};
     for (const std::vector<std::string>& command : commands) {

@@ -18,12 +18,12 @@
 namespace {
 
 using cli_test::kHelp;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 // A data folder of small dictionaries beside the shipped word data, which
 // --home copies from (LUROVAN_DATA_DIR) and -C works in.
-class GlobalOptionsTest : public testing_support::WorkDirTest {
+class GlobalOptionsTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -45,16 +45,16 @@ class GlobalOptionsTest : public testing_support::WorkDirTest {
     }
     // Runs the program from an empty folder, with a fresh copy of the
     // dictionaries in data/ and a home folder with nothing in it.
-    testing_support::CliRun Run(const std::vector<std::string>& args) {
+    support_test::CliRun Run(const std::vector<std::string>& args) {
         for (const char* folder : {"cwd", "data", "home"}) std::filesystem::remove_all(folder);
         std::filesystem::create_directories("cwd");
         std::filesystem::create_directories("home");
         std::filesystem::copy("shipped", "data");
-        return testing_support::RunCli(dir() + "/cwd", args);
+        return support_test::RunCli(dir() + "/cwd", args);
     }
 
   private:
-    testing_support::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "HOME", "XDG_DATA_HOME"};
+    support_test::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "HOME", "XDG_DATA_HOME"};
 };
 
 TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
@@ -80,7 +80,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         // The command alone, run in data/.
         std::vector<std::string> plain = {"-C", dir() + "/data"};
         plain.insert(plain.end(), command.args.begin(), command.args.end());
-        const testing_support::CliRun alone = Run(plain);
+        const support_test::CliRun alone = Run(plain);
         const std::string label = command.args[0];
         ASSERT_EQ(alone.status, 0) << label << ": " << alone.err;
         ASSERT_NE(alone.out, "") << label;
@@ -105,7 +105,7 @@ TEST_F(GlobalOptionsTest, EveryGlobalOptionWithEveryCommand) {
         for (const Global& global : globals) {
             std::vector<std::string> args = global.args;
             args.insert(args.end(), command.args.begin(), command.args.end());
-            const testing_support::CliRun run = Run(args);
+            const support_test::CliRun run = Run(args);
             const std::string name = global.args[0] + " " + label;
             EXPECT_EQ(run.status, global.status) << name;
             EXPECT_EQ(run.out, global.out) << name;

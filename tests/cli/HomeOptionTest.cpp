@@ -18,13 +18,13 @@
 namespace {
 
 using cli_test::CliRun;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const std::string kRule(51, '-');
 
-class HomeOptionTest : public testing_support::WorkDirTest {
+class HomeOptionTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -47,7 +47,7 @@ class HomeOptionTest : public testing_support::WorkDirTest {
     }
 
   private:
-    testing_support::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
+    support_test::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
 };
 
 TEST_F(HomeOptionTest, WorksInTheUsersFolderMadeReadyAndKeepsItsWords) {

@@ -15,7 +15,7 @@ std::string Through(const std::vector<std::string>& pieces, bool raw) {
     LineEndWriter writer(file, raw);
     for (const std::string& piece : pieces) writer.Write(piece);
     EXPECT_TRUE(writer.Finish("!"));
-    return testing_support::DrainStream(file);
+    return support_test::DrainStream(file);
 }
 
 TEST(LineEndWriterTest, CrLfBecomesALineEndEvenWhenSplit) {

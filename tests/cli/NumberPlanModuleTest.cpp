@@ -7,6 +7,7 @@
 // it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <iterator>
@@ -20,10 +21,10 @@
 
 namespace {
 
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // The words of `text`, between spaces.
 std::vector<std::string> Words(const std::string& text) {
@@ -48,11 +49,11 @@ bool Loads(const CliRun& run, const std::string& library) {
            run.err.find("/" + library + " [") != std::string::npos;
 }
 
-class NumberPlanModuleTest : public testing_support::WorkDirTest {
+class NumberPlanModuleTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
 };
 
@@ -86,8 +87,10 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) 
 }
 
 TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToTheLibrary) {
-    // The two modules and the number plan file in a folder of their own.
-    WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
+    // The helper, the number plan module and the number plan file in a
+    // folder of their own.
+    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
+    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
     WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_NUMBER_PLAN_MODULE));
     const std::string whole = ReadFile(LUROVAN_NUMBER_PLAN_FILE);
     // A byte of its tables changed; and one of every 64 past them (some
@@ -97,7 +100,7 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
     std::string rules = whole;
     for (std::size_t at = 20000; at < rules.size(); at += 64)
         rules[at] = static_cast<char>(rules[at] ^ 1);
-    const std::string module = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
+    const std::string helper = "LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords";
     const char* commands[] = {"spell --top 5 1-800-356-9377", "read 1-800-FLOWERS-4-YOU",
                               "spell --top 3 --region gb 0800-356-937",
                               "spell --top 3 +61-1300-356-937"};
@@ -121,7 +124,7 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
         if (!c.file.empty()) WriteFile("lurovan-number-plan.dat", c.file);
         for (std::size_t i = 0; i < std::size(commands); ++i) {
             SCOPED_TRACE(commands[i]);
-            CliRun run = Traced(module, commands[i]);
+            CliRun run = Traced(helper, commands[i]);
             EXPECT_EQ(run.status, 0);
             EXPECT_EQ(Loads(run, "libphonenumber.so"), c.loads);
             if (expected.size() <= i) {
@@ -134,9 +137,10 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
 }
 
 TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsInOneLine) {
-    // The phoneword module alone, in a folder without the number plan's.
-    WriteFile("lurovan-cli-phonewords.so", ReadFile(LUROVAN_MODULE_PATH));
-    std::string alone = "LUROVAN_PHONEWORD_MODULE=" + dir() + "/lurovan-cli-phonewords.so";
+    // The phoneword helper alone, in a folder without the number plan's.
+    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
+    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    std::string alone = "LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords";
     CliRun spelled = Traced(alone, "spell --top 1 --spell-all 3569377");
     EXPECT_EQ(spelled.status, 0);
     EXPECT_EQ(spelled.out.substr(0, 8), "FLOWERS\t");

@@ -1,7 +1,7 @@
-// spell and read as the real program runs them: the module it loads for
+// spell and read as the real program runs them: the helper it becomes for
 // them, their output, batch mode (on every core, in order, answering as the
 // lines come), JSON, exit statuses and usage errors; and the other commands
-// starting without the module.
+// starting without the phone-number library.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,17 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "cli/PhonewordRequest.h"
 #include "tests/support/CliProcess.h"
 #include "tests/support/ShippedDictionaries.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // Every run here is in a UTF-8 locale, as a user's terminal is.
 constexpr const char* kLocale = "en_US.UTF-8";
@@ -40,11 +41,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The shipped dictionaries in the test's folder, so that words may be added.
-class PhonewordCommandsTest : public testing_support::WorkDirTest {
+class PhonewordCommandsTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
         ::setenv("LC_ALL", "en_US.UTF-8", 1);
     }
 };
@@ -262,7 +263,7 @@ class Conversation {
             out = back[1];
         }
         if (out >= 0) {
-            child_ = testing_support::StartCli(
+            child_ = support_test::StartCli(
                 ".", args,
                 {.locale = kLocale, .stdoutFd = out, .stdinFd = feed[0], .mergeStderr = true});
             ::close(out);
@@ -297,13 +298,13 @@ class Conversation {
     int Finish() {
         ::close(feed_);
         ::close(reply_);
-        return testing_support::WaitCli(child_).status;
+        return support_test::WaitCli(child_).status;
     }
 
     const std::string& Seen() const { return seen_; }
 
   private:
-    testing_support::CliChild child_;
+    support_test::CliChild child_;
     int feed_ = -1, reply_ = -1;
     std::string seen_;
 };
@@ -414,20 +415,23 @@ TEST_F(PhonewordCommandsTest, UsageErrorsAndFailures) {
     EXPECT_EQ(missing.err, RunCli(".", {"decode", "2284"}, kUtf8).err);
     // read needs no dictionary.
     EXPECT_EQ(RunCli(".", {"read", "228"}, kUtf8).status, 0);
-    // No module where it is named: a failure with a message.
-    CliRun noModule =
+    // No helper where it is named: a failure with a message.
+    CliRun noHelper =
         RunCli(".", {"read", "228"},
-               {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=/nonexistent.so"}});
-    EXPECT_EQ(noModule.status, 1);
-    EXPECT_NE(noModule.err.find("cannot load the phoneword commands"), std::string::npos);
-    // A module of another version is not run.
+               {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_HELPER=/nonexistent"}});
+    EXPECT_EQ(noHelper.status, 1);
+    EXPECT_EQ(noHelper.err,
+              "lurovan-cli: cannot run the phoneword commands: /nonexistent: No such file or "
+              "directory\n");
+    // A helper of another version runs no request.
     CliRun stale = RunCli(
         ".", {"read", "228"},
-        {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_MODULE=" LUROVAN_STALE_MODULE}});
+        {.locale = kLocale, .environment = {"LUROVAN_PHONEWORD_HELPER=" LUROVAN_STALE_HELPER}});
     EXPECT_EQ(stale.status, 1);
     EXPECT_EQ(stale.out, "");
-    EXPECT_EQ(stale.err, "lurovan-cli: cannot load the phoneword commands: " LUROVAN_STALE_MODULE
-                         " is of version 1, and this program needs version 2\n");
+    EXPECT_EQ(stale.err, "lurovan-cli: cannot run the phoneword commands: " LUROVAN_STALE_HELPER
+                         " is of version 1, and this program needs version " +
+                             std::to_string(cli::kPhonewordRequestVersion) + "\n");
     CliRun help = RunCli(".", {"spell", "--help"}, kUtf8);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("With spell, spell every digit"), std::string::npos);

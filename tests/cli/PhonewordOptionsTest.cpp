@@ -1,5 +1,5 @@
 // spell's and read's options as the front end hands them to the phoneword
-// module: each value checked, in the order given, with the usage error's
+// helper: each value checked, in the order given, with the usage error's
 // message; the entries, or a batch from standard input.
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@ CliRun RunCli(std::vector<std::string> args) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     int status = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, testing_support::DrainStream(out), testing_support::DrainStream(err)};
+    return {status, support_test::DrainStream(out), support_test::DrainStream(err)};
 }
 
 }  // namespace cli_test

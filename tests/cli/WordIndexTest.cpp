@@ -24,11 +24,11 @@
 
 namespace {
 
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // A run in the working folder with the word data of `data` (data/ or
 // plain/, the latter without the shipped index) and the cache folder
@@ -74,11 +74,11 @@ void Patch(const std::string& path, std::size_t offset, const std::string& bytes
     ASSERT_EQ(::close(fd), 0);
 }
 
-class WordIndexTest : public testing_support::WorkDirTest {
+class WordIndexTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+        ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
         for (const char* folder : {"data", "plain"}) {
             ASSERT_EQ(::mkdir(folder, 0755), 0);
             for (const char* name : {"commonness.dat", "offensive-words.txt"}) {

@@ -16,13 +16,13 @@ using commands::DecodeResult;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const std::string kRule = "---------------------------------------------------";
 
-class DecodeCommandTest : public testing_support::FaultyWorkDirTest {
+class DecodeCommandTest : public support_test::FaultyWorkDirTest {
   protected:
     void ExpectNoWorkFiles() {
         EXPECT_FALSE(Exists("temp.$$$"));
@@ -153,13 +153,13 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
          StatusCode::kOpenForReading,
          {"matches.dat"}},
         {"combos write fails",
-         [] { testing_support::fault::SetWriteBudget("combos.dat", 100); },
+         [] { support_test::fault::SetWriteBudget("combos.dat", 100); },
          "2222",
          "Error writing 'combos.dat'",
          StatusCode::kWrite,
          {}},
         {"report write fails",
-         [] { testing_support::fault::SetWriteBudget("matches.dat", 30); },
+         [] { support_test::fault::SetWriteBudget("matches.dat", 30); },
          "228",
          "Error writing 'matches.dat'",
          StatusCode::kWrite,
@@ -180,7 +180,7 @@ TEST_F(DecodeCommandTest, EveryFailureWithTheFilesItLeaves) {
         EXPECT_EQ(result.status.code(), c.code);
         EXPECT_TRUE(result.text.IsEmpty());
         DecodeCleanUp(result.status);
-        testing_support::fault::ClearFaults();
+        support_test::fault::ClearFaults();
         for (const char* name : {"temp.$$$", "combos.dat", "matches.dat"}) {
             struct stat info {};
             bool isFile = ::stat(name, &info) == 0 && S_ISREG(info.st_mode);

@@ -17,11 +17,11 @@ using commands::EncodeResult;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class EncodeAddWordTest : public testing_support::FaultyWorkDirTest {};
+class EncodeAddWordTest : public support_test::FaultyWorkDirTest {};
 
 TEST_F(EncodeAddWordTest, EncodeShowsTheEntryAndItsDigits) {
     const std::pair<std::string, std::string> cases[] = {
@@ -48,7 +48,7 @@ TEST_F(EncodeAddWordTest, EncodeShowsTheEntryAndItsDigits) {
 TEST_F(EncodeAddWordTest, EncodeFailuresComeFromTheStaging) {
     FailOpen("temp.$$$", false);
     EXPECT_EQ(EncodeEntry(CString("cat")).status.message(), "Error opening 'temp.$$$' for reading");
-    testing_support::fault::ClearFaults();
+    support_test::fault::ClearFaults();
     ::unlink("temp.$$$");
     ASSERT_EQ(::mkdir("temp.$$$", 0755), 0);
     EXPECT_EQ(EncodeEntry(CString("cat")).status.message(), "Error opening 'temp.$$$' for writing");
@@ -72,7 +72,7 @@ TEST_F(EncodeAddWordTest, AddWordFailures) {
         std::string word;
         std::string message;
     };
-    testing_support::fault::SetWriteBudget("dict3.dat", 2);  // a full disk part-way through
+    support_test::fault::SetWriteBudget("dict3.dat", 2);  // a full disk part-way through
     const Case cases[] = {
         {"empty word", "", "Missing Dictionary Files"},
         {"no such dictionary", "hello", "Missing Dictionary Files"},

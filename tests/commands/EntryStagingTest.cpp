@@ -12,11 +12,11 @@ using commands::StagingVariant;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class EntryStagingTest : public testing_support::FaultyWorkDirTest {};
+class EntryStagingTest : public support_test::FaultyWorkDirTest {};
 
 TEST_F(EntryStagingTest, StagedTextInBothVariants) {
     struct Case {
@@ -76,7 +76,7 @@ TEST_F(EntryStagingTest, FailuresToWrite) {
     }
     ASSERT_EQ(::rmdir("temp.$$$"), 0);
 
-    testing_support::fault::SetWriteBudget("temp.$$$", 4);
+    support_test::fault::SetWriteBudget("temp.$$$", 4);
     EXPECT_EQ(StageEntry(CString("228"), StagingVariant::kDecode).status.message(),
               "Error writing 'temp.$$$'");
     EXPECT_FALSE(Exists("temp.$$$"));

@@ -17,9 +17,13 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::ui::IDCANCEL;
+
+using app::CKeypadDlg;
+
 namespace {
 
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 // Runs `action` once a shown modal window titled `title` has been exposed by
 // the compositor; fails and closes whatever is up after 30 s (a generous

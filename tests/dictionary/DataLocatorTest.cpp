@@ -17,19 +17,19 @@ using util::StatusKind;
 namespace {
 
 using dictionary::DataLocator;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
-class DataLocatorTest : public testing_support::WorkDirTest {
+class DataLocatorTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         ::unsetenv("LUROVAN_DATA_DIR");
-        ::unsetenv("LUROVAN_PHONEWORD_MODULE");
+        ::unsetenv("LUROVAN_PHONEWORD_HELPER");
     }
     void Make(const std::string& folder) { std::filesystem::create_directories(dir() + folder); }
 
   private:
-    testing_support::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "LUROVAN_PHONEWORD_MODULE"};
+    support_test::SavedEnvironment saved_{"LUROVAN_DATA_DIR", "LUROVAN_PHONEWORD_HELPER"};
 };
 
 TEST_F(DataLocatorTest, EachLayoutFindsItsDataFolder) {
@@ -74,18 +74,22 @@ TEST_F(DataLocatorTest, AMissingPieceIsNamedWithTheFolderLookedIn) {
     EXPECT_EQ(missing.kind(), StatusKind::kNotFound);
     EXPECT_EQ(missing.message(), "cannot find phrases.dat in " + dir() + "/usr/share/lurovan");
 
-    // The module: beside the program, or in the install's module folder.
-    const std::string installed = dir() + "/usr/" LUROVAN_INSTALL_MODULEDIR;
-    const Status none = data.ModuleFile("module.so", path);
+    // The helper: beside the program, or in the install's helper folder;
+    // or where the environment names it.
+    const std::string installed = dir() + "/usr/" LUROVAN_INSTALL_HELPERDIR;
+    const Status none = data.HelperFile("helper", path);
     EXPECT_EQ(none.kind(), StatusKind::kNotFound);
-    EXPECT_EQ(none.message(), "cannot find module.so in " + installed);
-    Make("/usr/" LUROVAN_INSTALL_MODULEDIR);
-    WriteFile(installed + "/module.so", "");
-    ASSERT_TRUE(data.ModuleFile("module.so", path).ok());
-    EXPECT_EQ(path, installed + "/module.so");
-    WriteFile(dir() + "/usr/bin/module.so", "");
-    ASSERT_TRUE(data.ModuleFile("module.so", path).ok());
-    EXPECT_EQ(path, dir() + "/usr/bin/module.so");
+    EXPECT_EQ(none.message(), "cannot find helper in " + installed);
+    Make("/usr/" LUROVAN_INSTALL_HELPERDIR);
+    WriteFile(installed + "/helper", "");
+    ASSERT_TRUE(data.HelperFile("helper", path).ok());
+    EXPECT_EQ(path, installed + "/helper");
+    WriteFile(dir() + "/usr/bin/helper", "");
+    ASSERT_TRUE(data.HelperFile("helper", path).ok());
+    EXPECT_EQ(path, dir() + "/usr/bin/helper");
+    ::setenv("LUROVAN_PHONEWORD_HELPER", "/elsewhere/helper", 1);
+    ASSERT_TRUE(data.HelperFile("helper", path).ok());
+    EXPECT_EQ(path, "/elsewhere/helper");
 }
 
 }  // namespace

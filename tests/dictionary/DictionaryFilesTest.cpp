@@ -12,11 +12,11 @@ using dictionary::DecodeDictionaryName;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class DictionaryFilesTest : public testing_support::WorkDirTest {};
+class DictionaryFilesTest : public support_test::WorkDirTest {};
 
 TEST(DictionaryNames, BothSpellingsForLengthsOneToTen) {
     for (std::size_t n = 1; n <= 10; ++n) {

@@ -16,14 +16,14 @@ using keypad::GenerateCombinations;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const std::string kHeader228 =
     "Matche(s) for 228...\r\n---------------------------------------------------\r\n";
 
-class DictionaryMatcherTest : public testing_support::WorkDirTest {};
+class DictionaryMatcherTest : public support_test::WorkDirTest {};
 
 std::string Repeat(const std::string& text, int times) {
     std::string all;
@@ -158,7 +158,7 @@ void ExpectSameAsReference(const std::string& number, const RandomFiles& files,
                            const std::string& label) {
     WriteFile("dict.dat", files.dictionary);
     WriteFile("combos.dat", files.combos);
-    ASSERT_TRUE(testing_support::ReferenceMatch(number, "dict.dat", "reference.dat")) << label;
+    ASSERT_TRUE(support_test::ReferenceMatch(number, "dict.dat", "reference.dat")) << label;
     Status status = MatchDictionary(number, "dict.dat");
     ASSERT_TRUE(status.ok()) << label << ": " << status.message();
     ASSERT_EQ(ReadFile("matches.dat"), ReadFile("reference.dat")) << label;

@@ -15,10 +15,10 @@ using dictionary::LineReader;
 
 namespace {
 
-using testing_support::RandomText;
-using testing_support::WriteFile;
+using support_test::RandomText;
+using support_test::WriteFile;
 
-class LineReaderTest : public testing_support::WorkDirTest {};
+class LineReaderTest : public support_test::WorkDirTest {};
 
 // Reads a file back with GetC in the given mode.
 std::string ReadByChar(const char* mode) {

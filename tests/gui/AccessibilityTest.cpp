@@ -22,12 +22,21 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using res::IDC_ABOUT;
+using res::IDC_ADD_WORD;
+using res::IDC_DECODE;
+using res::IDC_ENCODE;
+using res::IDC_NUMBER;
+using res::IDC_STATUS_OUTPUT;
+
+using app::CKeypadDlg;
+
 namespace {
 
 using gui_test::DialogTitled;
 using gui_test::RunModal;
 using gui_test::WhenModal;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
@@ -84,7 +93,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAndTheStatusOutput) {
                                       Role(QAccessible::Button, "Enter Word To Encode"),
                                   }));
 
-        QWidget* output = ::GetDlgItem(main, IDC_STATUS_OUTPUT);
+        QWidget* output = platform::ui::GetDlgItem(main, IDC_STATUS_OUTPUT);
         QAccessibleInterface* a = Accessible(output);
         EXPECT_TRUE(a->state().readOnly);
         EXPECT_TRUE(a->state().multiLine);
@@ -92,7 +101,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAndTheStatusOutput) {
         const auto labels = a->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Current Status Output");
-        EXPECT_EQ(labels.front().first->object(), ::GetDlgItem(main, -1));
+        EXPECT_EQ(labels.front().first->object(), platform::ui::GetDlgItem(main, -1));
 
         // The output's contents, as its text interface gives them.
         WhenModal(DialogTitled("Enter Number To Decode :"), [](QDialog* prompt) {
@@ -102,7 +111,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAndTheStatusOutput) {
                           Role(QAccessible::Button, "Cancel"),
                           Role(QAccessible::EditableText, "Enter Number To Decode"),
                       }));
-            auto* edit = ::GetDlgItem(prompt, IDC_NUMBER);
+            auto* edit = platform::ui::GetDlgItem(prompt, IDC_NUMBER);
             Accessible(edit)->editableTextInterface()->insertText(0, "228");
             prompt->accept();
         });

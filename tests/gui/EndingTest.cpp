@@ -31,14 +31,27 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Faults.h"
 
+using platform::ui::AfxWinMain;
+
+using res::IDC_ADD_WORD;
+using res::IDC_DECODE;
+using res::IDC_ENCODE;
+using res::IDC_EXIT;
+using res::IDC_NUMBER;
+using res::IDC_WORD_TO_ADD;
+using res::IDC_WORD_TO_ENCODE;
+
+using app::CKeypadDlg;
+using app::theApp;
+
 namespace {
 
 using gui_test::Control;
 using gui_test::DialogTitled;
 using gui_test::PressKey;
 using gui_test::WhenModal;
-using testing_support::Exists;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::WriteFile;
 
 const QString kMain = "Lurovan v1.0";
 
@@ -127,7 +140,7 @@ void ReportAtExit() {
     std::_Exit(4);
 }
 
-class EndingTest : public testing_support::FaultyWorkDirTest {
+class EndingTest : public support_test::FaultyWorkDirTest {
   protected:
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -222,7 +235,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
              // finds it held.
              held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
              if (held >= 0) ::flock(held, LOCK_EX | LOCK_NB);
-             testing_support::fault::SetLockWaitError(ENOLCK);
+             support_test::fault::SetLockWaitError(ENOLCK);
          },
          std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK),
          {"combos.dat", "matches.dat"},
@@ -252,7 +265,7 @@ TEST_F(EndingTest, FailuresShowTheirMessageThenEndWithStatusOne) {
                                              "\nat exit: window open;" + c.atExit + "\n");
         EXPECT_EXIT(RunToTheEnd(c.button, c.prompt, c.editId, c.entry, c.files),
                     testing::ExitedWithCode(1), expected);
-        testing_support::fault::ClearFaults();
+        support_test::fault::ClearFaults();
         std::filesystem::current_path(dir());
     }
     if (held >= 0) ::close(held);

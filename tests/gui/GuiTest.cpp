@@ -15,6 +15,13 @@
 #include "res/Resource.h"
 #include "res/Resources.h"
 
+using platform::ui::AfxSetResourceHandle;
+using platform::ui::CDialog;
+using platform::ui::IDCANCEL;
+using platform::ui::INT_PTR;
+
+using res::IDC_STATUS_OUTPUT;
+
 namespace gui_test {
 
 void EnsureApplication() {

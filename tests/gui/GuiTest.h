@@ -31,11 +31,12 @@ void WhenModal(Match match, std::function<void(QDialog*)> action, int timeoutMs 
 
 // Shows `dialog` modally, runs `script` in it once it is up, and ends it
 // with IDCANCEL if the script left it open. Returns DoModal's result.
-INT_PTR RunModal(CDialog& dialog, const QString& caption, std::function<void(QDialog*)> script);
+platform::ui::INT_PTR RunModal(platform::ui::CDialog& dialog, const QString& caption,
+                               std::function<void(QDialog*)> script);
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    return testing_support::WaitUntil(done, timeoutMs);
+    return support_test::WaitUntil(done, timeoutMs);
 }
 
 // Makes `window` the active window, as a person's click would.
@@ -52,7 +53,7 @@ std::string StatusBytes(QWidget* mainWindow);
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A temporary working directory and the application, for window tests.
-class WindowTest : public testing_support::WorkDirTest {
+class WindowTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override;
     void TearDown() override;

@@ -6,7 +6,7 @@ namespace gui_test {
 
 template <typename T>
 T* Control(QWidget* window, int id) {
-    return qobject_cast<T*>(::GetDlgItem(window, id));
+    return qobject_cast<T*>(platform::ui::GetDlgItem(window, id));
 }
 
 }  // namespace gui_test

@@ -28,6 +28,11 @@
 #include "res/Resource.h"
 #include "tests/gui/GuiTest.h"
 
+using res::IDC_DECODE;
+using res::IDC_NUMBER;
+
+using app::CKeypadDlg;
+
 namespace {
 
 using gui_test::Control;
@@ -37,9 +42,9 @@ using gui_test::RunModal;
 using gui_test::StatusBytes;
 using gui_test::WaitUntil;
 using gui_test::WhenModal;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const QString kMain = "Lurovan v1.0";
 

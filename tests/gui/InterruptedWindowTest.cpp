@@ -28,6 +28,11 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::ui::AfxWinMain;
+
+using res::IDC_DECODE;
+using res::IDC_NUMBER;
+
 namespace {
 
 using gui_test::Control;

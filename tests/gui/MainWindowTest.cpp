@@ -30,6 +30,31 @@
 
 using platform::CString;
 
+using platform::ui::BN_CLICKED;
+using platform::ui::CN_COMMAND;
+using platform::ui::HICON;
+using platform::ui::ID_HELP;
+using platform::ui::IDCANCEL;
+using platform::ui::SC_CLOSE;
+using platform::ui::SC_MINIMIZE;
+using platform::ui::SC_RESTORE;
+using platform::ui::UINT;
+using platform::ui::WM_QUERYDRAGICON;
+using platform::ui::WM_SYSCOMMAND;
+
+using res::IDC_ABOUT;
+using res::IDC_ADD_WORD;
+using res::IDC_DECODE;
+using res::IDC_ENCODE;
+using res::IDC_NUMBER;
+using res::IDC_STATUS_OUTPUT;
+using res::IDC_WORD_TO_ADD;
+using res::IDC_WORD_TO_ENCODE;
+
+using app::CenteredIconOffset;
+using app::CKeypadDlg;
+using app::theApp;
+
 namespace {
 
 using gui_test::Control;
@@ -39,9 +64,9 @@ using gui_test::RunModal;
 using gui_test::StatusBytes;
 using gui_test::WaitUntil;
 using gui_test::WhenModal;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const QString kMain = "Lurovan v1.0";
 const QString kNumberPrompt = "Enter Number To Decode :";
@@ -127,7 +152,7 @@ TEST_F(MainWindowTest, EncodeAndAddWordFromTheKeyboard) {
         // Tab to the field first.
         WhenModal(DialogTitled(kAddWordPrompt), [](QDialog* prompt) {
             PressKey(prompt, Qt::Key_Tab);
-            EXPECT_EQ(prompt->focusWidget(), ::GetDlgItem(prompt, IDC_WORD_TO_ADD));
+            EXPECT_EQ(prompt->focusWidget(), platform::ui::GetDlgItem(prompt, IDC_WORD_TO_ADD));
             QTest::keyClicks(prompt->focusWidget(), "Cat");
             PressKey(prompt, Qt::Key_Return);
         });
@@ -145,17 +170,17 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonElseDecode) {
     RunModal(*dlg, kMain, [&](QDialog* main) {
         gui_test::Activate(main);
         // Focus starts on decode.
-        ASSERT_EQ(main->focusWidget(), ::GetDlgItem(main, IDC_DECODE));
+        ASSERT_EQ(main->focusWidget(), platform::ui::GetDlgItem(main, IDC_DECODE));
         WhenPrompt(kNumberPrompt, IDC_NUMBER, "2");
         PressKey(main, Qt::Key_Return);
         EXPECT_EQ(StatusBytes(main), "Matche(s) for 2...\r\n" + kRule + "\r\na\r\n");
         // The encode button focused: Enter encodes.
-        ::GetDlgItem(main, IDC_ENCODE)->setFocus();
+        platform::ui::GetDlgItem(main, IDC_ENCODE)->setFocus();
         WhenPrompt(kEncodePrompt, IDC_WORD_TO_ENCODE, "ab");
         PressKey(main, Qt::Key_Return);
         EXPECT_EQ(StatusBytes(main), "ab = 22");
         // From the status output Enter goes to the default button, decode.
-        ::GetDlgItem(main, IDC_STATUS_OUTPUT)->setFocus();
+        platform::ui::GetDlgItem(main, IDC_STATUS_OUTPUT)->setFocus();
         QString shown;
         WhenPromptPeek(kNumberPrompt, IDC_NUMBER, &shown);
         PressKey(main, Qt::Key_Return);
@@ -223,7 +248,7 @@ TEST_F(MainWindowTest, StatusOutputScrollsAndCopiesButDoesNotEdit) {
         EXPECT_EQ(QApplication::clipboard()->text(), platform::ui::TextFromBytes(before, true));
         // Tab leaves it for the next stop, the encode button.
         QTest::keyClick(output, Qt::Key_Tab);
-        EXPECT_EQ(main->focusWidget(), ::GetDlgItem(main, IDC_ENCODE));
+        EXPECT_EQ(main->focusWidget(), platform::ui::GetDlgItem(main, IDC_ENCODE));
     });
 }
 
@@ -267,7 +292,7 @@ TEST_F(MainWindowTest, EscCloseBoxAndSystemCloseEndTheWindow) {
     // From the status output too: Esc is the dialog's, not the edit's.
     EXPECT_EQ(RunModal(*dlg, kMain,
                        [](QDialog* main) {
-                           ::GetDlgItem(main, IDC_STATUS_OUTPUT)->setFocus();
+                           platform::ui::GetDlgItem(main, IDC_STATUS_OUTPUT)->setFocus();
                            PressKey(main, Qt::Key_Escape);
                        }),
               IDCANCEL);

@@ -24,6 +24,23 @@
 
 using platform::CString;
 
+using platform::ui::CDialog;
+using platform::ui::FALSE;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::INT_PTR;
+using platform::ui::TRUE;
+
+using res::IDC_NUMBER;
+using res::IDC_WORD_TO_ADD;
+using res::IDC_WORD_TO_ENCODE;
+
+using dialogs::CAboutDlg;
+using dialogs::CAddWordDlg;
+using dialogs::CEncodeWordDlg;
+using dialogs::CEntryPromptDlg;
+using dialogs::CNumberPromptDlg;
+
 namespace {
 
 using gui_test::Control;
@@ -68,7 +85,7 @@ TEST_F(PromptTest, EnterRightAfterOpeningPressesTheFirstButton) {
         auto dlg = p->make();
         dlg->m_strEntry = "kept";
         INT_PTR result = RunModal(*dlg, p->caption, [&](QDialog* w) {
-            EXPECT_EQ(w->focusWidget(), ::GetDlgItem(w, p->firstFocus)) << p->caption;
+            EXPECT_EQ(w->focusWidget(), platform::ui::GetDlgItem(w, p->firstFocus)) << p->caption;
             PressKey(w, Qt::Key_Return);
         });
         EXPECT_EQ(result, p->firstFocus) << p->caption;
@@ -271,7 +288,7 @@ TEST_F(PromptTest, AboutBoxStartsOnOkAndClosesWithEnterOrEsc) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         CAboutDlg about;
         INT_PTR result = RunModal(about, "About Lurovan v1.0", [&](QDialog* w) {
-            EXPECT_EQ(w->focusWidget(), ::GetDlgItem(w, IDOK));
+            EXPECT_EQ(w->focusWidget(), platform::ui::GetDlgItem(w, IDOK));
             PressKey(w, key);
         });
         EXPECT_EQ(result, key == Qt::Key_Return ? IDOK : IDCANCEL);

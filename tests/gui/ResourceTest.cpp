@@ -31,6 +31,27 @@
 #include "res/Resources.h"
 #include "tests/gui/GuiTest.h"
 
+using platform::ui::BaseUnitsOf;
+using platform::ui::CDialog;
+using platform::ui::DialogBaseUnits;
+using platform::ui::DialogFontOf;
+using platform::ui::HICON;
+using platform::ui::LoadIconA;
+using platform::ui::LoadResourceString;
+using platform::ui::MAKEINTRESOURCE;
+using platform::ui::MapDialogRect;
+using platform::ui::MulDiv;
+
+using res::IDR_MAINFRAME;
+using res::IDS_ABOUTBOX;
+
+using dialogs::CAboutDlg;
+using dialogs::CAddWordDlg;
+using dialogs::CEncodeWordDlg;
+using dialogs::CNumberPromptDlg;
+
+using app::CKeypadDlg;
+
 namespace {
 
 using gui_test::RunModal;
@@ -142,7 +163,7 @@ void ExpectWindow(QDialog* window, const ExpectedDialog& expected) {
     ASSERT_EQ(children.size(), expected.controls.size());
     // A focused push button stands in as the default while it has the focus,
     // so the template's default shows while an edit has it.
-    EXPECT_EQ(window->focusWidget(), ::GetDlgItem(window, expected.firstFocus));
+    EXPECT_EQ(window->focusWidget(), platform::ui::GetDlgItem(window, expected.firstFocus));
     for (QWidget* w : children) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) w->setFocus();
     }

@@ -10,11 +10,11 @@ using keypad::GenerateCombinations;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class CombinationGeneratorTest : public testing_support::WorkDirTest {};
+class CombinationGeneratorTest : public support_test::WorkDirTest {};
 
 // Checks every line is `length` letters + CR LF, in strictly ascending order.
 void ExpectOrderedLines(const std::string& file, std::size_t length, std::size_t lines) {

@@ -30,8 +30,8 @@ missing() {
     expect_eq "$what: message" "$err" "${message//DIR/$tmp/usr}"
 }
 
-missing "no phoneword module" libexec/lurovan/lurovan-cli-phonewords.so -- read 1-800-FLOWERS -- \
-    "lurovan-cli: cannot load the phoneword commands: cannot find lurovan-cli-phonewords.so in DIR/libexec/lurovan"
+missing "no phoneword helper" libexec/lurovan/lurovan-cli-phonewords -- read 1-800-FLOWERS -- \
+    "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords in DIR/libexec/lurovan"
 # The number plan file places a US number without the module; a number
 # its rules leave to the library, or any without the file, needs the module.
 missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- \

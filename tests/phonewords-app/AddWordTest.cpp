@@ -30,15 +30,15 @@
 
 namespace {
 
-using phonewords_app::AddWordDialog;
-using phonewords_app::PhonewordsWindow;
-using phonewords_app::SpellTab;
-using phonewords_test::WaitUntil;
-using phonewords_test::WhenModal;
-using testing_support::Exists;
-using testing_support::ReadFile;
+using phonewords::app::AddWordDialog;
+using phonewords::app::PhonewordsWindow;
+using phonewords::app::SpellTab;
+using phonewords_app_test::WaitUntil;
+using phonewords_app_test::WhenModal;
+using support_test::Exists;
+using support_test::ReadFile;
 
-class AddWordTest : public phonewords_test::WindowTest {
+class AddWordTest : public phonewords_app_test::WindowTest {
   protected:
     void Search(const QString& number) {
         spell().numberField()->setText(number);
@@ -128,7 +128,7 @@ TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
          [&held] {
              held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
              ASSERT_EQ(::flock(held, LOCK_EX), 0);
-             testing_support::fault::SetLockWaitError(ENOLCK);
+             support_test::fault::SetLockWaitError(ENOLCK);
          },
          std::string("Cannot wait for the other command in this folder: ") + std::strerror(ENOLCK)},
     };
@@ -147,7 +147,7 @@ TEST_F(AddWordTest, AWordThatCannotBeAddedSaysWhyAndTheWindowStays) {
         EXPECT_FALSE(finished.takeFirst().at(0).toBool());
         EXPECT_TRUE(shown.contains(QString::fromStdString(c.message))) << shown.toStdString();
         EXPECT_TRUE(window().isVisible());
-        testing_support::fault::ClearFaults();
+        support_test::fault::ClearFaults();
     }
     if (held >= 0) ::close(held);
     EXPECT_FALSE(Exists("dict9.dat")) << "no dictionary is made";

@@ -2,11 +2,11 @@
 
 #include "tests/support/ShippedDictionaries.h"
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 void DictionaryFolderTest::SetUp() {
     WorkDirTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(testing_support::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
+    ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
 }
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test

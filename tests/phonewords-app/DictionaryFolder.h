@@ -14,16 +14,16 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 // Processes events until `done` is true or `timeoutMs` passes; returns done.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    return testing_support::WaitUntil(done, timeoutMs);
+    return support_test::WaitUntil(done, timeoutMs);
 }
 
-class DictionaryFolderTest : public testing_support::WorkDirTest {
+class DictionaryFolderTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override;
 };
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test

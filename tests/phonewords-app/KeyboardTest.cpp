@@ -32,10 +32,10 @@
 
 namespace {
 
-using phonewords_test::WaitUntil;
-using phonewords_test::WhenModal;
+using phonewords_app_test::WaitUntil;
+using phonewords_app_test::WhenModal;
 
-class KeyboardTest : public phonewords_test::WindowTest {};
+class KeyboardTest : public phonewords_app_test::WindowTest {};
 
 TEST_F(KeyboardTest, EveryControlHasAnAccessibleName) {
     QTabWidget* tabs = window().tabs();
@@ -134,7 +134,7 @@ TEST_F(KeyboardTest, AltKeysMoveTheFocusIntoTheTabTheyOpen) {
 TEST_F(KeyboardTest, ListsSelectOnTheFirstDownAndOpenTheirMenuOnShiftF10) {
     window().tabs()->setCurrentWidget(window().readTab());
     QLineEdit* field = window().readTab()->phonewordField();
-    QSignalSpy shown(window().readTab(), &phonewords_app::ReadTab::readShown);
+    QSignalSpy shown(window().readTab(), &phonewords::app::ReadTab::readShown);
     QTest::keyClicks(field, "1-800-FLOWERS");
     ASSERT_TRUE(WaitUntil(
         [&] { return !shown.isEmpty() && !window().readTab()->otherWords()->rows().isEmpty(); }));
@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, ListsSelectOnTheFirstDownAndOpenTheirMenuOnShiftF10) {
     for (QListView* list : {others, window().spellTab()->resultsView()}) {
         if (list == window().spellTab()->resultsView()) {
             window().tabs()->setCurrentWidget(window().spellTab());
-            QSignalSpy results(window().spellTab(), &phonewords_app::SpellTab::resultsShown);
+            QSignalSpy results(window().spellTab(), &phonewords::app::SpellTab::resultsShown);
             window().spellTab()->numberField()->setText("1-800-356-9377");
             ASSERT_TRUE(WaitUntil([&] { return !results.isEmpty(); }));
             list->setFocus();
@@ -172,12 +172,12 @@ TEST_F(KeyboardTest, ListsSelectOnTheFirstDownAndOpenTheirMenuOnShiftF10) {
 }
 
 TEST_F(KeyboardTest, TheCurrentItemOfAFocusedListCarriesAFocusMark) {
-    phonewords_app::SpellResultsModel model;
-    phonewords_app::SpellRow row;
+    phonewords::app::SpellResultsModel model;
+    phonewords::app::SpellRow row;
     row.text = "1-800-FLOWERS";
     row.keptDigits = 4;
     model.setRows({row});
-    phonewords_app::SpellResultDelegate delegate;
+    phonewords::app::SpellResultDelegate delegate;
     auto draw = [&](QStyle::State state) {
         QImage image(400, 80, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -229,7 +229,7 @@ TEST_F(KeyboardTest, TheRegionAndTheClearButtonsHaveTheirNames) {
 // That the message reaches the bus as an event is for the AT-SPI test: no
 // screen reader listens offscreen.
 TEST_F(KeyboardTest, StatusMessagesAreANotificationNamedByTheMessage) {
-    auto* status = window().findChild<phonewords_app::StatusLine*>("status");
+    auto* status = window().findChild<phonewords::app::StatusLine*>("status");
     ASSERT_NE(status, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(status);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
@@ -242,7 +242,7 @@ TEST_F(KeyboardTest, StatusMessagesAreANotificationNamedByTheMessage) {
 TEST_F(KeyboardTest, F1OpensTheHelpPage) {
     QString text;
     WhenModal([&](QDialog* dialog) {
-        if (auto* help = qobject_cast<phonewords_app::HelpDialog*>(dialog)) text = help->text();
+        if (auto* help = qobject_cast<phonewords::app::HelpDialog*>(dialog)) text = help->text();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::keyClick(&window(), Qt::Key_F1);

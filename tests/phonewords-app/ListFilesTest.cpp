@@ -12,16 +12,16 @@
 
 namespace {
 
-using phonewords_app::CsvField;
-using phonewords_app::CsvLine;
-using phonewords_app::LooksLikeDate;
-using phonewords_app::LooksLikeFormula;
-using phonewords_app::LooksLikePhoneNumber;
-using phonewords_app::ParseCsv;
-using phonewords_app::ReadCsv;
-using phonewords_app::ReadNumberList;
-using phonewords_app::SafeCsvField;
-using phonewords_app::SafeCsvLine;
+using phonewords::app::CsvField;
+using phonewords::app::CsvLine;
+using phonewords::app::LooksLikeDate;
+using phonewords::app::LooksLikeFormula;
+using phonewords::app::LooksLikePhoneNumber;
+using phonewords::app::ParseCsv;
+using phonewords::app::ReadCsv;
+using phonewords::app::ReadNumberList;
+using phonewords::app::SafeCsvField;
+using phonewords::app::SafeCsvLine;
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST(CsvText, ParsesFieldsQuotesAndLineEnds) {
@@ -103,7 +103,7 @@ TEST(NumberList, ReadsTheNumbersOfEachKindOfFile) {
          1},
     };
     for (const Case& c : cases) {
-        phonewords_app::NumberList list = ReadNumberList(c.text);
+        phonewords::app::NumberList list = ReadNumberList(c.text);
         EXPECT_EQ(list.numbers, c.numbers) << c.what;
         EXPECT_EQ(list.skippedRows, c.skipped) << c.what;
     }
@@ -144,7 +144,7 @@ TEST(CsvText, AStrayQuoteCostsOnlyItsOwnLine) {
         {"CR-only line ends count lines", "a,1\r\"b,2\rc,3\r", {1, 3}, {2}},
     };
     for (const Case& c : cases) {
-        phonewords_app::CsvTable table = ReadCsv(c.text);
+        phonewords::app::CsvTable table = ReadCsv(c.text);
         std::vector<std::size_t> lines, problems;
         for (const auto& record : table.records) lines.push_back(record.line);
         for (const auto& problem : table.problems) problems.push_back(problem.line);
@@ -253,7 +253,7 @@ TEST(NumberList, AccountsForEveryRowOfTheFilesPeopleExport) {
          {4}},
     };
     for (const Case& c : cases) {
-        phonewords_app::NumberList list = ReadNumberList(c.text);
+        phonewords::app::NumberList list = ReadNumberList(c.text);
         EXPECT_EQ(list.rowsRead(), c.rows) << c.what;
         EXPECT_EQ(list.numbers.size(), c.numbers) << c.what;
         ASSERT_LT(list.numberColumn, list.columns.size()) << c.what;
@@ -270,10 +270,10 @@ TEST(NumberList, AccountsForEveryRowOfTheFilesPeopleExport) {
 }
 
 TEST(NumberList, PicksTheNumbersOfAnotherColumn) {
-    phonewords_app::NumberList list =
+    phonewords::app::NumberList list =
         ReadNumberList("Phone,Fax\n212-555-0100,212-555-0199\n212-555-0101,\n\"x\n");
     ASSERT_EQ(list.numbers, (std::vector<std::string>{"212-555-0100", "212-555-0101"}));
-    phonewords_app::PickNumbers(list, 1);
+    phonewords::app::PickNumbers(list, 1);
     EXPECT_EQ(list.numbers, std::vector<std::string>{"212-555-0199"});
     ASSERT_EQ(list.skipped.size(), 2u);
     EXPECT_EQ(list.skipped[0].line, 3u);

@@ -14,12 +14,12 @@
 
 namespace {
 
-using phonewords_app::ListRanker;
-using phonewords_app::PhonewordEngine;
-using phonewords_app::RankRow;
-using phonewords_app::SpellChoices;
+using phonewords::app::ListRanker;
+using phonewords::app::PhonewordEngine;
+using phonewords::app::RankRow;
+using phonewords::app::SpellChoices;
 
-class ListRankerTest : public phonewords_test::DictionaryFolderTest {
+class ListRankerTest : public phonewords_app_test::DictionaryFolderTest {
   protected:
     void SetUp() override {
         DictionaryFolderTest::SetUp();

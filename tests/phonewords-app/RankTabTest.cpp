@@ -28,13 +28,13 @@
 
 namespace {
 
-using phonewords_app::RankTab;
-using phonewords_app::RankTableModel;
-using phonewords_test::WaitUntil;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using phonewords::app::RankTab;
+using phonewords::app::RankTableModel;
+using phonewords_app_test::WaitUntil;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class RankTabTest : public phonewords_test::WindowTest {
+class RankTabTest : public phonewords_app_test::WindowTest {
   protected:
     RankTab& rank() { return *window().rankTab(); }
     QString Cell(int row, int column) {
@@ -91,7 +91,7 @@ TEST_F(RankTabTest, RanksAListIntoATableThatSortsFiltersAndExports) {
     // The export holds the rows as shown, the list's own columns first, and
     // reads back as CSV.
     ASSERT_TRUE(rank().exportCsv("ranked.csv"));
-    auto rows = phonewords_app::ParseCsv(ReadFile("ranked.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("ranked.csv"));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(table->model()->rowCount()) + 1);
     EXPECT_EQ(rows[0],
               (std::vector<std::string>{"Rate center", "Phone Number", "Monthly", "Rank",
@@ -157,7 +157,7 @@ TEST_F(RankTabTest, OpensTheFilesPeopleExportAndAccountsForEveryRow) {
         EXPECT_EQ(skipped->isVisibleTo(&rank()), c.skippedLine != nullptr) << c.file;
         if (c.skippedLine == nullptr) continue;
         QString lines;
-        phonewords_test::WhenModal([&](QDialog* dialog) {
+        phonewords_app_test::WhenModal([&](QDialog* dialog) {
             lines = dialog->findChild<QPlainTextEdit*>("skippedRows")->toPlainText();
             dialog->reject();
         });
@@ -182,7 +182,7 @@ TEST_F(RankTabTest, TheUserPicksAnotherColumn) {
     EXPECT_TRUE(rank().status().contains("1 skipped")) << rank().status().toStdString();
     // The export still holds the list's own columns, the row's Main among them.
     ASSERT_TRUE(rank().exportCsv("fax.csv"));
-    auto rows = phonewords_app::ParseCsv(ReadFile("fax.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("fax.csv"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][1], "1-800-356-9377");
     EXPECT_EQ(rows[1][2], "1-800-468-5865");
@@ -212,18 +212,18 @@ TEST_F(RankTabTest, ExportsTheChosenColumnsSafeForSpreadsheets) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(rank().exportCsv("out.csv", c.chosen));
-        auto rows = phonewords_app::ParseCsv(ReadFile("out.csv"));
+        auto rows = phonewords::app::ParseCsv(ReadFile("out.csv"));
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0], c.header);
         for (const auto& row : rows) {
             ASSERT_EQ(row.size(), c.header.size());
             for (const std::string& field : row) {
-                EXPECT_FALSE(phonewords_app::LooksLikeFormula(field)) << field;
+                EXPECT_FALSE(phonewords::app::LooksLikeFormula(field)) << field;
             }
         }
     }
     // Every field still reads as written after the mark that keeps it text.
-    auto rows = phonewords_app::ParseCsv(ReadFile("out.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("out.csv"));
     const auto& flowers = rows[1][1] == "'+1 800 356 9377" ? rows[1] : rows[2];
     EXPECT_EQ(flowers[0], "'@admin");
     EXPECT_EQ(flowers[1], "'+1 800 356 9377");
@@ -235,13 +235,13 @@ TEST_F(RankTabTest, ExportsTheColumnsTheUserLeavesChecked) {
     ASSERT_TRUE(rank().openList("rates.csv"));
     WaitForEnd(ended);
     const QString path = QDir::current().absoluteFilePath("chosen.csv");
-    phonewords_test::WhenModal([&](QDialog* columns) {
+    phonewords_app_test::WhenModal([&](QDialog* columns) {
         // Status unchecked from the keyboard, then the file named in the save dialog.
         auto* list = columns->findChild<QListWidget*>("exportColumns");
         list->setFocus();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Space);
-        phonewords_test::WhenModal([&](QDialog* save) {
+        phonewords_app_test::WhenModal([&](QDialog* save) {
             auto* files = qobject_cast<QFileDialog*>(save);
             ASSERT_NE(files, nullptr);
             files->selectFile(path);
@@ -250,7 +250,7 @@ TEST_F(RankTabTest, ExportsTheColumnsTheUserLeavesChecked) {
         QTest::keyClick(list, Qt::Key_Return);
     });
     rank().chooseExport();
-    auto rows = phonewords_app::ParseCsv(ReadFile("chosen.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("chosen.csv"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Phone", "Rate", "Rank", "Best phoneword", "Words",
                                                  "Spelled", "Spellings"}));
@@ -286,7 +286,7 @@ TEST_F(RankTabTest, AFileThatCannotBeReadSaysSo) {
     WriteFile("empty.txt", "name,price\nnone,0\n");
     for (const Case& c : cases) {
         QString text;
-        phonewords_test::WhenModal([&](QDialog* dialog) {
+        phonewords_app_test::WhenModal([&](QDialog* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
             dialog->reject();
         });
@@ -298,14 +298,14 @@ TEST_F(RankTabTest, AFileThatCannotBeReadSaysSo) {
 
 TEST_F(RankTabTest, AnExportThatCannotBeWrittenSaysSo) {
     QString text;
-    phonewords_test::WhenModal([&](QDialog* dialog) {
+    phonewords_app_test::WhenModal([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
         dialog->reject();
     });
     EXPECT_FALSE(rank().exportCsv("absent/ranked.csv"));
     EXPECT_TRUE(text.startsWith("Cannot write absent/ranked.csv")) << text.toStdString();
     EXPECT_EQ(rank().status(), text);
-    EXPECT_FALSE(testing_support::Exists("absent"));
+    EXPECT_FALSE(support_test::Exists("absent"));
 }
 
 }  // namespace

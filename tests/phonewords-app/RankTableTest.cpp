@@ -33,13 +33,13 @@
 
 namespace {
 
-using phonewords_app::RankRow;
-using phonewords_app::RankTab;
-using phonewords_app::RankTableModel;
-using phonewords_test::WaitUntil;
-using testing_support::WriteFile;
+using phonewords::app::RankRow;
+using phonewords::app::RankTab;
+using phonewords::app::RankTableModel;
+using phonewords_app_test::WaitUntil;
+using support_test::WriteFile;
 
-class RankTableTest : public phonewords_test::WindowTest {
+class RankTableTest : public phonewords_app_test::WindowTest {
   protected:
     RankTab& rank() { return *window().rankTab(); }
     QTableView* table() { return rank().table(); }
@@ -181,8 +181,8 @@ TEST_F(RankTableTest, ARankingMadeWithOtherOptionsIsMarked) {
     EXPECT_TRUE(rank().status().contains(" 1 has no phoneword.")) << rank().status().toStdString();
     auto* bar = rank().findChild<QWidget*>("staleBar");
     EXPECT_FALSE(bar->isVisibleTo(&rank()));
-    phonewords_app::SpellChoices other;
-    other.keep = phonewords_app::KeepMode::SpellAll;
+    phonewords::app::SpellChoices other;
+    other.keep = phonewords::app::KeepMode::SpellAll;
     rank().setChoices(other);
     EXPECT_TRUE(rank().stale());
     EXPECT_TRUE(bar->isVisibleTo(&rank()));
@@ -242,7 +242,7 @@ TEST_F(RankTableTest, ListsComePastedDroppedAndFromTheRecentOnes) {
     EXPECT_EQ(rank().model()->rowCount(), 3);
     // A recent list that is gone says so and leaves the menu.
     ASSERT_TRUE(QFile::remove(path));
-    phonewords_test::WhenModal([](QDialog* dialog) { dialog->reject(); });
+    phonewords_app_test::WhenModal([](QDialog* dialog) { dialog->reject(); });
     rank().recentMenu()->actions().front()->trigger();
     EXPECT_TRUE(rank().status().startsWith("Cannot open")) << rank().status().toStdString();
     EXPECT_TRUE(rank().recentLists().isEmpty());

@@ -19,10 +19,10 @@
 
 namespace {
 
-using phonewords_app::ReadTab;
-using phonewords_test::WaitUntil;
+using phonewords::app::ReadTab;
+using phonewords_app_test::WaitUntil;
 
-class ReadTabTest : public phonewords_test::WindowTest {
+class ReadTabTest : public phonewords_app_test::WindowTest {
   protected:
     ReadTab& read() { return *window().readTab(); }
     void Type(const QString& text) {

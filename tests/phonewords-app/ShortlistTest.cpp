@@ -23,12 +23,12 @@
 
 namespace {
 
-using phonewords_app::RankTab;
-using phonewords_test::WaitUntil;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using phonewords::app::RankTab;
+using phonewords_app_test::WaitUntil;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class ShortlistTest : public phonewords_test::WindowTest {
+class ShortlistTest : public phonewords_app_test::WindowTest {
   protected:
     std::string File() { return dir() + "/lurovan-phonewords-shortlist.csv"; }
     QStringList Shown() {
@@ -74,13 +74,13 @@ TEST_F(ShortlistTest, StarsFromSpellAndRankAreKeptBetweenRuns) {
     // The export opens in a spreadsheet as text.
     QString error;
     ASSERT_TRUE(window().shortlist().exportCsv("shortlist.csv", &error)) << error.toStdString();
-    auto rows = phonewords_app::ParseCsv(ReadFile("shortlist.csv"));
+    auto rows = phonewords::app::ParseCsv(ReadFile("shortlist.csv"));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Number", "Phoneword", "From"}));
     EXPECT_EQ(rows[1][1], "'+1 800-GOT-JUNK");
     for (const auto& row : rows) {
         for (const auto& field : row)
-            EXPECT_FALSE(phonewords_app::LooksLikeFormula(field)) << field;
+            EXPECT_FALSE(phonewords::app::LooksLikeFormula(field)) << field;
     }
 
     // Delete takes the current one off, in the file too.
@@ -102,7 +102,7 @@ TEST_F(ShortlistTest, AFileThatIsNotAShortlistIsLeftAsItIs) {
     EXPECT_TRUE(window().shortlistTab()->status().contains("is not a shortlist"))
         << window().shortlistTab()->status().toStdString();
     QString said;
-    phonewords_test::WhenModal([&](QDialog* dialog) {
+    phonewords_app_test::WhenModal([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) said = box->text();
         dialog->reject();
     });

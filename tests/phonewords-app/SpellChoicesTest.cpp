@@ -13,13 +13,13 @@
 
 namespace {
 
-using phonewords_app::KeepMode;
-using phonewords_app::LoadSpellChoices;
-using phonewords_app::SaveSpellChoices;
-using phonewords_app::SpellChoices;
-using testing_support::WriteFile;
+using phonewords::app::KeepMode;
+using phonewords::app::LoadSpellChoices;
+using phonewords::app::SaveSpellChoices;
+using phonewords::app::SpellChoices;
+using support_test::WriteFile;
 
-class SpellChoicesTest : public testing_support::WorkDirTest {
+class SpellChoicesTest : public support_test::WorkDirTest {
   protected:
     SpellChoices Load(const std::string& ini) {
         WriteFile("settings.ini", ini);

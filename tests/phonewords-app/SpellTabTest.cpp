@@ -33,11 +33,11 @@
 
 namespace {
 
-using phonewords_app::KeypadKey;
-using phonewords_app::SpellTab;
-using phonewords_test::WaitUntil;
+using phonewords::app::KeypadKey;
+using phonewords::app::SpellTab;
+using phonewords_app_test::WaitUntil;
 
-class SpellTabTest : public phonewords_test::WindowTest {
+class SpellTabTest : public phonewords_app_test::WindowTest {
   protected:
     // Types `number` into the field as a person would and waits for its results.
     void Type(const QString& number) {
@@ -156,14 +156,14 @@ TEST_F(SpellTabTest, OffensiveWordsOnlyWhenAllowed) {
     // whole by the digits of its letters.
     std::string word;
     std::istringstream offensive(
-        testing_support::ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/offensive-words.txt"));
+        support_test::ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/offensive-words.txt"));
     for (std::string line; word.empty() && std::getline(offensive, line);) {
         if (line.size() < 4 || line.size() > 7 ||
             line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
             continue;
         }
         std::string dictionary =
-            testing_support::ReadFile("dict" + std::to_string(line.size()) + ".dat");
+            support_test::ReadFile("dict" + std::to_string(line.size()) + ".dat");
         if (("\n" + dictionary + "\n").find("\n" + line + "\n") != std::string::npos) word = line;
     }
     ASSERT_FALSE(word.empty()) << "no offensive word of 4 to 7 letters in the dictionaries";
@@ -283,20 +283,19 @@ TEST_F(SpellTabTest, ANumberWithoutSpellingsSaysWhyAndWhatToTry) {
     // itself finds three such digits that no word or name of the word data
     // fits (the names fit most).
     for (int length = 1; length <= 10; ++length) {
-        testing_support::WriteFile("dict" + std::to_string(length) + ".dat",
-                                   length == 3 ? "cat" : "");
+        support_test::WriteFile("dict" + std::to_string(length) + ".dat", length == 3 ? "cat" : "");
     }
     window().reload();
     QString error;
-    auto engine = phonewords_app::PhonewordEngine::Load(&error);
+    auto engine = phonewords::app::PhonewordEngine::Load(&error);
     ASSERT_NE(engine, nullptr) << error.toStdString();
     QString noneFits;
     for (int run = 222; run <= 999 && noneFits.isEmpty(); ++run) {
         QString digits = QString::number(run);
         if (digits.contains('0') || digits.contains('1')) continue;
         QString number = QString("1-800-%1-0101").arg(digits);
-        phonewords_app::SpellOutcome outcome =
-            engine->Spell(number, phonewords_app::SpellChoices{}, 1);
+        phonewords::app::SpellOutcome outcome =
+            engine->Spell(number, phonewords::app::SpellChoices{}, 1);
         if (outcome.error.isEmpty() && outcome.rows.isEmpty()) noneFits = number;
     }
     ASSERT_FALSE(noneFits.isEmpty()) << "a word or name fits every run of three digits";
@@ -356,7 +355,7 @@ TEST_F(SpellTabTest, EachResultSaysWhyAndTheKeypadShowsTheChosenOne) {
 }
 
 TEST_F(SpellTabTest, TheStatusNamesTheFolderAsPeopleWriteIt) {
-    const testing_support::SavedEnvironment saved({"HOME"});
+    const support_test::SavedEnvironment saved({"HOME"});
     std::filesystem::path folder = std::filesystem::current_path();
     ::setenv("HOME", folder.parent_path().c_str(), 1);
     Reopen();

@@ -21,9 +21,9 @@
 
 namespace {
 
-using phonewords_test::WaitUntil;
+using phonewords_app_test::WaitUntil;
 
-class WaylandTest : public phonewords_test::DictionaryFolderTest {};
+class WaylandTest : public phonewords_app_test::DictionaryFolderTest {};
 
 // Keys pressed and released on `window` through the platform's key input,
 // as the compositor's key events come in.
@@ -40,7 +40,7 @@ TEST_F(WaylandTest, SpellsAndReadsFromTheKeyboard) {
     new QApplication(argc, argv);
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QSettings settings(QString::fromStdString(dir() + "/settings.ini"), QSettings::IniFormat);
-    phonewords_app::PhonewordsWindow window(settings);
+    phonewords::app::PhonewordsWindow window(settings);
     window.show();
     ASSERT_TRUE(WaitUntil(
         [&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000))

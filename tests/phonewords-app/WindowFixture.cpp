@@ -9,7 +9,7 @@
 #include "phonewords-app/SpellResultsModel.h"
 #include "phonewords-app/SpellTab.h"
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 void WhenModal(std::function<void(QDialog*)> action, int timeoutMs) {
     auto* timer = new QTimer;
@@ -48,14 +48,14 @@ void WindowTest::SetUp() {
 
 void WindowTest::Reopen() {
     window_.reset();
-    window_ = std::make_unique<phonewords_app::PhonewordsWindow>(*settings_);
+    window_ = std::make_unique<phonewords::app::PhonewordsWindow>(*settings_);
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == window_.get(); }))
         << "the window did not become active";
 }
 
-phonewords_app::SpellTab& WindowTest::spell() { return *window_->spellTab(); }
+phonewords::app::SpellTab& WindowTest::spell() { return *window_->spellTab(); }
 
 QString WindowTest::First() {
     const auto& rows = spell().model()->rows();
@@ -71,4 +71,4 @@ void WindowTest::TearDown() {
     DictionaryFolderTest::TearDown();
 }
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test

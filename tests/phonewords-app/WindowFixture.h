@@ -11,12 +11,12 @@
 
 class QDialog;
 
-namespace phonewords_app {
+namespace phonewords::app {
 class PhonewordsWindow;
 class SpellTab;
-}  // namespace phonewords_app
+}  // namespace phonewords::app
 
-namespace phonewords_test {
+namespace phonewords_app_test {
 
 // Runs `action` on the first modal dialog that comes up, from a timer, so
 // that a test can arm it before the call that opens the dialog; fails the
@@ -30,15 +30,15 @@ class WindowTest : public DictionaryFolderTest {
 
     // A new window on the same settings, as the next start would make.
     void Reopen();
-    phonewords_app::PhonewordsWindow& window() { return *window_; }
-    phonewords_app::SpellTab& spell();
+    phonewords::app::PhonewordsWindow& window() { return *window_; }
+    phonewords::app::SpellTab& spell();
     // The Spell tab's first result, or "<none>".
     QString First();
     QSettings& settings() { return *settings_; }
 
   private:
     std::unique_ptr<QSettings> settings_;
-    std::unique_ptr<phonewords_app::PhonewordsWindow> window_;
+    std::unique_ptr<phonewords::app::PhonewordsWindow> window_;
 };
 
-}  // namespace phonewords_test
+}  // namespace phonewords_app_test

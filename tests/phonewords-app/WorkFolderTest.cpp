@@ -20,12 +20,12 @@ using util::StatusKind;
 
 namespace {
 
-using phonewords_app::EnterWorkFolder;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using phonewords::app::EnterWorkFolder;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class WorkFolderTest : public testing_support::WorkDirTest {
+class WorkFolderTest : public support_test::WorkDirTest {
   protected:
     // Enters the user's folder; the error when that fails.
     std::string Enter() {
@@ -35,7 +35,7 @@ class WorkFolderTest : public testing_support::WorkDirTest {
     }
 
   private:
-    testing_support::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
+    support_test::SavedEnvironment saved_{"HOME", "XDG_DATA_HOME"};
 };
 
 TEST_F(WorkFolderTest, TheUsersFolderIsMadeAndFilledOnce) {

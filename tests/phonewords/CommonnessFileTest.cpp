@@ -20,7 +20,7 @@ namespace {
 
 using phonewords::CommonnessWriter;
 using phonewords::WordKind;
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 using Listed = std::vector<std::tuple<std::string, WordKind, int>>;
 using Phrases = std::vector<std::pair<std::string, std::string>>;
@@ -46,7 +46,7 @@ ReadBack ReadAll(const std::string& path) {
 constexpr WordKind kD = WordKind::kDictionary;
 constexpr WordKind kN = WordKind::kName;
 
-class CommonnessFileTest : public testing_support::WorkDirTest {};
+class CommonnessFileTest : public support_test::WorkDirTest {};
 
 TEST_F(CommonnessFileTest, WriterFrontCodesAndReaderReadsBack) {
     const Listed words = {{"a", kD, 165},         {"car", kD, 312},     {"cart", kD, 999},
@@ -144,10 +144,10 @@ TEST_F(CommonnessFileTest, DamagedFilesAreNamedInOneLine) {
 }
 
 TEST_F(CommonnessFileTest, WordDataNamesTheFileItCannotUse) {
-    phoneword_testing::SmallData data;
+    phonewords_test::SmallData data;
     data.words = {"cat", "dog"};
     data.listed = {{"cat", 300}, {"dog", 500}};
-    ASSERT_TRUE(phoneword_testing::LoadSmall(data));  // writes the files
+    ASSERT_TRUE(phonewords_test::LoadSmall(data));  // writes the files
 
     std::shared_ptr<const phonewords::WordData> words;
     EXPECT_EQ(phonewords::WordData::Load({"absent.dat", "offensive.txt"}, words).message(),
@@ -158,7 +158,7 @@ TEST_F(CommonnessFileTest, WordDataNamesTheFileItCannotUse) {
     EXPECT_EQ(phonewords::WordData::Load({"broken.dat", "offensive.txt"}, words).message(),
               "'broken.dat' is damaged: no end line (the file is cut short) at line 2");
     // The offensive list: cut short, or out of order.
-    const std::string whole = phoneword_testing::OffensiveText({"dog", "pig"});
+    const std::string whole = phonewords_test::OffensiveText({"dog", "pig"});
     const std::pair<std::string, std::string> offensive[] = {
         {whole.substr(0, whole.find("pig")), "its last line does not count its words"},
         {"# test list\npig\ndog\n# 2 words\n", "a word is out of order"},

@@ -10,10 +10,10 @@
 
 namespace {
 
-using phoneword_testing::ShippedWords;
 using phonewords::KeepMode;
 using phonewords::PhonewordSearch;
 using phonewords::SearchOptions;
+using phonewords_test::ShippedWords;
 
 TEST(NumberFormats, KeptPartsAndTexts) {
     struct Case {
@@ -148,7 +148,7 @@ TEST(NumberFormats, ServiceNumbersPlacedByTheLocalesCountry) {
         {"en_NZ.UTF-8", "0800 362 468", "0800"},
         {"en_GB.UTF-8", "0800 123 4567", "0800"},
     };
-    const testing_support::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
+    const support_test::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_TELEPHONE");
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST(NumberFormats, RegionFromTheLocale) {
         {"", "C.UTF-8", "US"},     {"", "", "US"},
         {"", "xx_QQ", "US"},       {"", "fr_ca", "CA"},
     };
-    const testing_support::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
+    const support_test::SavedEnvironment saved({"LC_ALL", "LANG", "LC_TELEPHONE"});
     for (const Case& c : cases) {
         ::setenv("LC_ALL", c.lcAll, 1);
         ::setenv("LANG", c.lang, 1);

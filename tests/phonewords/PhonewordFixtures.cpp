@@ -10,9 +10,9 @@
 
 using util::Status;
 
-namespace phoneword_testing {
+namespace phonewords_test {
 
-using testing_support::WriteFile;
+using support_test::WriteFile;
 
 std::shared_ptr<const phonewords::WordData> ShippedWords() {
     static std::shared_ptr<const phonewords::WordData> words = [] {
@@ -79,4 +79,4 @@ std::string Digits(const std::string& phoneword) {
     return digits;
 }
 
-}  // namespace phoneword_testing
+}  // namespace phonewords_test

@@ -6,7 +6,7 @@
 
 #include "phonewords/Phonewords.h"
 
-namespace phoneword_testing {
+namespace phonewords_test {
 
 // The shipped dictionaries and word data of the build, loaded once.
 std::shared_ptr<const phonewords::WordData> ShippedWords();
@@ -30,4 +30,4 @@ std::shared_ptr<const phonewords::WordData> LoadSmall(const SmallData& data);
 // The digits of a phoneword, its letters turned into theirs.
 std::string Digits(const std::string& phoneword);
 
-}  // namespace phoneword_testing
+}  // namespace phonewords_test

@@ -15,13 +15,13 @@
 
 namespace {
 
-using phoneword_testing::Digits;
-using phoneword_testing::LoadSmall;
-using phoneword_testing::ShippedWords;
 using phonewords::KeepMode;
 using phonewords::PhonewordSearch;
 using phonewords::SearchOptions;
 using phonewords::SpellResult;
+using phonewords_test::Digits;
+using phonewords_test::LoadSmall;
+using phonewords_test::ShippedWords;
 
 SearchOptions Options(std::size_t top = 10, KeepMode keep = KeepMode::kPrefix) {
     SearchOptions options;
@@ -233,10 +233,10 @@ std::vector<Ranked> AllSpellings(const std::string& digits, const std::vector<bo
     return all;
 }
 
-class SmallDictionaryTest : public testing_support::WorkDirTest {};
+class SmallDictionaryTest : public support_test::WorkDirTest {};
 
 TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
-    phoneword_testing::SmallData data;
+    phonewords_test::SmallData data;
     data.words = {"a",    "b",     "ad",    "be",  "bad",  "cad",  "abe",    "dab",  "add", "dad",
                   "bead", "beef",  "face",  "fad", "cafe", "aced", "deaf",   "dace", "bee", "fee",
                   "abed", "faded", "decaf", "Cab", "ca-b", "bad",  "efface", "dd",   "ee"};
@@ -388,7 +388,7 @@ TEST(PhonewordSearch, NoOffensiveWordByDefault) {
 }
 
 TEST_F(SmallDictionaryTest, OptionsLimitTheResults) {
-    phoneword_testing::SmallData data;
+    phonewords_test::SmallData data;
     data.words = {"a", "ab", "be", "bad", "cad", "zzz", "c", "adz"};
     data.listed = {{"a", 165}, {"ab", 750}, {"bad", 300}, {"be", 250}, {"c", 720}, {"cad", 700}};
     auto words = LoadSmall(data);

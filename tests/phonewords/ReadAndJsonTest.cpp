@@ -9,7 +9,7 @@
 
 namespace {
 
-using phoneword_testing::ShippedWords;
+using phonewords_test::ShippedWords;
 
 TEST(ReadPhoneword, FormatsAndOverlongPhonewords) {
     struct Case {

@@ -21,7 +21,7 @@ namespace {
 
 using phonewords::WordData;
 
-class WordIndexFileTest : public testing_support::WorkDirTest {};
+class WordIndexFileTest : public support_test::WorkDirTest {};
 
 // Every digit string of `length` digits 2 to 9, in turn.
 template <typename Visit>
@@ -45,7 +45,7 @@ void ExpectSameWords(const WordData& built, const WordData& mapped) {
         ASSERT_EQ(mapped.letters(id), built.letters(id));
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << built.letters(id);
         // Every word's digits look up the same run of entries.
-        std::string digits = phoneword_testing::Digits(std::string(built.letters(id)));
+        std::string digits = phonewords_test::Digits(std::string(built.letters(id)));
         auto x = built.Lookup(digits);
         auto y = mapped.Lookup(digits);
         ASSERT_EQ(y.size(), x.size()) << digits;
@@ -60,7 +60,7 @@ void ExpectSameWords(const WordData& built, const WordData& mapped) {
 }
 
 TEST_F(WordIndexFileTest, WhatIsWrittenIsWhatIsMapped) {
-    std::shared_ptr<const WordData> built = phoneword_testing::ShippedWords();
+    std::shared_ptr<const WordData> built = phonewords_test::ShippedWords();
     ASSERT_GT(built->size(), 10000u);
     phonewords::IndexKey key;
     key.stampedNs = 1234567890123456789;
@@ -80,10 +80,10 @@ TEST_F(WordIndexFileTest, WhatIsWrittenIsWhatIsMapped) {
 }
 
 TEST_F(WordIndexFileTest, AWriteThatCannotBeMadeLeavesNothing) {
-    std::shared_ptr<const WordData> built = phoneword_testing::ShippedWords();
+    std::shared_ptr<const WordData> built = phonewords_test::ShippedWords();
     // The name is a folder's: the file is written, the rename fails.
     ASSERT_EQ(::mkdir("taken", 0755), 0);
-    testing_support::WriteFile("taken/file", "kept");
+    support_test::WriteFile("taken/file", "kept");
     Status written = phonewords::WriteWordIndex(*built, {}, dir() + "/taken");
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.message().find("taken"), std::string::npos) << written.message();
@@ -95,7 +95,7 @@ TEST_F(WordIndexFileTest, AWriteThatCannotBeMadeLeavesNothing) {
     }
     ::closedir(folder);
     EXPECT_EQ(left, std::vector<std::string>{"taken"});
-    EXPECT_EQ(testing_support::ReadFile("taken/file"), "kept");
+    EXPECT_EQ(support_test::ReadFile("taken/file"), "kept");
     // Into a folder that is not there: refused.
     EXPECT_FALSE(phonewords::WriteWordIndex(*built, {}, dir() + "/absent/words.idx").ok());
     EXPECT_EQ(phonewords::MapWordIndex(dir() + "/absent/words.idx").words, nullptr);

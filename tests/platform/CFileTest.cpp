@@ -8,11 +8,11 @@ using platform::CFile;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class CFileTest : public testing_support::WorkDirTest {};
+class CFileTest : public support_test::WorkDirTest {};
 
 TEST_F(CFileTest, CreateWriteEmptiesOrCreates) {
     WriteFile("f.bin", "0123456789abcdef");

@@ -13,11 +13,11 @@ using platform::CrtFile;
 
 namespace {
 
-using testing_support::RandomText;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::RandomText;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class CrtFileTest : public testing_support::WorkDirTest {};
+class CrtFileTest : public support_test::WorkDirTest {};
 
 TEST_F(CrtFileTest, TextWriteTurnsLineEndsIntoCrLf) {
     auto out = CrtFile::Open("f.txt", "wt");

@@ -11,11 +11,11 @@ using platform::CrtFile;
 
 namespace {
 
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
-class FileNameTest : public testing_support::WorkDirTest {};
+class FileNameTest : public support_test::WorkDirTest {};
 
 TEST_F(FileNameTest, ResolvesWithoutRegardToCase) {
     struct Case {

@@ -22,17 +22,17 @@ using keypad::GenerateCombinations;
 
 namespace {
 
-using testing_support::RunCli;
+using support_test::RunCli;
 using namespace std::string_literals;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const std::string kRule = "---------------------------------------------------";
 // What the program may use beyond a decode with a tiny dictionary: far less
 // than any of the files below, so holding one of them would show.
 constexpr long kMemoryMarginKiB = 24 << 10;
 
-class BadDictionaryTest : public testing_support::WorkDirTest {
+class BadDictionaryTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -41,14 +41,14 @@ class BadDictionaryTest : public testing_support::WorkDirTest {
     }
     // The whole report of the real program, printed byte for byte, and its
     // peak memory.
-    testing_support::CliRun Decode(const std::string& number) {
-        testing_support::CliOptions options;
+    support_test::CliRun Decode(const std::string& number) {
+        support_test::CliOptions options;
         options.measurePeakMemory = true;
         return RunCli(run_, {"decode", "--full", "--raw", number}, options);
     }
     // Checks the peak memory of `run` against that of the same decode with a
     // one-word dictionary, and records both.
-    void ExpectBoundedMemory(const testing_support::CliRun& run, const std::string& dictionary,
+    void ExpectBoundedMemory(const support_test::CliRun& run, const std::string& dictionary,
                              const std::string& number) {
         long baseline = BaselineKiB(dictionary, number);
         RecordProperty("peak_rss_kib", static_cast<int>(run.peakRssKiB));
@@ -60,7 +60,7 @@ class BadDictionaryTest : public testing_support::WorkDirTest {
         std::string kept = run_ + "/kept.dat";
         EXPECT_EQ(::rename((run_ + "/" + dictionary).c_str(), kept.c_str()), 0);
         WriteFile(run_ + "/" + dictionary, std::string(number.size(), 'a'));
-        testing_support::CliRun baseline = Decode(number);
+        support_test::CliRun baseline = Decode(number);
         EXPECT_EQ(baseline.status, 0) << baseline.err;
         EXPECT_EQ(::rename(kept.c_str(), (run_ + "/" + dictionary).c_str()), 0);
         return baseline.peakRssKiB;
@@ -85,9 +85,9 @@ TEST_F(BadDictionaryTest, AwkwardBytesGiveTheNestedLoopsReport) {
         SCOPED_TRACE(testing::PrintToString(dictionary));
         WriteFile("dict3.dat", dictionary);
         ASSERT_TRUE(GenerateCombinations("228").ok());
-        ASSERT_TRUE(testing_support::ReferenceMatch("228", "dict3.dat", "reference.dat"));
+        ASSERT_TRUE(support_test::ReferenceMatch("228", "dict3.dat", "reference.dat"));
         WriteFile(run_ + "/dict3.dat", dictionary);
-        testing_support::CliRun run = Decode("228");
+        support_test::CliRun run = Decode("228");
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, ReadFile("reference.dat"));
         EXPECT_EQ(ReadFile(run_ + "/dict3.dat"), dictionary);
@@ -102,7 +102,7 @@ TEST_F(BadDictionaryTest, LinesOfMegabytes) {
         dictionary += "\nbat\r\r\n" + std::string(2 << 20, '\r') + "\n" + "act";
         WriteFile(run_ + "/dict3.dat", dictionary);
     }
-    testing_support::CliRun run = Decode("228");
+    support_test::CliRun run = Decode("228");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nact\r\ncat\r\n");
     ExpectBoundedMemory(run, "dict3.dat", "228");
@@ -121,7 +121,7 @@ TEST_F(BadDictionaryTest, AGigabyteMadeSparse) {
                   static_cast<ssize_t>(words.size()));
     }
     ASSERT_EQ(::close(fd), 0);
-    testing_support::CliRun run = Decode("228");
+    support_test::CliRun run = Decode("228");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\ncat\r\ncat\r\n");
     ExpectBoundedMemory(run, "dict3.dat", "228");
@@ -150,7 +150,7 @@ TEST_F(BadDictionaryTest, TheLargestDecodeWithAManyWordDictionary) {
         for (const std::string& word : ManyWords()) dictionary += word + (i++ % 2 ? "\n" : "\r\n");
         WriteFile(run_ + "/dict10.dat", dictionary);
     }
-    testing_support::CliRun run = Decode("7777777777");
+    support_test::CliRun run = Decode("7777777777");
     EXPECT_EQ(run.status, 0) << run.err;
     ExpectBoundedMemory(run, "dict10.dat", "7777777777");
 

@@ -28,17 +28,17 @@ using commands::EncodeResult;
 
 namespace {
 
-using reliability::ReadDictionaries;
-using testing_support::RunCli;
+using reliability_test::ReadDictionaries;
+using support_test::RunCli;
 using namespace std::string_literals;
-using reliability::WorkFilesIn;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::WriteFile;
+using reliability_test::WorkFilesIn;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::WriteFile;
 
 const std::string kRule = "---------------------------------------------------";
 
-class BadEntryTest : public testing_support::WorkDirTest {
+class BadEntryTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -58,7 +58,7 @@ TEST_F(BadEntryTest, EveryByteThatIsNotAKeyInsideANumber) {
         if (b >= '2' && b <= '9') continue;
         std::string number = std::string("2") + static_cast<char>(b) + "8";
         std::string staged = b == '\n' ? "2\r\n" : number;  // the header is written in text mode
-        testing_support::CliRun run = RunCli(dir(), {"decode", "--raw", "--", number});
+        support_test::CliRun run = RunCli(dir(), {"decode", "--raw", "--", number});
         ASSERT_EQ(run.status, 0) << "byte " << b << ": " << run.err;
         ASSERT_EQ(run.out, "Matche(s) for " + staged + "...\r\n" + kRule + "\r\nNo Matches Found")
             << "byte " << b;
@@ -127,13 +127,13 @@ TEST_F(BadEntryTest, AwkwardBytesInWordsToEncodeAndAdd) {
          "bat\ncat\n\xC3\xA9t\ncat"},  // typed letters become lower case
     };
     for (const Case& c : cases) {
-        testing_support::CliRun run = RunCli(dir(), c.args);
+        support_test::CliRun run = RunCli(dir(), c.args);
         EXPECT_EQ(run.status, 0) << c.args[2] << ": " << run.err;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(ReadFile(c.file), c.after) << c.args[2];
     }
     // The odd words are kept but spell no number.
-    testing_support::CliRun run = RunCli(dir(), {"decode", "--raw", "228"});
+    support_test::CliRun run = RunCli(dir(), {"decode", "--raw", "228"});
     EXPECT_EQ(run.out, "Matche(s) for 228...\r\n" + kRule + "\r\nbat\r\ncat\r\ncat\r\n");
     EXPECT_EQ(WorkFilesIn(dir()), std::set<std::string>{});
 }
@@ -148,7 +148,7 @@ TEST_F(BadEntryTest, TheEleventhCharacter) {
         {"add", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // six two-byte letters
     };
     for (const auto& args : refused) {
-        testing_support::CliRun run = RunCli(dir(), args);
+        support_test::CliRun run = RunCli(dir(), args);
         EXPECT_EQ(run.status, 2) << args[1];
         EXPECT_EQ(run.out, "") << args[1];
         EXPECT_NE(run.err.find("at most 10 fit"), std::string::npos) << run.err;

@@ -19,12 +19,12 @@
 
 namespace {
 
-using reliability::ReadDictionaries;
-using reliability::WorkFilesIn;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::ReadDictionaries;
+using reliability_test::WorkFilesIn;
+using support_test::RunCli;
+using support_test::WriteFile;
 
-class BlockedNamesTest : public testing_support::WorkDirTest {
+class BlockedNamesTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -151,14 +151,14 @@ TEST_F(BlockedNamesTest, EachCommandFailsCleanly) {
         c.arrange();
         auto dictionaries = ReadDictionaries(work_);
 
-        testing_support::CliRun run = RunCli(work_, c.args, {"", 20});
+        support_test::CliRun run = RunCli(work_, c.args, {"", 20});
         EXPECT_FALSE(run.timedOut);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, testing_support::WithFolderHints(c.message + "\n", work_));
+        EXPECT_EQ(run.err, support_test::WithFolderHints(c.message + "\n", work_));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(work_), dictionaries);
         EXPECT_EQ(WorkFilesIn(work_), c.workFilesLeft);
-        EXPECT_FALSE(testing_support::Exists("gone.dat"));
+        EXPECT_FALSE(support_test::Exists("gone.dat"));
         ASSERT_EQ(::chdir(dir().c_str()), 0);
     }
 }

@@ -16,13 +16,13 @@
 
 namespace {
 
-using reliability::ReadDictionaries;
-using reliability::WorkFilesIn;
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::ReadDictionaries;
+using reliability_test::WorkFilesIn;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 const std::string kRule(51, '-');
 
@@ -32,7 +32,7 @@ CliOptions InLocale(const std::string& locale) {
     return options;
 }
 
-class CharacterSetTest : public testing_support::WorkDirTest {
+class CharacterSetTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();

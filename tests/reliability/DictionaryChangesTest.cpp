@@ -18,16 +18,16 @@
 
 namespace {
 
-using reliability::WorkFilesIn;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::WorkFilesIn;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 const std::string kReport228 =
     "Matche(s) for 228...\n---------------------------------------------------\n";
 
-class DictionaryChangesTest : public testing_support::WorkDirTest {};
+class DictionaryChangesTest : public support_test::WorkDirTest {};
 
 TEST_F(DictionaryChangesTest, EachCommandSeesTheFolderAsItIsNow) {
     ASSERT_EQ(::mkdir("work", 0755), 0);
@@ -158,10 +158,10 @@ TEST_F(DictionaryChangesTest, EachCommandSeesTheFolderAsItIsNow) {
         SCOPED_TRACE(step.name);
         ASSERT_EQ(::chdir(work.c_str()), 0);
         step.change();
-        testing_support::CliRun run = RunCli(work, step.args);
+        support_test::CliRun run = RunCli(work, step.args);
         EXPECT_EQ(run.status, step.status);
         EXPECT_EQ(run.out, step.out);
-        EXPECT_EQ(run.err, testing_support::WithFolderHints(step.err, work));
+        EXPECT_EQ(run.err, support_test::WithFolderHints(step.err, work));
         EXPECT_EQ(ReadFile(step.file), step.bytes) << step.file;
         EXPECT_EQ(WorkFilesIn(work), std::set<std::string>{});
     }

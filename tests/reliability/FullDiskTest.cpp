@@ -16,14 +16,14 @@
 
 namespace {
 
-using reliability::FileBytes;
-using reliability::ReadBytes;
-using reliability::ReadDictionaries;
-using reliability::TinyDisk;
-using reliability::WorkFilesIn;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::FileBytes;
+using reliability_test::ReadBytes;
+using reliability_test::ReadDictionaries;
+using reliability_test::TinyDisk;
+using reliability_test::WorkFilesIn;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 constexpr std::uint64_t kPage = 4096;
 
@@ -37,7 +37,7 @@ std::string Repeat(const std::string& line, int times) {
 void ExpectFailure(const TinyDisk& disk, const std::vector<std::string>& args,
                    const std::string& message, const std::set<std::string>& workFilesLeft) {
     auto dictionaries = ReadDictionaries(disk.path());
-    testing_support::CliRun run = RunCli(disk.path(), args);
+    support_test::CliRun run = RunCli(disk.path(), args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, message + "\n");
     EXPECT_EQ(run.out, "");
@@ -119,7 +119,7 @@ TEST(FullDisk, WorkFileWritesThatRunOutOfSpace) {
         // With the space back, the same command works and cleans up after
         // the failed one.
         disk->Release();
-        testing_support::CliRun again = RunCli(disk->path(), c.args);
+        support_test::CliRun again = RunCli(disk->path(), c.args);
         EXPECT_EQ(again.status, 0) << again.err;
         std::string start = c.args[0] == "encode" ? "cat = 228\n" : "Matche(s) for ";
         EXPECT_EQ(again.out.substr(0, start.size()), start);
@@ -155,7 +155,7 @@ TEST(FullDisk, DictionaryAppendThatRunsOutOfSpace) {
         EXPECT_EQ(ReadBytes(*disk / c.file), FileBytes{before});
 
         disk->Release();
-        testing_support::CliRun again = RunCli(disk->path(), {"add", c.word});
+        support_test::CliRun again = RunCli(disk->path(), {"add", c.word});
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(again.out, "The Word '" + c.word + "' Was Successfully Added\n");
         EXPECT_EQ(ReadBytes(*disk / c.file), FileBytes{before + "\n" + c.word});
@@ -211,14 +211,14 @@ TEST(FullDisk, NoFileLeftToCreate) {
             ExpectFailure(*disk, c.args, c.message, c.left);
             continue;
         }
-        testing_support::CliRun run = RunCli(disk->path(), c.args);
+        support_test::CliRun run = RunCli(disk->path(), c.args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.message + "\n");
         EXPECT_EQ(ReadFile(*disk / "dict3.dat"), "bat\ncat\ncat");
     }
 }
 
-class FullStandardOutput : public testing_support::WorkDirTest {};
+class FullStandardOutput : public support_test::WorkDirTest {};
 
 TEST_F(FullStandardOutput, IsAFailureAfterTheCommandsWork) {
     // The command's work is done (and an added word synced) before the
@@ -236,7 +236,7 @@ TEST_F(FullStandardOutput, IsAFailureAfterTheCommandsWork) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        testing_support::CliRun run = RunCli(dir(), c.args, {"/dev/full", 20});
+        support_test::CliRun run = RunCli(dir(), c.args, {"/dev/full", 20});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Error writing standard output\n");
         EXPECT_EQ(ReadFile("dict3.dat"), c.dictionaryAfter);
@@ -253,10 +253,10 @@ TEST_F(FullStandardOutput, HelpAndVersionFailLikeEveryOtherOutput) {
     for (bool closed : {false, true}) {
         for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
                  {"--help"}, {"--version"}, {"decode", "--help"}}) {
-            testing_support::CliOptions options;
+            support_test::CliOptions options;
             options.closedStdout = closed;
             if (!closed) options.stdoutPath = "/dev/full";
-            testing_support::CliRun run = RunCli(dir(), args, options);
+            support_test::CliRun run = RunCli(dir(), args, options);
             EXPECT_EQ(run.status, 1) << args[0] << (closed ? ", closed" : ", full");
             EXPECT_EQ(run.err, "Error writing standard output\n") << args[0];
         }

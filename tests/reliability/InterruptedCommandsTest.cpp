@@ -27,17 +27,17 @@
 
 namespace {
 
-using reliability::ReadDictionaries;
-using reliability::WorkFilesIn;
-using testing_support::CliOptions;
-using testing_support::CliRun;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::StartCli;
-using testing_support::WaitCli;
-using testing_support::WriteFile;
+using reliability_test::ReadDictionaries;
+using reliability_test::WorkFilesIn;
+using support_test::CliOptions;
+using support_test::CliRun;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::StartCli;
+using support_test::WaitCli;
+using support_test::WriteFile;
 
-class InterruptedCommandsTest : public testing_support::WorkDirTest {
+class InterruptedCommandsTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -71,7 +71,7 @@ class InterruptedCommandsTest : public testing_support::WorkDirTest {
     // Starts decode --full 7777777777 with its standard output into a new
     // pipe; `reader` gets the pipe's read end, the write end is the child's
     // alone.
-    void StartFullDecodeIntoPipe(testing_support::CliChild* child, int* reader) {
+    void StartFullDecodeIntoPipe(support_test::CliChild* child, int* reader) {
         int pipe[2];
         ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
         CliOptions options;
@@ -98,7 +98,7 @@ TEST_F(InterruptedCommandsTest, SignalsDuringADecodeRemoveItsWorkFilesOnly) {
         int watch = ::inotify_init1(IN_CLOEXEC);
         ASSERT_GE(watch, 0);
         ASSERT_GE(::inotify_add_watch(watch, dir().c_str(), IN_CREATE), 0);
-        testing_support::CliChild child = StartCli(dir(), {"decode", "7777777777"});
+        support_test::CliChild child = StartCli(dir(), {"decode", "7777777777"});
         ASSERT_TRUE(WaitForCreation(watch, "combos.dat"));
         ASSERT_TRUE(Stop(child.pid));
         ::close(watch);
@@ -120,11 +120,11 @@ TEST_F(InterruptedCommandsTest, SignalsDuringADecodeRemoveItsWorkFilesOnly) {
         ::unlink("matches.dat");
     }
     // The folder works as before.
-    EXPECT_EQ(testing_support::RunCli(dir(), {"decode", "228"}).status, 0);
+    EXPECT_EQ(support_test::RunCli(dir(), {"decode", "228"}).status, 0);
 }
 
 TEST_F(InterruptedCommandsTest, ASignalWhileTheReportIsWrittenRemovesIt) {
-    testing_support::CliChild child;
+    support_test::CliChild child;
     int reader = -1;
     ASSERT_NO_FATAL_FAILURE(StartFullDecodeIntoPipe(&child, &reader));
     // Nothing reads the pipe: the program blocks once the report is made.
@@ -145,7 +145,7 @@ TEST_F(InterruptedCommandsTest, ASignalWhileTheReportIsWrittenRemovesIt) {
 
 TEST_F(InterruptedCommandsTest, AReaderThatGoesAwayEndsTheCommandQuietly) {
     // decode --full 7777777777 | head -c 100
-    testing_support::CliChild child;
+    support_test::CliChild child;
     int reader = -1;
     ASSERT_NO_FATAL_FAILURE(StartFullDecodeIntoPipe(&child, &reader));
     std::string head(100, '\0');

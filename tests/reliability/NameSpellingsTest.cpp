@@ -24,15 +24,15 @@ using commands::DecodeResult;
 
 namespace {
 
-using reliability::WorkFilesIn;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::WorkFilesIn;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 const std::string kRule(51, '-');
 
-class NameSpellingsTest : public testing_support::WorkDirTest {};
+class NameSpellingsTest : public support_test::WorkDirTest {};
 
 TEST_F(NameSpellingsTest, AnAddedWordIsFoundWhateverSpellingsTheFolderHolds) {
     struct Case {

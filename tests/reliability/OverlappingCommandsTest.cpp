@@ -28,13 +28,13 @@ using commands::AddWordResult;
 
 namespace {
 
-using reliability::WorkFilesIn;
-using testing_support::CliChild;
-using testing_support::CliRun;
-using testing_support::ReadFile;
-using testing_support::StartCli;
-using testing_support::WaitCli;
-using testing_support::WriteFile;
+using reliability_test::WorkFilesIn;
+using support_test::CliChild;
+using support_test::CliRun;
+using support_test::ReadFile;
+using support_test::StartCli;
+using support_test::WaitCli;
+using support_test::WriteFile;
 
 const std::string kRule(51, '-');
 const std::string kWaiting = "lurovan-cli: waiting for another command in this folder to finish\n";
@@ -55,7 +55,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class OverlappingCommandsTest : public testing_support::WorkDirTest {
+class OverlappingCommandsTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -87,7 +87,7 @@ TEST_F(OverlappingCommandsTest, ACommandWaitsForTheFoldersLockAndSaysSo) {
     EXPECT_EQ(ReadFile("dict3.dat"), "bat\ncat\nact\nthe\ntie\nvid\ndog");
 
     // Free at once: no message.
-    CliRun run = testing_support::RunCli(dir(), {"encode", "dog"});
+    CliRun run = support_test::RunCli(dir(), {"encode", "dog"});
     EXPECT_EQ(run.err, "");
 }
 

@@ -17,10 +17,10 @@
 
 namespace {
 
-using testing_support::CliRun;
-using testing_support::RunCli;
+using support_test::CliRun;
+using support_test::RunCli;
 
-class PhonewordEntriesTest : public testing_support::WorkDirTest {
+class PhonewordEntriesTest : public support_test::WorkDirTest {
   protected:
     // `read -` with `before`, a line of `longLine` bytes of `fill` (none
     // for 0) and `after` written to its standard input through a pipe.
@@ -49,7 +49,7 @@ class PhonewordEntriesTest : public testing_support::WorkDirTest {
             if (going) put(after.data(), after.size());
             ::close(pipe[1]);
         });
-        testing_support::CliOptions options;
+        support_test::CliOptions options;
         options.stdinFd = pipe[0];
         options.measurePeakMemory = true;
         CliRun run = RunCli(dir(), {"read", "-"}, options);

@@ -16,12 +16,12 @@
 
 namespace {
 
-using reliability::ReadBytes;
-using reliability::ReadDictionaries;
-using reliability::TinyDisk;
-using reliability::WorkFilesIn;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::ReadBytes;
+using reliability_test::ReadDictionaries;
+using reliability_test::TinyDisk;
+using reliability_test::WorkFilesIn;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
     struct Case {
@@ -55,14 +55,14 @@ TEST(ReadOnlyFolder, EveryCommandFailsAndNothingChanges) {
         auto dictionaries = ReadDictionaries(disk->path());
         std::set<std::string> workFiles = WorkFilesIn(disk->path());
 
-        testing_support::CliRun run = RunCli(disk->path(), c.args);
+        support_test::CliRun run = RunCli(disk->path(), c.args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, testing_support::WithFolderHints(c.message + "\n", disk->path()));
+        EXPECT_EQ(run.err, support_test::WithFolderHints(c.message + "\n", disk->path()));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadDictionaries(disk->path()), dictionaries);
         EXPECT_EQ(WorkFilesIn(disk->path()), workFiles);
         if (c.staleWorkFiles) {
-            EXPECT_EQ(ReadBytes(*disk / "temp.$$$"), reliability::FileBytes{"old temp.$$$"});
+            EXPECT_EQ(ReadBytes(*disk / "temp.$$$"), reliability_test::FileBytes{"old temp.$$$"});
         }
     }
 }

@@ -17,11 +17,11 @@
 
 namespace {
 
-using reliability::WorkFilesIn;
-using testing_support::Exists;
-using testing_support::ReadFile;
-using testing_support::RunCli;
-using testing_support::WriteFile;
+using reliability_test::WorkFilesIn;
+using support_test::Exists;
+using support_test::ReadFile;
+using support_test::RunCli;
+using support_test::WriteFile;
 
 // Bytes that could pass for a work file's own: combinations that are in
 // the dictionary, a report, digits for the scratch file.
@@ -46,7 +46,7 @@ void WriteSparse(const std::string& name, off_t size) {
     ASSERT_EQ(::close(fd), 0);
 }
 
-class StaleWorkFilesTest : public testing_support::WorkDirTest {
+class StaleWorkFilesTest : public support_test::WorkDirTest {
   protected:
     void SetUp() override {
         WorkDirTest::SetUp();
@@ -67,7 +67,7 @@ class StaleWorkFilesTest : public testing_support::WorkDirTest {
                                                                 {"decode", "--raw", "8973974837"},
                                                                 {"encode", "--raw", "cat"}};
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            testing_support::CliRun run = RunCli(dir, commands[i]);
+            support_test::CliRun run = RunCli(dir, commands[i]);
             EXPECT_EQ(run.status, 0) << commands[i][2] << ": " << run.err;
             EXPECT_EQ(run.out, FreshOutputs()[i]) << commands[i][2];
             EXPECT_EQ(WorkFilesIn(dir), std::set<std::string>{}) << commands[i][2];
@@ -103,9 +103,9 @@ TEST_F(StaleWorkFilesTest, AFailedDecodeRemovesOnlyItsOwnCombinations) {
     // touched.
     WriteFile("combos.dat", StaleBytes("combos.dat", 5000));
     WriteFile("matches.dat", StaleBytes("matches.dat", 5000));
-    testing_support::CliRun run = RunCli(dir(), {"decode", "2345"});
+    support_test::CliRun run = RunCli(dir(), {"decode", "2345"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, testing_support::WithFolderHints("Missing Dictionary Files\n", dir()));
+    EXPECT_EQ(run.err, support_test::WithFolderHints("Missing Dictionary Files\n", dir()));
     EXPECT_FALSE(Exists("combos.dat"));
     EXPECT_EQ(ReadFile("matches.dat"), StaleBytes("matches.dat", 5000));
 }

@@ -15,7 +15,7 @@
 
 #include "dictionary/UserFolder.h"
 
-namespace testing_support {
+namespace support_test {
 namespace {
 
 std::string ReadAll(int fd) {
@@ -197,7 +197,8 @@ CliRun RunCli(const std::string& dir, const std::vector<std::string>& args,
 
 CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
                   const CliOptions& options) {
-    return Start(dir, Words({LUROVAN_CLI_PATH}, args), options, -1);
+    return Start(dir, Words({options.program.empty() ? LUROVAN_CLI_PATH : options.program}, args),
+                 options, -1);
 }
 
 CliRun WaitCli(CliChild& child, int timeLimitSeconds) {
@@ -219,4 +220,4 @@ CliRun WaitCli(CliChild& child, int timeLimitSeconds) {
     return run;
 }
 
-}  // namespace testing_support
+}  // namespace support_test

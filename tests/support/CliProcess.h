@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace support_test {
 
 // The one way tests run the real lurovan-cli as a process of its own: a
 // fork and exec with the streams, folder and environment each test asks
@@ -43,6 +43,9 @@ struct CliOptions {
     bool mergeStderr = false;
     // Run it under a small probe that reports its peak memory in `peakRssKiB`.
     bool measurePeakMemory = false;
+    // Run this program instead of lurovan-cli (StartCli and RunCli without
+    // the probe).
+    std::string program{};
 };
 
 // `err`, the standard error a run in `dir` is expected to leave, with the
@@ -69,4 +72,4 @@ CliChild StartCli(const std::string& dir, const std::vector<std::string>& args,
 // Waits for it (killing it after the time limit) and collects what it left.
 CliRun WaitCli(CliChild& child, int timeLimitSeconds = 120);
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -4,7 +4,7 @@
 
 #include "platform/FileDescriptor.h"
 
-namespace testing_support::fault {
+namespace support_test::fault {
 namespace {
 
 class Faults : public platform::FileFaults {
@@ -59,4 +59,4 @@ void ClearFaults() {
     platform::fileFaults = nullptr;
 }
 
-}  // namespace testing_support::fault
+}  // namespace support_test::fault

@@ -8,7 +8,7 @@
 // system makes them fail, writes that fail as on a full disk. Setting one
 // sets the file layer's hook; each test that sets one clears it with
 // ClearFaults, which unsets the hook.
-namespace testing_support::fault {
+namespace support_test::fault {
 
 // Called for every open with the resolved path; returning true makes the
 // open fail.
@@ -23,4 +23,4 @@ void SetLockWaitError(int error);
 
 void ClearFaults();
 
-}  // namespace testing_support::fault
+}  // namespace support_test::fault

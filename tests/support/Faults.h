@@ -5,7 +5,7 @@
 #include "tests/support/FaultInjection.h"
 #include "tests/support/WorkDir.h"
 
-namespace testing_support {
+namespace support_test {
 
 // A working directory whose tests may make opens and writes fail; the
 // faults are cleared after each test.
@@ -23,4 +23,4 @@ class FaultyWorkDirTest : public WorkDirTest {
     }
 };
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-namespace testing_support {
+namespace support_test {
 
 // Random text over the bytes that matter to the line-end handling and to
 // eight-byte-at-a-time scanning: LF, CR, and bytes one bit away from LF
@@ -25,4 +25,4 @@ inline std::string RandomText(std::mt19937& random, std::size_t size, bool endOf
     return text;
 }
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -4,7 +4,7 @@
 
 using platform::CrtFile;
 
-namespace testing_support {
+namespace support_test {
 namespace {
 
 // One whole line however long, without its '\n'; false when none is left.
@@ -47,4 +47,4 @@ bool ReferenceMatch(std::string_view number, const std::string& dictionaryName,
     return report->Close();
 }
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace support_test {
 
 // The matcher as first designed: for every line of "combos.dat", the whole
 // dictionary is read again from its start and every equal line is written.
@@ -13,4 +13,4 @@ namespace testing_support {
 bool ReferenceMatch(std::string_view number, const std::string& dictionaryName,
                     const std::string& reportName);
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace testing_support {
+namespace support_test {
 
 SavedEnvironment::SavedEnvironment(std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -21,4 +21,4 @@ SavedEnvironment::~SavedEnvironment() {
     }
 }
 
-}  // namespace testing_support
+}  // namespace support_test

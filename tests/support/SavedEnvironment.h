@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace testing_support {
+namespace support_test {
 
 // Environment variables a test changes, put back as they were (set to their
 // old value, or unset) when this goes: a fixture member keeps them for the
@@ -22,4 +22,4 @@ class SavedEnvironment {
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-}  // namespace testing_support
+}  // namespace support_test

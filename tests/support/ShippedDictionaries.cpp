@@ -4,7 +4,7 @@
 
 #include "tests/support/WorkDir.h"
 
-namespace testing_support {
+namespace support_test {
 
 void CopyDictionaries(const std::string& from) {
     for (int length = 1; length <= 10; ++length) {
@@ -14,4 +14,4 @@ void CopyDictionaries(const std::string& from) {
     }
 }
 
-}  // namespace testing_support
+}  // namespace support_test

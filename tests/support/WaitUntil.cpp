@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-namespace testing_support {
+namespace support_test {
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     return QTest::qWaitFor(done, timeoutMs);
 }
 
-}  // namespace testing_support
+}  // namespace support_test

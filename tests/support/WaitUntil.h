@@ -2,9 +2,9 @@
 
 #include <functional>
 
-namespace testing_support {
+namespace support_test {
 
 // Processes Qt events until `done` is true or `timeoutMs` passes; returns done.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 
-}  // namespace testing_support
+}  // namespace support_test

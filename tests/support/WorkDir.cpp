@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace testing_support {
+namespace support_test {
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,4 +53,4 @@ void WorkDirTest::TearDown() {
     std::filesystem::remove_all(dir_, ignored);
 }
 
-}  // namespace testing_support
+}  // namespace support_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace support_test {
 
 // Reads a whole file as bytes; an absent file reads as nullopt-like "<missing>".
 std::string ReadFile(const std::string& path);
@@ -28,4 +28,4 @@ class WorkDirTest : public ::testing::Test {
     std::string previous_;
 };
 
-}  // namespace testing_support
+}  // namespace support_test

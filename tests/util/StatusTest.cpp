@@ -42,15 +42,15 @@ TEST(StatusTest, EachFailureCarriesItsCodeAndTheMessageBuiltForIt) {
         {MissingDictionaryFiles(), StatusCode::kMissingDictionary, "Missing Dictionary Files"},
         {Status::Failure(StatusCode::kOpenForReading, std::string(kDecodeScratchOpenError)),
          StatusCode::kOpenForReading, "Error Opening 'temp.$$$' for reading"},
-        {match_report::CombinationsOpenError(), StatusCode::kOpenForReading,
+        {dictionary::matches::CombinationsOpenError(), StatusCode::kOpenForReading,
          "Error opening 'combos.dat' for reading"},
-        {match_report::CreateError(), StatusCode::kOpenForWriting,
+        {dictionary::matches::CreateError(), StatusCode::kOpenForWriting,
          "Error opening 'matches.dat' for writing"},
-        {match_report::WriteError(), StatusCode::kWrite, "Error writing 'matches.dat'"},
-        {match_report::ReadBackOpenError(), StatusCode::kOpenForReading,
+        {dictionary::matches::WriteError(), StatusCode::kWrite, "Error writing 'matches.dat'"},
+        {dictionary::matches::ReadBackOpenError(), StatusCode::kOpenForReading,
          "Error opening 'matches.dat' for reading"},
-        {match_report::ReadBackError(), StatusCode::kRead, "Error reading 'matches.dat'"},
-        {match_report::HandOverError(), StatusCode::kWrite, "Error writing the report"},
+        {dictionary::matches::ReadBackError(), StatusCode::kRead, "Error reading 'matches.dat'"},
+        {dictionary::matches::HandOverError(), StatusCode::kWrite, "Error writing the report"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.status.ok()) << c.message;
@@ -74,7 +74,7 @@ TEST(StatusTest, EachCodeIsOfOneKind) {
         {Status::FileError(StatusCode::kOpenForReading, "combos.dat"), StatusKind::kIo},
         {Status::FileError(StatusCode::kOpenForWriting, "combos.dat"), StatusKind::kIo},
         {Status::FileError(StatusCode::kRead, "combos.dat"), StatusKind::kIo},
-        {match_report::WriteError(), StatusKind::kIo},
+        {dictionary::matches::WriteError(), StatusKind::kIo},
     };
     for (const Case& c : cases) EXPECT_EQ(c.status.kind(), c.kind) << c.status.message();
 }

@@ -5,7 +5,7 @@
 
 #include "tests/support/WorkDir.h"
 
-namespace reliability {
+namespace reliability_test {
 namespace {
 
 std::string Lower(std::string name) {
@@ -31,7 +31,7 @@ void PrintTo(const FileBytes& file, std::ostream* out) {
     ::testing::internal::UniversalPrint(file.bytes.substr(0, 40), out);
 }
 
-FileBytes ReadBytes(const std::string& path) { return {testing_support::ReadFile(path)}; }
+FileBytes ReadBytes(const std::string& path) { return {support_test::ReadFile(path)}; }
 
 std::map<std::string, FileBytes> ReadDictionaries(const std::string& dir) {
     std::map<std::string, FileBytes> files;
@@ -56,4 +56,4 @@ std::set<std::string> WorkFilesIn(const std::string& dir) {
     return names;
 }
 
-}  // namespace reliability
+}  // namespace reliability_test

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace reliability {
+namespace reliability_test {
 
 // A file's bytes that print as their size, a hash and their first bytes,
 // so that a failed comparison of large files stays readable.
@@ -23,4 +23,4 @@ std::map<std::string, FileBytes> ReadDictionaries(const std::string& dir);
 // The names in `dir` that a command uses as work files, in any letter case.
 std::set<std::string> WorkFilesIn(const std::string& dir);
 
-}  // namespace reliability
+}  // namespace reliability_test

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace reliability {
+namespace reliability_test {
 
 std::unique_ptr<TinyDisk> TinyDisk::Mount(std::uint64_t bytes, std::uint64_t inodes,
                                           std::string& whyNot) {
@@ -85,4 +85,4 @@ bool TinyDisk::RemountReadOnly() {
                    nullptr) == 0;
 }
 
-}  // namespace reliability
+}  // namespace reliability_test

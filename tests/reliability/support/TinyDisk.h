@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace reliability {
+namespace reliability_test {
 
 // A tmpfs of a few pages mounted for one test on a fresh directory, so that
 // a disk can really run out of space or of files, or turn read-only.
@@ -41,4 +41,4 @@ class TinyDisk {
     int fillers_ = 0;
 };
 
-}  // namespace reliability
+}  // namespace reliability_test

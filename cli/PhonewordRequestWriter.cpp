@@ -1,0 +1,54 @@
+// The phoneword request's writer (cli/PhonewordRequestFormat.h).
+
+#include "cli/PhonewordRequestFormat.h"
+#include "cli/PhonewordRequestLayout.h"
+
+namespace cli {
+
+namespace {
+
+using namespace request_layout;
+
+void PutNumber(std::string& to, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) to += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void PutText(std::string& to, std::string_view text) {
+    PutNumber(to, static_cast<std::uint32_t>(text.size()));
+    to += text;
+}
+
+void PutCount(std::string& to, const std::optional<std::size_t>& count) {
+    to += static_cast<char>(count ? 1 : 0);
+    PutNumber(to, count ? static_cast<std::uint32_t>(*count) : 0);
+}
+
+}  // namespace
+
+std::string WritePhonewordRequest(const PhonewordRequest& request) {
+    std::string body;
+    body += static_cast<char>(request.verb == PhonewordVerb::kSpell ? 0 : 1);
+    std::uint8_t switches = 0;
+    if (request.spellAll) switches |= kSpellAll;
+    if (request.allWords) switches |= kAllWords;
+    if (request.count) switches |= kCount;
+    if (request.json) switches |= kJson;
+    if (request.batch) switches |= kBatch;
+    body += static_cast<char>(switches);
+    PutCount(body, request.top);
+    PutCount(body, request.keep);
+    PutCount(body, request.maxWords);
+    body += static_cast<char>(request.region ? 1 : 0);
+    PutText(body, request.region ? *request.region : std::string());
+    PutText(body, request.usage);
+    PutText(body, request.dataDir);
+    PutNumber(body, static_cast<std::uint32_t>(request.entries.size()));
+    for (const std::string& entry : request.entries) PutText(body, entry);
+
+    std::string bytes(kName);
+    PutNumber(bytes, kPhonewordRequestVersion);
+    PutNumber(bytes, static_cast<std::uint32_t>(body.size()));
+    return bytes + body;
+}
+
+}  // namespace cli
