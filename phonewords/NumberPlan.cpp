@@ -4,13 +4,8 @@
 #include <phonenumbers/phonenumberutil.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "phonewords/LocaleRegion.h"
