@@ -26,15 +26,24 @@ NUMBER = "1-800-356-9377"
 PHONEWORD = "1-800-FLOWERS"
 
 
+# The processor time (user and system) of each run, by command: on a busy
+# machine a run waits for a core, which its wall time shows and this does not.
+CPU_SECONDS = {}
+
+
 def run(command, cwd, env, stdin=subprocess.DEVNULL):
     start = time.perf_counter()
-    result = subprocess.run(command, cwd=cwd, env=env, stdin=stdin, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE)
+    child = subprocess.Popen(command, cwd=cwd, env=env, stdin=stdin, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE)
+    err = child.stderr.read()
+    _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
-    if result.returncode != 0:
-        print(f"{' '.join(command)} failed ({result.returncode}): {result.stderr[:300]!r}",
-              file=sys.stderr)
+    child.stderr.close()
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        print(f"{' '.join(command)} failed ({code}): {err[:300]!r}", file=sys.stderr)
         sys.exit(3)
+    CPU_SECONDS.setdefault(tuple(command), []).append(usage.ru_utime + usage.ru_stime)
     return seconds
 
 
@@ -133,14 +142,22 @@ def main():
              "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
              f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
              "lurovan-cli, built before the mapped word index."
-             + (" \"no number plan file\" is this tree's lurovan-cli with its modules alone in "
+             + (" \"no number plan file\" is this tree's lurovan-cli, helper and number plan module alone in "
                 "a folder, without the number plan file: every number is placed through the "
                 "phone-number library." if args.library else ""), ""]
+    load_before = os.getloadavg()[0]
     rows = {}
+    cpu_rows = []
     for label, folder in (("copies of the shipped dictionaries", shipped),
                           ("a word added to the dictionaries", changed)):
         commands = [[program] + case for _, program in programs for _, case in cases]
+        CPU_SECONDS.clear()
         times = medians(commands, folder, env, reps)
+        if not cpu_rows:
+            for c, (name, _) in enumerate(cases):
+                cpu = [statistics.median(CPU_SECONDS[tuple(commands[p * len(cases) + c])])
+                       for p in range(len(programs))]
+                cpu_rows.append(f"| `{name}` | " + " | ".join(fmt_ms(t) for t in cpu) + " |")
         lines += [f"## In a folder of {label}", "",
                   "| command | " + " | ".join(name for name, _ in programs) + " |",
                   "|---|" + "---|" * len(programs)]
@@ -149,6 +166,14 @@ def main():
             rows.setdefault(name, row)
             lines.append(f"| `{name}` | " + " | ".join(fmt_ms(t) for t in row) + " |")
         lines.append("")
+
+    lines[2] += (f" The machine's load average (one minute) was {load_before:.1f} as the timed "
+                 f"runs began and {os.getloadavg()[0]:.1f} as they ended.")
+    lines += ["## Processor time, copies of the shipped dictionaries", "",
+              "The same runs as the first table: the median of each process's user and "
+              "system time, which leaves out the time it waited for a core.", "",
+              "| command | " + " | ".join(name for name, _ in programs) + " |",
+              "|---|" + "---|" * len(programs)] + cpu_rows + [""]
 
     # The first spell after a change makes the cached index anew.
     cli = programs[0][1]

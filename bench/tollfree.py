@@ -70,12 +70,14 @@ def main():
             runs += [((name, label, "one"), command, batch_path, True),
                      ((name, label, "all"), command, batch_path, False),
                      ((name, label, "start"), command, empty, True)]
+    load_before = os.getloadavg()[0]
     times = {key: [] for key, _, _, _ in runs}
     for key, command, stdin_path, one_core in runs:
         run(command, work, stdin_path, one_core=one_core)  # untimed, for the page cache
     for _ in range(reps):
         for key, command, stdin_path, one_core in runs:
             times[key].append(run(command, work, stdin_path, one_core=one_core)[0])
+    load_after = os.getloadavg()[0]
     rows = []
     figures = {}
     for name, _ in programs:
@@ -110,7 +112,8 @@ def main():
              "\"One core\" is the run pinned to a single core, as `taskset -c 0` pins it, where "
              f"lurovan-cli spells on one thread; \"all cores\" spells on {threads} threads. The "
              "start column is the same run on no number, on one core: start and word loading, "
-             "which every batch figure holds.", "",
+             "which every batch figure holds. The machine's load average (one minute) was "
+             f"{load_before:.1f} as the timed runs began and {load_after:.1f} as they ended.", "",
              "| lurovan-cli | command | one core | per number | all cores | per number | start |",
              "|---|---|---|---|---|---|---|"] + rows + [
              "", f"The Python reference, spelling the seven digits of each number (what `spell` "
