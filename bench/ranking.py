@@ -11,11 +11,11 @@ match when they are the same letters and digits, upper case, hyphens and
 spaces left out; a leading run of digits that only one of them has (a trunk
 1, a country code) does not count, so the kept prefix is compared as digits.
 
-Prints, for the tune and the held half separately, per category: n, old
-first, old top 5, new first, new top 5; then the tune half's misses of the
-new program. The held half's misses are printed only with --held-misses, so
-that tuning never looks at them. Writes the figures to bench/RANKING.md
-(--out elsewhere). Standard library only.
+Prints, for the tune half, the held half and the later held slice (held2)
+separately, per category: n, old first, old top 5, new first, new top 5;
+then the tune half's misses of the new program. The held rows' misses are
+printed only with --held-misses, so that tuning never looks at them.
+Writes the figures to bench/RANKING.md (--out elsewhere). Standard library only.
 
     bench/ranking.py [--new CLI] [--old CLI] [--set TSV] [--out MD] [--held-misses]
 """
@@ -36,7 +36,7 @@ KEYS = {c: d for d, letters in {"2": "ABC", "3": "DEF", "4": "GHI", "5": "JKL", 
         for c in letters}
 CATEGORIES = ["word", "multi", "kept", "name", "short", "hotline", "local"]
 COUNTRIES = {"US", "CA", "AU", "NZ", "GB"}
-SPLITS = ["tune", "held"]
+SPLITS = ["tune", "held", "held2"]
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -145,7 +145,7 @@ def main():
     parser.add_argument("--set", default=os.path.join(HERE, "advertised", "phonewords.tsv"))
     parser.add_argument("--out", default=os.path.join(HERE, "RANKING.md"))
     parser.add_argument("--held-misses", action="store_true",
-                        help="print the held half's misses too (never while tuning)")
+                        help="print the held rows' misses too (never while tuning)")
     args = parser.parse_args()
     for cli in (args.new, args.old):
         if not os.access(cli, os.X_OK):
@@ -162,16 +162,19 @@ def main():
              "spelled from its digits with `spell --json --top 5 --region CC` (CC its "
              "country). Old: the ranking before the additive score "
              f"(`{os.path.abspath(args.old)}`); new: `{os.path.relpath(args.new, HERE + '/..')}`.",
-             "The costs are tuned on the tune half only; the held half is the estimate.", ""]
+             "The costs are tuned on the tune half only; the held half and the held2 slice, "
+             "added before the last tuning and never looked at during it, are the estimate.", ""]
+    titles = {"tune": "Tune half", "held": "Held half", "held2": "Held2 slice"}
     for split in SPLITS:
-        lines += [f"## {split.capitalize()} half", ""] + table(rows, places, split) + [""]
+        lines += [f"## {titles[split]}", ""] + table(rows, places, split) + [""]
     lines += ["## Tune half: not first with the new ranking", ""]
     lines += misses(rows, texts, places, "tune") + [""]
     text = "\n".join(lines)
     print(text)
     if args.held_misses:
-        print("## Held half: not first with the new ranking (not written to the file)\n")
-        print("\n".join(misses(rows, texts, places, "held")))
+        for split in ("held", "held2"):
+            print(f"## {titles[split]}: not first with the new ranking (not written to the file)\n")
+            print("\n".join(misses(rows, texts, places, split)))
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(text)
     return 0

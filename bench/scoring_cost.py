@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """What the phoneword search costs per number, for one or more builds of
 lurovan-cli side by side: instructions under callgrind (stable on a busy
-machine) and wall-clock time pinned to one core, each less the same run on
-no number, so that start-up and the word data's load are left out.
+machine), and wall-clock time pinned to one core and on all cores (a batch
+from standard input is spelled on as many threads as there are cores), each
+less the same run on no number, so that start-up and the word data's load
+are left out.
 
     bench/scoring_cost.py [--numbers N] [--runs R] [--core C] LABEL=CLI...
 
@@ -25,7 +27,9 @@ def run(cli, folder, numbers, extra, pin=None, valgrind=False):
     command = [cli, "spell", "--spell-all", *extra, "-"]
     if valgrind:
         out = os.path.join(folder, "callgrind.out")
-        command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, *command]
+        # Followed into a program it runs in its place (spell in its helper).
+        command = ["valgrind", "--tool=callgrind", "--trace-children=yes",
+                   "--callgrind-out-file=" + out + ".%p.%n", *command]
     if pin is not None:
         command = ["taskset", "-c", str(pin), *command]
     start = time.perf_counter()
@@ -34,8 +38,7 @@ def run(cli, folder, numbers, extra, pin=None, valgrind=False):
     if done.returncode != 0:
         raise SystemExit(f"{cli} failed: {done.stderr[-500:]}")
     if valgrind:
-        match = re.search(r"refs:\s+([\d,]+)", done.stderr)
-        return int(match.group(1).replace(",", ""))
+        return sum(int(refs.replace(",", "")) for refs in re.findall(r"refs:\s+([\d,]+)", done.stderr))
     return elapsed
 
 
@@ -69,23 +72,26 @@ def main():
     print(f"spell --spell-all --top {args.top}, random 11-digit numbers; "
           f"callgrind on {args.callgrind_numbers}, wall clock on {args.numbers} "
           f"pinned to core {args.core}, median of {args.runs}, each less its run on no number")
-    print(f"{'build':<24} {'instructions/number':>20} {'µs/number, one core':>20}")
+    print(f"{'build':<24} {'instructions/number':>20} {'µs/number, one core':>20} "
+          f"{'µs/number, all cores':>21}")
     rows = []
     for label, cli, folder in builds:
         instructions = (run(cli, folder, few, extra, valgrind=True) -
                         run(cli, folder, "", extra, valgrind=True)) / args.callgrind_numbers
-        rows.append([label, instructions, []])
+        rows.append([label, instructions, [], []])
     # Alternate the builds so that a change in the machine's load falls on all.
     for _ in range(args.runs):
         for row, (label, cli, folder) in zip(rows, builds):
-            full = run(cli, folder, numbers, extra, pin=args.core)
-            empty = run(cli, folder, "", extra, pin=args.core)
-            row[2].append((full - empty) / args.numbers * 1e6)
+            for times, pin in ((row[2], args.core), (row[3], None)):
+                full = run(cli, folder, numbers, extra, pin=pin)
+                empty = run(cli, folder, "", extra, pin=pin)
+                times.append((full - empty) / args.numbers * 1e6)
     first = rows[0]
-    for label, instructions, times in rows:
-        median = statistics.median(times)
-        print(f"{label:<24} {instructions:>20,.0f} {median:>20.2f}"
-              f"   ({instructions / first[1]:.2f}x, {median / statistics.median(first[2]):.2f}x)")
+    for label, instructions, one, every in rows:
+        one_core, all_cores = statistics.median(one), statistics.median(every)
+        print(f"{label:<24} {instructions:>20,.0f} {one_core:>20.2f} {all_cores:>21.2f}"
+              f"   ({instructions / first[1]:.2f}x, {one_core / statistics.median(first[2]):.2f}x, "
+              f"{all_cores / statistics.median(first[3]):.2f}x)")
     for _, _, folder in builds:
         shutil.rmtree(folder)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes what `spell --json` gives for a fixed mix of numbers (US written
-# with separators, every digit spelled, Australian with --region AU, top 1,
-# 10 and 50, and --count) into one file, so that the output of two builds
+# Writes what `spell --json` and the text output give for a fixed mix of
+# numbers (US written with separators, every digit spelled, Australian with
+# --region AU, top 1, 10 and 50, and --count) into one file, so that the output of two builds
 # can be compared byte for byte after a change to the search:
 #
 #   bench/spell_identical.sh LUROVAN-CLI OUT-FILE [NUMBERS]
@@ -50,6 +50,14 @@ PY
     "$cli" spell --json --spell-all --top "$top" - <numbers.txt
     echo "== --region AU --top $top"
     "$cli" spell --json --region AU --top "$top" - <au.txt
+  done
+  for top in 1 10; do
+    echo "== text --top $top"
+    "$cli" spell --top "$top" - <numbers.txt
+    echo "== text --spell-all --top $top"
+    "$cli" spell --spell-all --top "$top" - <numbers.txt
+    echo "== text --region AU --top $top"
+    "$cli" spell --region AU --top "$top" - <au.txt
   done
   echo "== --max-words 5 --top 10"
   "$cli" spell --json --spell-all --max-words 5 --top 10 - <numbers.txt

@@ -122,7 +122,7 @@ void AppendMessage(std::string& to, std::initializer_list<std::string_view> part
 void AppendLine(std::string& text, const phonewords::Spelling& spelling) {
     text += spelling.text;
     text += '\t';
-    text += spelling.why;
+    spelling.AppendWhy(text);
     text += '\n';
 }
 
@@ -142,6 +142,11 @@ EntryOutput SpellEntry(const Request& request, const phonewords::PhonewordSearch
     } else if (request.count) {
         output.out = std::to_string(static_cast<unsigned long long>(result.total)) + '\n';
     } else {
+        // Room for the lines at once, most sentences included.
+        std::size_t room = 1;
+        for (const phonewords::Spelling& spelling : result.spellings)
+            room += spelling.text.size() + 64;
+        output.out.reserve(room);
         output.out += '\n';
         output.separated = true;
         for (const phonewords::Spelling& spelling : result.spellings)

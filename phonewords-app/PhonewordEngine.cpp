@@ -56,8 +56,10 @@ int SpellableDigits(const phonewords::SpellResult& result) {
     return count;
 }
 
+// The row of one spelling; with `explained` its score in words and as JSON
+// too, which the rank tab does not show.
 SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling& spelling,
-               bool withJson) {
+               bool explained) {
     SpellRow row;
     row.text = Text(spelling.text);
     row.keptDigits = static_cast<int>(result.keptDigits);
@@ -66,8 +68,10 @@ SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling
         row.coveredDigits += Text(result.digits.substr(word.position, word.length));
     }
     row.spelledDigits = SpellableDigits(result);
-    row.why = Text(spelling.why);
-    if (withJson) row.json = QByteArray::fromStdString(phonewords::SpellingJson(spelling));
+    if (explained) {
+        row.why = Text(spelling.Why());
+        row.json = QByteArray::fromStdString(phonewords::SpellingJson(spelling));
+    }
     return row;
 }
 

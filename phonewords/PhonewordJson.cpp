@@ -15,9 +15,9 @@ nlohmann::ordered_json SpellingObject(const Spelling& spelling) {
                          {"commonness", word.commonness}});
     }
     nlohmann::ordered_json parts = nlohmann::ordered_json::object();
-    for (const ScorePart& part : spelling.parts) parts[part.name] = part.value;
+    for (const ScorePart& part : spelling.Parts()) parts[part.name] = part.value;
     return {{"text", spelling.text}, {"total", spelling.total}, {"parts", std::move(parts)},
-            {"why", spelling.why},   {"score", spelling.score}, {"words", std::move(words)}};
+            {"why", spelling.Why()}, {"score", spelling.score}, {"words", std::move(words)}};
 }
 
 // Bytes that are not UTF-8 are replaced rather than thrown about: an

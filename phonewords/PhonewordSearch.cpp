@@ -29,8 +29,10 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kMaxCount - b ? kMaxCount : a + b;
 }
 
+// Without a division: the count multiplies for every length at every place.
 std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
-    return b != 0 && a > kMaxCount / b ? kMaxCount : a * b;
+    std::uint64_t product;
+    return __builtin_mul_overflow(a, b, &product) ? kMaxCount : product;
 }
 
 // A score no spelling reaches: the mark of a list with no candidate.
@@ -146,7 +148,6 @@ struct Scratch {
     std::vector<PieceChoice> ordered;
     std::vector<PhraseAt> phrases;
     std::vector<std::pair<std::int32_t, std::uint32_t>> byId;
-    std::vector<ScoredPiece> scored;
     // The words that may stand at each position with each length, listed
     // or not.
     std::array<std::array<std::uint32_t, kMaxWordLength + 1>, kMaxNumberDigits> keyWords;
@@ -173,12 +174,6 @@ struct Scratch {
     return scratch;
 }
 
-std::string UpperCase(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 // A whole spelling as its words, in positions of the spelled part.
 struct Piece {
     std::size_t position;
@@ -202,45 +197,54 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
         for (std::size_t d = 0; d < pieces[k].length; ++d)
             pieceAt[kept + pieces[k].position + d] = static_cast<std::int8_t>(k);
     }
-    std::string out;
-    out.reserve(input.text.size() + pieces.size() * 2 + n / 3 + 2);
-    std::size_t d = 0;
-    for (std::size_t x = 0; x < input.text.size(); ++x) {
-        if (d < n && x == input.at[d]) {
-            bool wordHere = pieceAt[d] >= 0;
-            if (d > 0 && input.at[d - 1] + 1 == x &&
-                (pieceAt[d] < 0 || pieceAt[d] != pieceAt[d - 1])) {
-                bool twoWords = wordHere && pieceAt[d - 1] >= 0;
-                if (writing.groupBreak[d] && !twoWords) {
-                    out += writing.separator;
-                } else if (wordHere || pieceAt[d - 1] >= 0) {
-                    out += '-';
-                }
+    // Written in place: every character of the input at most once, a word's
+    // letters standing for its digits, and at most one separator more in
+    // front of each digit.
+    char out[kMaxPhoneEntryBytes + kMaxNumberDigits];
+    std::size_t size = 0;
+    const std::string& text = input.text;
+    std::size_t from = 0;  // the input's first character not yet written
+    for (std::size_t d = 0; d < n; ++d) {
+        const std::size_t at = input.at[d];
+        const int here = pieceAt[d];
+        const int before = d > 0 ? pieceAt[d - 1] : -1;
+        if (at > from) {
+            // Separators inside a word go; between two words a hyphen
+            // stands for them.
+            const bool insideWord = here >= 0 && here == before;
+            if (!insideWord && here >= 0 && before >= 0) {
+                if (size == 0 || out[size - 1] != '-') out[size++] = '-';
+            } else if (!insideWord) {
+                for (std::size_t x = from; x < at; ++x) out[size++] = text[x];
             }
-            if (!wordHere) {
-                out += input.digits[d];
-            } else if (d == 0 || pieceAt[d - 1] != pieceAt[d]) {
-                const Piece& piece = pieces[static_cast<std::size_t>(pieceAt[d])];
-                out += UpperCase(words.letters(static_cast<std::uint32_t>(piece.word)));
+        } else if (d > 0 && (here < 0 || here != before)) {
+            bool twoWords = here >= 0 && before >= 0;
+            if (writing.groupBreak[d] && !twoWords) {
+                out[size++] = writing.separator;
+            } else if (here >= 0 || before >= 0) {
+                out[size++] = '-';
             }
-            ++d;
-            continue;
         }
-        // Separators inside a word go; between two words a hyphen stands
-        // for them.
-        bool insideWord = d > 0 && d < n && pieceAt[d] >= 0 && pieceAt[d] == pieceAt[d - 1];
-        bool betweenWords = d > 0 && d < n && pieceAt[d] >= 0 && pieceAt[d - 1] >= 0 &&
-                            pieceAt[d] != pieceAt[d - 1];
-        if (betweenWords) {
-            if (out.empty() || out.back() != '-') out += '-';
-        } else if (!insideWord) {
-            out += input.text[x];
+        if (here < 0) {
+            out[size++] = input.digits[d];
+        } else if (here != before) {
+            const Piece& piece = pieces[static_cast<std::size_t>(here)];
+            for (char c : words.letters(static_cast<std::uint32_t>(piece.word)))
+                out[size++] = static_cast<char>(c - 'a' + 'A');
         }
+        from = at + 1;
     }
-    return out;
+    for (std::size_t x = from; x < text.size(); ++x) out[size++] = text[x];
+    return std::string(out, size);
 }
 
 }  // namespace
+
+std::string Spelling::Why() const {
+    std::string why;
+    AppendWhy(why);
+    return why;
+}
 
 PhonewordSearch::PhonewordSearch(std::shared_ptr<const WordData> words, SearchOptions options)
     : words_(std::move(words)), options_(std::move(options)) {
@@ -261,7 +265,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
 
     // The kept part, and the groups a word should not run across: the
     // input's own, or where it has none in the spelled part, the library's.
-    std::vector<bool> groupBreak = input.groupBreak;
+    const std::vector<bool>* groupBreak = &input.groupBreak;
     std::size_t kept = 0;
     NumberPlace place;
     if (options_.keep == KeepMode::kPrefix) {
@@ -270,8 +274,9 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             kept = place.keptDigits;
             result.kept = place.kept;
             bool ownGroups = false;
-            for (std::size_t d = kept + 1; d < groupBreak.size(); ++d) ownGroups |= groupBreak[d];
-            if (!ownGroups) groupBreak = place.groupBreak;
+            for (std::size_t d = kept + 1; d < groupBreak->size(); ++d)
+                ownGroups |= (*groupBreak)[d];
+            if (!ownGroups) groupBreak = &place.groupBreak;
         } else {
             result.note = QuotedEntry(input.text) +
                           " is not a number the phone-number library can place; every digit "
@@ -298,7 +303,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     std::array<bool, kMaxNumberDigits + 1> breakAt{};
     std::array<std::uint8_t, kMaxNumberDigits + 1> breaksBefore{};
     for (std::size_t p = 0; p < n; ++p) {
-        breakAt[p] = groupBreak[kept + p];
+        breakAt[p] = (*groupBreak)[kept + p];
         breaksBefore[p + 1] = static_cast<std::uint8_t>(breaksBefore[p] + (breakAt[p] ? 1 : 0));
     }
     auto crossingsOf = [&](std::size_t i, std::size_t length) {
@@ -333,13 +338,14 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         firstWord[i] = static_cast<std::uint32_t>(m.choices.size());
         m.keyWords[i].fill(0);
         m.lengthCount[i] = 0;
+        WordData::DigitCode code;
         for (std::size_t length = 1; length <= kMaxWordLength && i + length <= n; ++length) {
-            std::string_view part = digits.substr(i, length);
-            char last = part.back();
+            char last = digits[i + length - 1];
             if (last < '2' || last > '9') break;
+            code.Append(last);
             std::size_t first = m.choices.size();
             std::uint32_t allowed = 0;
-            for (const WordData::Entry& entry : words.Lookup(part)) {
+            for (const WordData::Entry& entry : words.Lookup(code)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
                 if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
                 ++allowed;
@@ -364,7 +370,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             if (m.choices.size() - first > cap) m.choices.resize(first + cap);
             for (std::size_t c = first; c < m.choices.size(); ++c)
                 m.choices[c].run = static_cast<std::uint16_t>(m.choices.size() - c);
-            if (!words.Continues(part)) break;
+            if (!words.Continues(code)) break;
         }
         lastWord[i] = static_cast<std::uint32_t>(m.choices.size());
     }
@@ -423,11 +429,13 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         });
     }
     m.phraseLetters.resize(phrases.size());
-    // Each position's choices: its words, then its phrases, in one run.
+    // Each position's choices: its words, then its phrases, in one run;
+    // with no phrase, as they are.
     std::vector<PieceChoice>& ordered = m.ordered;
     ordered.clear();
     std::size_t nextPhrase = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i <= n && phrases.empty(); ++i) wordsEnd[i] = firstWord[i];
+    for (std::size_t i = 0; i < n && !phrases.empty(); ++i) {
         wordsEnd[i] = static_cast<std::uint32_t>(ordered.size());
         ordered.insert(ordered.end(), m.choices.begin() + firstWord[i],
                        m.choices.begin() + lastWord[i]);
@@ -443,8 +451,10 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                                text.data()});
         }
     }
-    wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
-    m.choices.swap(ordered);
+    if (!phrases.empty()) {
+        wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
+        m.choices.swap(ordered);
+    }
     auto choicesAt = [&](std::size_t i) {
         return std::span<const PieceChoice>(m.choices.data() + m.choiceStart[i],
                                             m.choiceStart[i + 1] - m.choiceStart[i]);
@@ -483,30 +493,38 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     // not loaded for it: its text follows the input's own groups alone.
     const NumberWriting writing = WritingOf(input, place);
 
-    // The points of each run of kept digits from i to j, worked out once:
-    // the recursions below ask for them again and again.
+    // A run may be followed by a word-first list, or end the number with no
+    // words left to place.
+    // Which list that is for each end and number of words, or -1, looked
+    // up once: both recursions below ask for every pair of ends. And the
+    // ends that have one, by the words left, last first.
+    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
+    std::array<std::array<std::uint8_t, kMaxNumberDigits>, kMaxNumberDigits + 1> runEnds;
+    std::array<std::uint8_t, kMaxNumberDigits + 1> runEndCount{};
+    std::array<bool, kMaxNumberDigits + 1> anyRunEnds{};
+    for (std::size_t j = n; j >= 1; --j) {
+        for (std::size_t w = 0; w <= maxWords; ++w) {
+            std::size_t rest = listIndex(j, w, kWordFirst);
+            bool ends = j == n ? w == 0 : m.count[rest] > 0;
+            runRestAt[j][w] = ends ? static_cast<std::int32_t>(rest) : -1;
+            if (ends) runEnds[w][runEndCount[w]++] = static_cast<std::uint8_t>(j);
+            anyRunEnds[j] = anyRunEnds[j] || ends;
+        }
+    }
+    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
+    // The points of each run of kept digits from i to an end j that some
+    // list follows, worked out once: the recursions below ask for them
+    // again and again.
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t withoutLetters = 0;
         for (std::size_t j = i + 1; j <= n; ++j) {
             withoutLetters += digits[j - 1] < '2' ? 1 : 0;
+            if (!anyRunEnds[j]) continue;
             m.runPoints[i][j] = RunPoints(withoutLetters, j - i - withoutLetters,
                                           j == i + 1 ? digits[i] : '\0', runPlace(i, j));
         }
     }
     auto runPoints = [&](std::size_t i, std::size_t j) { return m.runPoints[i][j]; };
-    // A run may be followed by a word-first list, or end the number with no
-    // words left to place.
-    // Which list that is for each end and number of words, or -1, looked
-    // up once: both recursions below ask for every pair of ends.
-    std::array<std::array<std::int32_t, kMaxNumberDigits + 1>, kMaxNumberDigits + 1> runRestAt;
-    for (std::size_t j = 1; j <= n; ++j) {
-        for (std::size_t w = 0; w <= maxWords; ++w) {
-            std::size_t rest = listIndex(j, w, kWordFirst);
-            runRestAt[j][w] =
-                (j == n ? w == 0 : m.count[rest] > 0) ? static_cast<std::int32_t>(rest) : -1;
-        }
-    }
-    auto runRest = [&](std::size_t j, std::size_t w) -> std::int64_t { return runRestAt[j][w]; };
 
     // The best score of each list, by the same recursion: what the lists'
     // heaps order their sources by before any of them is written out. It
@@ -526,11 +544,10 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 best = std::max(best, m.bestScore[rest] + choice.points);
             }
             m.bestScore[listIndex(i, w, kWordFirst)] = best;
-            for (std::size_t j = i + 1; j <= n; ++j) {
-                std::int64_t rest = runRest(j, w);
-                if (rest < 0) continue;
-                best =
-                    std::max(best, m.bestScore[static_cast<std::size_t>(rest)] + runPoints(i, j));
+            for (std::size_t e = 0; e < runEndCount[w] && runEnds[w][e] > i; ++e) {
+                std::size_t j = runEnds[w][e];
+                best = std::max(
+                    best, m.bestScore[static_cast<std::size_t>(runRestAt[j][w])] + runPoints(i, j));
             }
             m.bestScore[listIndex(i, w, kAny)] = best;
         }
@@ -550,7 +567,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         if (pool.size() < size) pool.resize(size);
     };
     grow(m.best, lists * cap);
-    m.lists.assign(lists, ListState{});
+    m.lists.resize(lists);
+    std::fill(m.lists.begin(), m.lists.end(), ListState{});
     std::uint32_t pool = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t w = 0; w <= maxWords; ++w) {
@@ -583,6 +601,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         // Offensive words that start in this piece and run past its end, or
         // past the end of a phrase's first word.
         std::size_t length = s.piece.length;
+        // Offensive words are of letters: none runs past a word that ends
+        // the number or meets a kept digit.
+        if (s.piece.second < 0 &&
+            (i + length == n || rest.letters[i + length] < 'a' || rest.letters[i + length] > 'z'))
+            return true;
         auto letterAt = [&](std::size_t p) {
             return p < length ? s.piece.letters[p] : rest.letters[i + p];
         };
@@ -757,57 +780,56 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         if (pick == 0) break;
         const Candidate& chosen = listAt(listIndex(0, pick, kAny))[taken[pick]++];
 
-        Spelling spelling;
+        // Made where it stays.
+        Spelling& spelling = result.spellings.emplace_back();
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
-        std::vector<ScoredPiece>& scored = m.scored;
-        scored.clear();
+        ScoredPieces& scored = spelling.pieces;
         spelling.words.reserve(pick);
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
         auto placeWord = [&](std::uint32_t id, std::size_t at, std::size_t length) {
             const WordData::Word& word = words.word(id);
             pieceSpace[pieceCount++] = {at, length, static_cast<std::int32_t>(id)};
-            spelling.words.push_back(
-                {kept + at, length, std::string(words.letters(id)), word.commonness});
+            PlacedWord& placed = spelling.words.emplace_back();
+            placed.position = kept + at;
+            placed.length = length;
+            placed.word = words.letters(id);
+            placed.commonness = word.commonness;
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
-            ScoredPiece& piece = scored.emplace_back();
+            ScoredPiece& piece = scored.Add(words.letters(id));
             piece.word = true;
-            piece.text = words.letters(id);
             piece.cost = word.cost;
             piece.name = word.name;
-            piece.crossings = crossingsOf(at, length);
+            piece.crossings = static_cast<std::uint8_t>(crossingsOf(at, length));
+            return &piece;
         };
         while (i < n) {
             std::size_t nextIndex;
             if (c->word >= 0) {
                 std::size_t first = c->second >= 0 ? c->split : c->length;
-                placeWord(static_cast<std::uint32_t>(c->word), i, first);
+                ScoredPiece* placed = placeWord(static_cast<std::uint32_t>(c->word), i, first);
                 if (c->second >= 0) {
-                    scored.back().phraseWithNext = true;
+                    placed->phraseWithNext = true;
                     placeWord(static_cast<std::uint32_t>(c->second), i + first, c->length - first);
                 }
                 w -= c->second >= 0 ? 2 : 1;
                 nextIndex = listIndex(i + c->length, w, kAny);
             } else {
                 std::size_t j = i + c->length;
-                ScoredPiece& piece = scored.emplace_back();
-                piece.text = digits.substr(i, c->length);
-                piece.place = runPlace(i, j);
+                scored.Add(digits.substr(i, c->length)).place = runPlace(i, j);
                 nextIndex = listIndex(j, w, kWordFirst);
             }
             i += c->length;
             c = listAt(nextIndex) + c->next;
         }
-        ScoreExplained explained = ExplainScore(scored);
-        spelling.score = explained.points;
-        spelling.total = static_cast<double>(explained.points) / 100;
-        spelling.parts = std::move(explained.parts);
-        spelling.why = std::move(explained.why);
+        // The candidate's score counts a boundary before every word, the
+        // first too.
+        spelling.score = chosen.score + model.boundary;
+        spelling.total = static_cast<double>(spelling.score) / 100;
         spelling.text = WriteText(input, kept, writing,
                                   std::span<const Piece>(pieceSpace.data(), pieceCount), words);
-        result.spellings.push_back(std::move(spelling));
     }
     return result;
 }

@@ -42,11 +42,16 @@ struct Spelling {
     std::vector<PlacedWord> words;
     // The score (Score.h), higher first; equal totals go by their letters.
     double total = 0;
-    std::vector<ScorePart> parts;  // adding up to total
-    std::string why;               // the score in words: "common words; 4 kept as 'for'"
-    std::int64_t score = 0;        // total in hundredths, as the search adds it up
-    std::size_t spelled = 0;       // digits written as letters
-    std::size_t crossings = 0;     // separators of the number's groups that fall inside a word
+    std::int64_t score = 0;     // total in hundredths, as the search adds it up
+    std::size_t spelled = 0;    // digits written as letters
+    std::size_t crossings = 0;  // separators of the number's groups that fall inside a word
+    ScoredPieces pieces;        // what the score is made of
+
+    // The parts of the score, adding up to total, and the score in words
+    // ("common words; 4 kept as 'for'"), made from the pieces when asked for.
+    std::vector<ScorePart> Parts() const { return ScoreParts(pieces); }
+    std::string Why() const;
+    void AppendWhy(std::string& out) const { phonewords::AppendWhy(pieces, out); }
 };
 
 struct SpellResult {

@@ -1,5 +1,7 @@
 #include "phonewords/Score.h"
 
+#include <cstring>
+
 namespace phonewords {
 
 namespace {
@@ -47,74 +49,160 @@ int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, Ru
     return points;
 }
 
-ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces) {
+namespace {
+
+// The parts of a score, in the order readers see them.
+enum Part : std::size_t { kWords, kNames, kBoundaries, kKept, kPhrase, kGroups, kPartCount };
+constexpr std::array<const char*, kPartCount> kPartNames = {"words",       "names",  "boundaries",
+                                                            "kept digits", "phrase", "groups"};
+
+std::array<std::int64_t, kPartCount> PartPoints(const ScoredPieces& scored) {
     const ScoreModel& m = kScoreModel;
-    std::int64_t words = 0, names = 0, boundaries = 0, kept = 0, phrase = 0, groups = 0;
+    std::array<std::int64_t, kPartCount> points{};
+    std::span<const ScoredPiece> pieces = scored.pieces();
+    std::int64_t wordCount = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const ScoredPiece& p = pieces[k];
+        if (!p.word) {
+            points[kKept] += RunPoints(scored.text(p), p.place);
+            continue;
+        }
+        ++wordCount;
+        points[kWords] -= p.cost;
+        if (p.name) points[kNames] += m.name;
+        points[kGroups] -= static_cast<std::int64_t>(p.crossings) * m.crossing;
+        if (p.phraseWithNext && k + 1 < pieces.size()) points[kPhrase] += m.phrase;
+    }
+    if (wordCount > 1) points[kBoundaries] = -(wordCount - 1) * m.boundary;
+    return points;
+}
+
+}  // namespace
+
+std::vector<ScorePart> ScoreParts(const ScoredPieces& pieces) {
+    std::array<std::int64_t, kPartCount> points = PartPoints(pieces);
+    std::vector<ScorePart> parts;
+    parts.reserve(kPartCount);
+    for (std::size_t k = 0; k < kPartCount; ++k)
+        parts.push_back(ScorePart{kPartNames[k], static_cast<double>(points[k]) / 100});
+    return parts;
+}
+
+std::int64_t ScorePoints(const ScoredPieces& pieces) {
+    std::int64_t total = 0;
+    for (std::int64_t points : PartPoints(pieces)) total += points;
+    return total;
+}
+
+namespace {
+
+// The sentence is put together in a buffer on the stack and appended to its
+// string in one piece, when the buffer is full and at the end: most of it
+// is short literals, which are copied inline.
+class SentenceWriter {
+  public:
+    explicit SentenceWriter(std::string& out) : out_(out) {}
+
+    template <std::size_t N>
+    void Put(const char (&literal)[N]) {
+        Put(std::string_view(literal, N - 1));
+    }
+    void Put(std::string_view text) {
+        if (text.size() > sizeof buffer_ - size_) {
+            Done();
+            if (text.size() > sizeof buffer_) {
+                out_.append(text);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void Put(char c) { Put(std::string_view(&c, 1)); }
+    // Appends what the buffer holds.
+    void Done() {
+        out_.append(buffer_, size_);
+        size_ = 0;
+    }
+
+  private:
+    std::string& out_;
+    char buffer_[256];
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+void AppendWhy(const ScoredPieces& scored, std::string& out) {
+    std::span<const ScoredPiece> pieces = scored.pieces();
     std::size_t wordCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
     const ScoredPiece* phraseFirst = nullptr;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const ScoredPiece& p = pieces[k];
-        if (p.word) {
-            ++wordCount;
-            words -= p.cost;
-            if (p.name) names += m.name;
-            groups -= static_cast<std::int64_t>(p.crossings) * m.crossing;
-            if (!rarest || p.cost > rarest->cost) rarest = &p;
-            if (p.name && !name) name = &p;
-            if (p.phraseWithNext && k + 1 < pieces.size()) {
-                phrase += m.phrase;
-                if (!phraseFirst) phraseFirst = &p;
-            }
-            continue;
-        }
-        kept += RunPoints(p.text, p.place);
+        if (!p.word) continue;
+        ++wordCount;
+        if (!rarest || p.cost > rarest->cost) rarest = &p;
+        if (p.name && !name) name = &p;
+        if (p.phraseWithNext && k + 1 < pieces.size() && !phraseFirst) phraseFirst = &p;
     }
-    if (wordCount > 1) boundaries = -static_cast<std::int64_t>(wordCount - 1) * m.boundary;
-
-    ScoreExplained out;
-    out.parts.reserve(6);
-    auto part = [&out](const char* name, std::int64_t points) {
-        out.parts.push_back(ScorePart{name, static_cast<double>(points) / 100});
-    };
-    part("words", words);
-    part("names", names);
-    part("boundaries", boundaries);
-    part("kept digits", kept);
-    part("phrase", phrase);
-    part("groups", groups);
-    out.points = words + names + boundaries + kept + phrase + groups;
-
-    std::string& why = out.why;
-    why.reserve(80);
+    SentenceWriter why(out);
     if (!rarest) {
-        why = "no words";
-    } else if (rarest->cost > kRareCost || rarest->cost > kUncommonCost) {
-        why = rarest->cost > kRareCost ? "a rare word" : "an uncommon word";
-        if (wordCount > 1) why.append(", '").append(rarest->text).append("'");
+        why.Put("no words");
+    } else if (rarest->cost > kUncommonCost) {
+        if (rarest->cost > kRareCost) {
+            why.Put("a rare word");
+        } else {
+            why.Put("an uncommon word");
+        }
+        if (wordCount > 1) {
+            why.Put(", '");
+            why.Put(scored.text(*rarest));
+            why.Put('\'');
+        }
+    } else if (wordCount == 1) {
+        why.Put("a common word");
     } else {
-        why = wordCount == 1 ? "a common word" : "common words";
+        why.Put("common words");
     }
-    if (name) why.append("; '").append(name->text).append("' is a name");
+    if (name) {
+        why.Put("; '");
+        why.Put(scored.text(*name));
+        why.Put("' is a name");
+    }
     if (phraseFirst) {
-        why.append("; '").append(phraseFirst->text).append(" ");
-        why.append((phraseFirst + 1)->text).append("' is a phrase");
+        why.Put("; '");
+        why.Put(scored.text(*phraseFirst));
+        why.Put(' ');
+        why.Put(scored.text(*(phraseFirst + 1)));
+        why.Put("' is a phrase");
     }
     bool firstRun = true;
     for (const ScoredPiece& p : pieces) {
-        if (p.word || p.text.find_first_of("23456789") == std::string_view::npos) continue;
-        why.append(firstRun ? "; " : ", ").append(p.text);
+        if (p.word) continue;
+        std::string_view digits = scored.text(p);
+        // Runs of 0 and 1 alone, which no letter could stand for, go unsaid.
+        bool withLetters = false;
+        for (char d : digits) withLetters |= d >= '2';
+        if (!withLetters) continue;
+        why.Put(firstRun ? ';' : ',');
+        why.Put(' ');
+        why.Put(digits);
         firstRun = false;
-        if (RunReadsAsWord(p.text) && p.place != RunPlace::kGroup) {
-            why.append(" kept as '").append(WordOfDigit(p.text[0])).append("'");
+        if (RunReadsAsWord(digits) && p.place != RunPlace::kGroup) {
+            why.Put(" kept as '");
+            why.Put(WordOfDigit(digits[0]));
+            why.Put('\'');
+        } else if (p.place == RunPlace::kEnd) {
+            why.Put(" kept at an end");
+        } else if (p.place == RunPlace::kGroup) {
+            why.Put(" kept as its own group");
         } else {
-            why.append(p.place == RunPlace::kEnd     ? " kept at an end"
-                       : p.place == RunPlace::kGroup ? " kept as its own group"
-                                                     : " kept between words");
+            why.Put(" kept between words");
         }
     }
-    return out;
+    why.Done();
 }
 
 }  // namespace phonewords

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "phonewords/PhoneInput.h"
 
 namespace phonewords {
 
@@ -47,7 +50,7 @@ struct ScoreModel {
 inline constexpr ScoreModel kScoreModel{};
 
 // Where a run of kept digits stands in the spelled part.
-enum class RunPlace { kEnd, kGroup, kMiddle };
+enum class RunPlace : std::uint8_t { kEnd, kGroup, kMiddle };
 
 // The points of a run of kept digits `digits` (any of 0 to 9) standing at
 // `place`.
@@ -64,24 +67,54 @@ struct ScorePart {
     double value = 0;
 };
 
-// One piece of a spelling as the explanation sees it.
+// One piece of a spelling as the score sees it.
 struct ScoredPiece {
-    bool word = false;                   // a word; else a run of kept digits
-    std::string_view text;               // the word in lower case, or the digits
-    int cost = 0;                        // a word's cost
-    bool name = false;                   // a name or acronym
-    bool phraseWithNext = false;         // this word and the next make a known phrase
-    RunPlace place = RunPlace::kMiddle;  // a run's place
-    int crossings = 0;                   // group separators inside a word
+    bool word = false;                // a word; else a run of kept digits
+    std::uint8_t position = 0;        // of its first letter or digit in the spelling
+    std::uint8_t length = 0;          // letters or digits it covers
+    bool name = false;                // a name or acronym
+    bool phraseWithNext = false;      // this word and the next make a known phrase
+    RunPlace place = RunPlace::kEnd;  // a run's place
+    std::uint8_t crossings = 0;       // group separators inside a word
+    int cost = 0;                     // a word's cost
 };
 
-// The parts of the score of `pieces`, in the order listed above, with their
-// total, and a short explanation in words ("common words; 4 kept as 'for'").
-struct ScoreExplained {
-    std::vector<ScorePart> parts;
-    std::int64_t points = 0;
-    std::string why;
+// A spelling's pieces in order, with its letters (a word's in lower case, a
+// run's digits): all that its score is made of. The search keeps them with
+// each result, so that the parts and the sentence below are made only when
+// a reader asks for them.
+class ScoredPieces {
+  public:
+    // Appends a piece covering `text` (at most what is left of
+    // kMaxNumberDigits), right after the pieces before it.
+    ScoredPiece& Add(std::string_view text) {
+        ScoredPiece& piece = pieces_[count_++];
+        piece.position = end_;
+        piece.length = static_cast<std::uint8_t>(text.size());
+        for (std::size_t k = 0; k < text.size(); ++k) letters_[end_ + k] = text[k];
+        end_ = static_cast<std::uint8_t>(end_ + text.size());
+        return piece;
+    }
+
+    std::span<const ScoredPiece> pieces() const { return {pieces_.data(), count_}; }
+    std::string_view text(const ScoredPiece& piece) const {
+        return {letters_.data() + piece.position, piece.length};
+    }
+
+  private:
+    std::array<char, kMaxNumberDigits> letters_{};
+    std::array<ScoredPiece, kMaxNumberDigits> pieces_{};
+    std::uint8_t count_ = 0;
+    std::uint8_t end_ = 0;  // letters written
 };
-ScoreExplained ExplainScore(std::span<const ScoredPiece> pieces);
+
+// The parts of the score of `pieces`, in the order listed above; they add
+// up to ScorePoints.
+std::vector<ScorePart> ScoreParts(const ScoredPieces& pieces);
+// The score of `pieces` in points: the sum of its parts.
+std::int64_t ScorePoints(const ScoredPieces& pieces);
+// Appends the score of `pieces` in words to `out`: "common words; 4 kept as
+// 'for'".
+void AppendWhy(const ScoredPieces& pieces, std::string& out);
 
 }  // namespace phonewords

@@ -409,12 +409,12 @@ bool WordDataSections::Consistent(const WordData& data) {
 
 namespace {
 
-// The three-bit codes of digits 2 to 9, or -1 when one is another byte.
-long ShortCode(std::string_view digits) {
-    long code = 0;
+// The code of `digits`, or an empty one with a digit that is not 2 to 9.
+WordData::DigitCode CodeOf(std::string_view digits) {
+    WordData::DigitCode code;
     for (char d : digits) {
-        if (d < '2' || d > '9') return -1;
-        code = (code << 3) | (d - '2');
+        if (d < '2' || d > '9') return {};
+        code.Append(d);
     }
     return code;
 }
@@ -424,24 +424,32 @@ long ShortCode(std::string_view digits) {
 bool WordData::Continues(std::string_view digits) const {
     if (digits.size() >= kMaxWordLength) return false;
     if (digits.empty() || digits.size() > kShortKey) return true;
-    long code = ShortCode(digits);
-    return code >= 0 &&
-           (shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(code)] & kContinues);
+    DigitCode code = CodeOf(digits);
+    return code.length > 0 && Continues(code);
+}
+
+bool WordData::Continues(DigitCode digits) const {
+    if (digits.length >= kMaxWordLength) return false;
+    if (digits.length == 0 || digits.length > kShortKey) return true;
+    return shortKeys_[ShortKeyStart(digits.length) + digits.code] & kContinues;
 }
 
 std::span<const WordData::Entry> WordData::Lookup(std::string_view digits) const {
     if (digits.empty() || digits.size() > kMaxWordLength) return {};
-    for (char d : digits) {
-        if (d < '2' || d > '9') return {};
-    }
-    if (digits.size() <= kShortKey &&
-        !(shortKeys_[ShortKeyStart(digits.size()) + static_cast<std::size_t>(ShortCode(digits))] &
-          kExact)) {
+    return Lookup(CodeOf(digits));
+}
+
+std::span<const WordData::Entry> WordData::Lookup(DigitCode digits) const {
+    if (digits.length == 0 || digits.length > kMaxWordLength) return {};
+    if (digits.length <= kShortKey &&
+        !(shortKeys_[ShortKeyStart(digits.length) + digits.code] & kExact)) {
         return {};
     }
-    std::uint64_t key = DigitKey(digits);
-    auto end = keys_.begin() + lengthStart_[digits.size() + 1];
-    auto at = std::lower_bound(keys_.begin() + lengthStart_[digits.size()], end, key);
+    // As DigitKey makes it: the length above the digits.
+    std::uint64_t key =
+        static_cast<std::uint64_t>(digits.length) << (3 * digits.length) | digits.code;
+    auto end = keys_.begin() + lengthStart_[digits.length + 1];
+    auto at = std::lower_bound(keys_.begin() + lengthStart_[digits.length], end, key);
     if (at == end || *at != key) return {};
     std::size_t k = static_cast<std::size_t>(at - keys_.begin());
     return entries_.subspan(starts_[k], starts_[k + 1] - starts_[k]);

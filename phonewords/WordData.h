@@ -81,6 +81,19 @@ class WordData {
     // search can stop extending them; may be true when none does.
     bool Continues(std::string_view digits) const;
 
+    // Digits 2 to 9 put together one at a time, for the lookups of a start
+    // that grows: how many, and each in three bits, the first highest.
+    struct DigitCode {
+        std::size_t length = 0;
+        std::uint64_t code = 0;
+        void Append(char digit) {
+            code = code << 3 | static_cast<std::uint64_t>(digit - '2');
+            ++length;
+        }
+    };
+    std::span<const Entry> Lookup(DigitCode digits) const;
+    bool Continues(DigitCode digits) const;
+
     // The phrases whose first word is `first`, by their second word's id.
     std::span<const Phrase> PhrasesOf(std::uint32_t first) const;
     bool IsPhrase(std::uint32_t first, std::uint32_t second) const;

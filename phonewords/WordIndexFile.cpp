@@ -214,9 +214,12 @@ MappedIndex MapWordIndex(const std::string& path) {
     std::vector<SectionRecord> sections(header.sectionCount);
     std::memcpy(sections.data(), bytes + sizeof header, sections.size() * sizeof(SectionRecord));
     mapped.key.sources.resize(header.sourceCount);
-    std::memcpy(mapped.key.sources.data(),
-                bytes + sizeof header + sections.size() * sizeof(SectionRecord),
-                mapped.key.sources.size() * sizeof(SourceStamp));
+    // An index of no sources has no array to copy into.
+    if (!mapped.key.sources.empty()) {
+        std::memcpy(mapped.key.sources.data(),
+                    bytes + sizeof header + sections.size() * sizeof(SectionRecord),
+                    mapped.key.sources.size() * sizeof(SourceStamp));
+    }
     mapped.key.stampedNs = header.stampedNs;
 
     auto words = std::make_shared<WordData>();

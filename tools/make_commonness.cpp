@@ -8,11 +8,17 @@
 //     a capital: places, brands, agencies) and of SCOWL's lists of proper
 //     names and capitalised words (up to size 70) and abbreviations (up to
 //     size 95), in lower case, for the phoneword search only, with the cost
-//     of their lower-case form in the frequency list, or a modest one by the
-//     SCOWL size list they are in;
+//     of their lower-case form in the frequency list or the one their place
+//     in the list of words by their use in Wikipedia's text
+//     (phonewords/data/word-ranks.txt) says, whichever is more, or a
+//     modest one by the SCOWL size list they are in;
 //   - the brands that hold a top-level domain name of their own
-//     (phonewords/data/brands.txt), as names when the lists above lack
-//     them, as common as a name of SCOWL's size 50 list;
+//     (phonewords/data/brands.txt) and the brands of a list of brand
+//     names (phonewords/data/brand-names.txt), as names when the lists
+//     above lack them; every name of the list of brand names that
+//     Wikipedia's text uses at least as common as kBrandCount says, since
+//     businesses print their brands far more often than subtitles speak
+//     them;
 //   - the phrases of two listed words (phonewords/data/phrases.txt), also
 //     with the second word in the plural.
 // A dictionary word the file does not know is one the user added.
@@ -20,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -55,6 +62,21 @@ constexpr int kMaxAbbreviationSize = 95;
 
 // The SCOWL size a brand counts as.
 constexpr int kBrandLevel = 50;
+
+// The count a brand has at least: about once in 50,000 running words, as
+// common as "sandwich" (tuned on the development set's tune half).
+constexpr double kBrandCount = 1000;
+
+// What a word's place in the list of words by their use in written text
+// (0 the most common) says it counts in the frequency list: a power law
+// fitted by least squares to the 42,672 words that both lists hold with a
+// count of 3 or more, log10(count) = 6.21 - 1.05 log10(place + 1).
+double WrittenCount(long rank) {
+    return std::pow(10.0, 6.21 - 1.05 * std::log10(static_cast<double>(rank) + 1));
+}
+
+// The shortest name that written text's use of it counts for.
+constexpr std::size_t kMinWrittenLength = 4;
 
 // A word of the frequency list that the word lists lack is taken from this
 // many uses on.
@@ -123,9 +145,9 @@ bool ReadDataFile(const std::string& path, std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
-        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES PHRASES "
-                     "BRANDS OUTFILE\n";
+    if (argc != 10) {
+        std::cerr << "usage: make-commonness SCOWLDIR DICTIONARYDIR WORDLIST FREQUENCIES RANKS "
+                     "PHRASES BRANDS BRANDNAMES OUTFILE\n";
         return 2;
     }
     // Each word: its SCOWL commonness (-1 in no list) and whether it is a
@@ -133,7 +155,8 @@ int main(int argc, char** argv) {
     struct Known {
         int commonness = -1;
         bool name = false;
-        int nameLevel = -1;  // the smallest SCOWL size list of names it is in
+        int nameLevel = -1;    // the smallest SCOWL size list of names it is in
+        bool counted = false;  // a name only because the frequency list meets it
     };
     std::map<std::string, Known> known;
     for (int length = 1; length <= 10; ++length) {
@@ -222,15 +245,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<std::string> frequencyLines, phraseLines, brandLines;
-    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], phraseLines) ||
-        !ReadDataFile(argv[6], brandLines))
+    std::vector<std::string> frequencyLines, rankLines, phraseLines, brandLines, brandNameLines;
+    if (!ReadDataFile(argv[4], frequencyLines) || !ReadDataFile(argv[5], rankLines) ||
+        !ReadDataFile(argv[6], phraseLines) || !ReadDataFile(argv[7], brandLines) ||
+        !ReadDataFile(argv[8], brandNameLines))
         return 1;
-    for (const std::string& brand : brandLines) {
-        if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
-        Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
-        if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
-            known_.nameLevel = kBrandLevel;
+    // The top-level domain names mix brands with generic words ("shop",
+    // "diy"); only the list of brand names is all brands.
+    std::set<std::string> brands;
+    for (const std::vector<std::string>* lines : {&brandLines, &brandNameLines}) {
+        for (const std::string& brand : *lines) {
+            if (brand.size() > 10 || !phonewords::AllLettersAToZ(brand)) continue;
+            if (lines == &brandNameLines) brands.insert(brand);
+            Known& known_ = known.emplace(brand, Known{-1, true, -1}).first->second;
+            if (known_.name && (known_.nameLevel < 0 || kBrandLevel < known_.nameLevel))
+                known_.nameLevel = kBrandLevel;
+        }
     }
     std::map<std::string, double> counts;
     double total = 0;
@@ -244,10 +274,22 @@ int main(int argc, char** argv) {
         counts.emplace(line.substr(0, space), count);
         total += count;
     }
+    std::map<std::string, double> writtenCounts;
+    for (const std::string& line : rankLines) {
+        std::size_t space = line.find(' ');
+        const char* digits = space == std::string::npos ? nullptr : line.c_str() + space + 1;
+        char* end = nullptr;
+        long rank = digits ? std::strtol(digits, &end, 10) : -1;
+        if (rank < 0 || end == digits || *end != '\0') {
+            std::cerr << "make-commonness: " << argv[5] << " is damaged at '" << line << "'\n";
+            return 1;
+        }
+        writtenCounts.emplace(line.substr(0, space), WrittenCount(rank));
+    }
     // Words the frequency list meets often enough that the word lists do
     // not have (brands, names, greetings) join the names.
     for (const auto& [word, count] : counts) {
-        if (count >= kMinExtraCount) known.emplace(word, Known{-1, true, -1});
+        if (count >= kMinExtraCount) known.emplace(word, Known{-1, true, -1, true});
     }
 
     phonewords::CommonnessWriter writer;
@@ -256,6 +298,18 @@ int main(int argc, char** argv) {
         double count = counted != counts.end() ? counted->second
                                                : (what.name ? UnseenNameCount(what.nameLevel)
                                                             : UnseenCount(what.commonness));
+        // A name of the lists (not only of SCOWL's largest list of
+        // abbreviations, which holds "aaaaaa") counts as often as written
+        // text uses it, where that is more; a brand that written text uses
+        // at all at least kBrandCount times (one it never uses is too little
+        // known to be printed). Both only from kMinWrittenLength letters on:
+        // written text abbreviates too many things in three letters ("pos",
+        // "sms").
+        auto written = writtenCounts.find(word);
+        bool writtenKnows = written != writtenCounts.end() && word.size() >= kMinWrittenLength;
+        bool listed = !what.counted && what.nameLevel < kMaxAbbreviationSize;
+        if (writtenKnows && what.name && listed) count = std::max(count, written->second);
+        if (writtenKnows && brands.count(word)) count = std::max(count, kBrandCount);
         long cost = std::lround(-100 * std::log10(count / total));
         writer.Add(word, what.name ? WordKind::kName : WordKind::kDictionary,
                    static_cast<int>(std::clamp(cost, 0L, long{phonewords::kMaxWordCost})));
@@ -276,7 +330,7 @@ int main(int argc, char** argv) {
         writer.AddPhrase(phrase.substr(0, space), phrase.substr(space + 1));
     }
 
-    std::string path = argv[7];
+    std::string path = argv[9];
     std::string temporary = path + ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << writer.Finish();

@@ -98,6 +98,9 @@ TEST(PhonewordSearch, FirstResultOfEachKind) {
         {"4 as for", "18004246423", "1-800-4-CHOICE"},
         {"name", "18006682746", "1-800-ONTARIO"},
         {"brand", "18002662278", "1-800-COMCAST"},
+        {"brand of the list of brand names", "18005382583", "1-800-JETBLUE"},
+        {"brand of the list of brand names", "18003973342", "1-800-EXPEDIA"},
+        {"acronym as common as written text uses it", "18776698724", "1-877-NOW-USCG"},
         {"name and a kept digit", "18887643771", "1-888-ROGERS-1"},
         {"short word", "18002373239", "1-800-BE-READY"},
         {"phrase", "18002279274", "1-800-CAR-WASH"},
@@ -309,7 +312,7 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
             EXPECT_EQ(got, expected[k].list) << number << " result " << k;
             EXPECT_EQ(spelling.score, expected[k].score) << number << " result " << k;
             double sum = 0;
-            for (const auto& part : spelling.parts) sum += part.value;
+            for (const auto& part : spelling.Parts()) sum += part.value;
             EXPECT_NEAR(sum, spelling.total, 1e-9) << number;
             EXPECT_NEAR(spelling.total, static_cast<double>(spelling.score) / 100, 1e-9);
         }

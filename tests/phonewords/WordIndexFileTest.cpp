@@ -1,6 +1,7 @@
 // The word index file: what is written is what is mapped, array by array
 // (every word, every lookup and every short-key flag), with its key; and a
-// write that cannot be made leaves nothing behind.
+// write that cannot be made leaves nothing behind. Lookups of a start grown
+// digit by digit, in the built and the mapped index alike.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,39 @@ TEST_F(WordIndexFileTest, AWriteThatCannotBeMadeLeavesNothing) {
     EXPECT_FALSE(phonewords::WriteWordIndex(*built, {}, dir() + "/absent/words.idx").ok());
     EXPECT_EQ(phonewords::MapWordIndex(dir() + "/absent/words.idx").words, nullptr);
     EXPECT_EQ(phonewords::MapWordIndex(dir() + "/taken").words, nullptr);  // not a file
+}
+
+// A start grown one digit at a time finds what its digits find, from the
+// index as mapped: every short string, and every prefix of every word.
+TEST_F(WordIndexFileTest, AGrownStartLooksUpWhatItsDigitsDo) {
+    std::shared_ptr<const WordData> built = phonewords_test::ShippedWords();
+    const std::string file = dir() + "/words.idx";
+    ASSERT_TRUE(phonewords::WriteWordIndex(*built, phonewords::IndexKey{}, file).ok());
+    phonewords::MappedIndex mapped = phonewords::MapWordIndex(file);
+    ASSERT_NE(mapped.words, nullptr);
+    auto expectSame = [&](const std::string& digits) {
+        WordData::DigitCode code;
+        for (std::size_t length = 1; length <= digits.size(); ++length) {
+            code.Append(digits[length - 1]);
+            std::string prefix = digits.substr(0, length);
+            for (const WordData* data : {built.get(), mapped.words.get()}) {
+                auto byCode = data->Lookup(code);
+                auto byDigits = data->Lookup(prefix);
+                ASSERT_EQ(byCode.data(), byDigits.data()) << prefix;
+                ASSERT_EQ(byCode.size(), byDigits.size()) << prefix;
+                ASSERT_EQ(data->Continues(code), data->Continues(prefix)) << prefix;
+            }
+        }
+    };
+    for (std::size_t length = 1; length <= WordData::kShortKey; ++length)
+        ForEachDigits(length, expectSame);
+    for (std::uint32_t id = 0; id < built->size(); ++id)
+        expectSame(phonewords_test::Digits(std::string(built->letters(id))));
+    // Longer than any word: nothing, and nothing goes on.
+    WordData::DigitCode tooLong;
+    for (int k = 0; k <= 10; ++k) tooLong.Append('2');
+    EXPECT_TRUE(built->Lookup(tooLong).empty());
+    EXPECT_FALSE(built->Continues(tooLong));
 }
 
 }  // namespace
