@@ -310,8 +310,12 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         return static_cast<int>(breaksBefore[i + length]) - breaksBefore[i + 1];
     };
     // A run of kept digits from i to j is a group of its own when the
-    // number breaks at both its ends.
+    // number breaks at both its ends. One at the start that the text
+    // writes against the kept digits before it (afterKept, set once the
+    // text's groups are known) reads as more of them.
+    bool afterKept = false;
     auto runPlace = [&](std::size_t i, std::size_t j) {
+        if (i == 0 && afterKept) return RunPlace::kAfterKept;
         bool ownGroup = (i == 0 || breakAt[i]) && (j == n || breakAt[j]);
         return ownGroup             ? RunPlace::kGroup
                : (i == 0 || j == n) ? RunPlace::kEnd
@@ -489,9 +493,21 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     for (std::size_t w = 1; w <= maxWords; ++w)
         result.total = SaturatingAdd(result.total, m.count[listIndex(0, w, kAny)]);
     if (!listing || result.total == 0) return result;
-    // Kept by choice, the number is not placed, so that the number plan is
-    // not loaded for it: its text follows the input's own groups alone.
+    // With its first digits kept by choice, the number is placed only for
+    // its text, so that they are written in its groups as a kept prefix is,
+    // and only where the input has no groups of its own. Spelled whole, it
+    // is not placed: its text follows the input's groups alone, and the
+    // number plan is not loaded for it, nor for a count.
+    if (options_.keep == KeepMode::kDigits) {
+        bool ownGroups = false;
+        for (std::size_t d = 1; d < input.groupBreak.size(); ++d) ownGroups |= input.groupBreak[d];
+        if (!ownGroups) place = PlaceNumber(input, options_.region);
+    }
     const NumberWriting writing = WritingOf(input, place);
+    // The text writes a separator between the kept digits and the first
+    // spelled one where the input has one or the number's groups break.
+    afterKept = kept > 0 && kept < input.digits.size() &&
+                input.at[kept] == input.at[kept - 1] + 1 && !writing.groupBreak[kept];
 
     // A run may be followed by a word-first list, or end the number with no
     // words left to place.
@@ -802,6 +818,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             piece.word = true;
             piece.cost = word.cost;
             piece.name = word.name;
+            piece.added = !word.listed;
             piece.crossings = static_cast<std::uint8_t>(crossingsOf(at, length));
             return &piece;
         };

@@ -51,7 +51,7 @@ struct Spelling {
     // ("common words; 4 kept as 'for'"), made from the pieces when asked for.
     std::vector<ScorePart> Parts() const { return ScoreParts(pieces); }
     std::string Why() const;
-    void AppendWhy(std::string& out) const { phonewords::AppendWhy(pieces, out); }
+    void AppendWhy(std::string& out) const { phonewords::AppendWhy(pieces, text, out); }
 };
 
 struct SpellResult {

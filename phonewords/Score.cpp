@@ -26,8 +26,8 @@ const char* WordOfDigit(char digit) {
 
 }  // namespace
 
-bool RunReadsAsWord(std::string_view digits) {
-    return digits.size() == 1 && WordOfDigit(digits[0]) != nullptr;
+bool RunReadsAsWord(std::string_view digits, RunPlace place) {
+    return digits.size() == 1 && WordOfDigit(digits[0]) != nullptr && place != RunPlace::kAfterKept;
 }
 
 int RunPoints(std::string_view digits, RunPlace place) {
@@ -40,6 +40,11 @@ int RunPoints(std::string_view digits, RunPlace place) {
 int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, RunPlace place) {
     const ScoreModel& m = kScoreModel;
     int points = -static_cast<int>(withoutLetters) * m.digitWithoutLetters;
+    // Written against the kept digits, even one digit is no word and no
+    // lone digit: it reads as more of them.
+    if (place == RunPlace::kAfterKept) return points - static_cast<int>(withLetters) * m.digitAtEnd;
+    // A lone 2, 4 or 8 reads as its word wherever it stands apart; as a
+    // group of the number of its own it costs what a group's digit does.
     if (WordOfDigit(lone) != nullptr && place != RunPlace::kGroup) return points - m.digitAsWord;
     int each = place == RunPlace::kEnd     ? m.digitAtEnd
                : place == RunPlace::kGroup ? m.digitInGroup
@@ -133,22 +138,76 @@ class SentenceWriter {
 
 }  // namespace
 
-void AppendWhy(const ScoredPieces& scored, std::string& out) {
+namespace {
+
+bool IsDigitOrLetter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The run `p` of `scored` as `text` writes it: from its first digit to its
+// last, with what stands between them, and the "+" in front of a number's
+// first digit. Each digit and letter of `text` stands for one digit, the
+// spelled part's last; counted from the end, the digits of an
+// international prefix ("00") before them are never reached. When `text`
+// does not match the pieces, the run's digits alone.
+std::string_view PrintedRun(const ScoredPieces& scored, const ScoredPiece& p,
+                            std::string_view text) {
+    std::string_view digits = scored.text(p);
+    std::size_t end = 0;
+    for (const ScoredPiece& piece : scored.pieces()) end += piece.length;
+    // From the end, the run's last digit is the (end - position - length)th
+    // character that is a digit or letter, and its first the
+    // (end - position - 1)th.
+    const std::size_t lastFromEnd = end - p.position - p.length;
+    const std::size_t firstFromEnd = end - p.position - 1;
+    std::size_t first = std::string_view::npos, last = std::string_view::npos;
+    std::size_t seen = 0;
+    for (std::size_t t = text.size(); t-- > 0 && seen <= firstFromEnd;) {
+        if (!IsDigitOrLetter(text[t])) continue;
+        if (seen == lastFromEnd) last = t;
+        if (seen == firstFromEnd) first = t;
+        ++seen;
+    }
+    if (first == std::string_view::npos || last == std::string_view::npos) return digits;
+    std::string_view printed = text.substr(first, last - first + 1);
+    std::size_t k = 0;
+    for (char c : printed) {
+        if (!IsDigitOrLetter(c)) continue;
+        if (k >= digits.size() || c != digits[k]) return digits;
+        ++k;
+    }
+    if (first > 0 && text[first - 1] == '+') return text.substr(first - 1, printed.size() + 1);
+    return printed;
+}
+
+}  // namespace
+
+void AppendWhy(const ScoredPieces& scored, std::string_view text, std::string& out) {
     std::span<const ScoredPiece> pieces = scored.pieces();
+    // Words the user added are named apart: how common they are is the
+    // user's, not the frequency list's.
     std::size_t wordCount = 0;
+    std::array<const ScoredPiece*, kMaxNumberDigits> added{};
+    std::size_t addedCount = 0;
     const ScoredPiece* rarest = nullptr;
     const ScoredPiece* name = nullptr;
     const ScoredPiece* phraseFirst = nullptr;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const ScoredPiece& p = pieces[k];
         if (!p.word) continue;
+        if (p.phraseWithNext && k + 1 < pieces.size() && !phraseFirst) phraseFirst = &p;
+        if (p.added) {
+            added[addedCount++] = &p;
+            continue;
+        }
         ++wordCount;
         if (!rarest || p.cost > rarest->cost) rarest = &p;
         if (p.name && !name) name = &p;
-        if (p.phraseWithNext && k + 1 < pieces.size() && !phraseFirst) phraseFirst = &p;
     }
     SentenceWriter why(out);
-    if (!rarest) {
+    if (!rarest && addedCount > 0) {
+        why.Put(addedCount == 1 ? std::string_view("your word") : std::string_view("your words"));
+    } else if (!rarest) {
         why.Put("no words");
     } else if (rarest->cost > kUncommonCost) {
         if (rarest->cost > kRareCost) {
@@ -156,7 +215,7 @@ void AppendWhy(const ScoredPieces& scored, std::string& out) {
         } else {
             why.Put("an uncommon word");
         }
-        if (wordCount > 1) {
+        if (wordCount > 1 || addedCount > 0) {
             why.Put(", '");
             why.Put(scored.text(*rarest));
             why.Put('\'');
@@ -165,6 +224,17 @@ void AppendWhy(const ScoredPieces& scored, std::string& out) {
         why.Put("a common word");
     } else {
         why.Put("common words");
+    }
+    if (rarest && addedCount > 0) {
+        for (std::size_t k = 0; k < addedCount; ++k) {
+            why.Put(k == 0               ? std::string_view("; '")
+                    : k + 1 < addedCount ? std::string_view(", '")
+                                         : std::string_view(" and '"));
+            why.Put(scored.text(*added[k]));
+            why.Put('\'');
+        }
+        why.Put(addedCount == 1 ? std::string_view(" is your word")
+                                : std::string_view(" are your words"));
     }
     if (name) {
         why.Put("; '");
@@ -188,16 +258,23 @@ void AppendWhy(const ScoredPieces& scored, std::string& out) {
         if (!withLetters) continue;
         why.Put(firstRun ? ';' : ',');
         why.Put(' ');
-        why.Put(digits);
+        const std::string_view printed = PrintedRun(scored, p, text);
+        why.Put(printed);
         firstRun = false;
-        if (RunReadsAsWord(digits) && p.place != RunPlace::kGroup) {
+        if (RunReadsAsWord(digits, p.place)) {
             why.Put(" kept as '");
             why.Put(WordOfDigit(digits[0]));
             why.Put('\'');
+        } else if (p.place == RunPlace::kAfterKept) {
+            why.Put(" kept with the digits before it");
         } else if (p.place == RunPlace::kEnd) {
             why.Put(" kept at an end");
         } else if (p.place == RunPlace::kGroup) {
-            why.Put(" kept as its own group");
+            // Written with separators inside, the run is several groups.
+            bool several = false;
+            for (char c : printed) several |= !IsDigitOrLetter(c) && c != '+';
+            why.Put(several ? std::string_view(" kept as groups of their own")
+                            : std::string_view(" kept as its own group"));
         } else {
             why.Put(" kept between words");
         }

@@ -20,8 +20,12 @@ namespace phonewords {
 //   kept digits  a cost for each digit 2 to 9 left as a digit, by where it
 //                stands: at an end of the spelled part, as a group of the
 //                number of its own, or in the middle between words; a lone
-//                2, 4 or 8 between words or at an end reads as "to", "for"
-//                or "ate" and costs what that word would; a 0 or 1, which
+//                2, 4 or 8 that stands apart from other digits reads as
+//                "to", "for" or "ate" (a group of its own too, however the
+//                number was typed) and costs what that word would, or as a
+//                group of its own what a group's digit does; digits written
+//                against the kept digits before them read as more of them
+//                and cost as at an end, one alone too; a 0 or 1, which
 //                has no letters, costs the same wherever it stands, so that
 //                it counts against a number in a ranked list but never
 //                changes the order of one number's spellings; a lone digit
@@ -50,7 +54,12 @@ struct ScoreModel {
 inline constexpr ScoreModel kScoreModel{};
 
 // Where a run of kept digits stands in the spelled part.
-enum class RunPlace : std::uint8_t { kEnd, kGroup, kMiddle };
+enum class RunPlace : std::uint8_t {
+    kEnd,
+    kGroup,
+    kMiddle,
+    kAfterKept,  // at its start, written against the kept digits before it
+};
 
 // The points of a run of kept digits `digits` (any of 0 to 9) standing at
 // `place`.
@@ -58,8 +67,8 @@ int RunPoints(std::string_view digits, RunPlace place);
 // The same from the run's counts of digits without letters (0, 1) and with
 // letters (2 to 9), and its one digit if it has only one, else '\0'.
 int RunPoints(std::size_t withoutLetters, std::size_t withLetters, char lone, RunPlace place);
-// Whether a run reads as a word ("to", "for", "ate").
-bool RunReadsAsWord(std::string_view digits);
+// Whether a run standing at `place` reads as a word ("to", "for", "ate").
+bool RunReadsAsWord(std::string_view digits, RunPlace place);
 
 // One part of a spelling's score, for readers.
 struct ScorePart {
@@ -73,6 +82,7 @@ struct ScoredPiece {
     std::uint8_t position = 0;        // of its first letter or digit in the spelling
     std::uint8_t length = 0;          // letters or digits it covers
     bool name = false;                // a name or acronym
+    bool added = false;               // a word the user added to the dictionaries
     bool phraseWithNext = false;      // this word and the next make a known phrase
     RunPlace place = RunPlace::kEnd;  // a run's place
     std::uint8_t crossings = 0;       // group separators inside a word
@@ -114,7 +124,10 @@ std::vector<ScorePart> ScoreParts(const ScoredPieces& pieces);
 // The score of `pieces` in points: the sum of its parts.
 std::int64_t ScorePoints(const ScoredPieces& pieces);
 // Appends the score of `pieces` in words to `out`: "common words; 4 kept as
-// 'for'".
-void AppendWhy(const ScoredPieces& pieces, std::string& out);
+// 'for'". `text` is the spelling as written ("1-888-639-2-YOU"): a run of
+// kept digits is named as it stands there, with its separators ("639-2").
+// Its spelled part is its last digits and letters, one for each digit of
+// the pieces.
+void AppendWhy(const ScoredPieces& pieces, std::string_view text, std::string& out);
 
 }  // namespace phonewords

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -95,10 +96,13 @@ TEST_F(PhonewordCommandsTest, OptionsChangeTheResults) {
     nlohmann::json results = nlohmann::json::parse(oneWord.out)["results"];
     EXPECT_GT(results.size(), 5u);
     for (const nlohmann::json& result : results) EXPECT_EQ(result["words"].size(), 1u) << result;
-    // A word the user adds counts, and ranks as common.
+    // A word the user adds counts, ranks as common and is called theirs,
+    // in the JSON too.
     ASSERT_EQ(RunCli(".", {"add", "gotjunk"}, kUtf8).status, 0);
     EXPECT_EQ(RunCli(".", {"spell", "--top", "1", "1-800-468-5865"}, kUtf8).out,
-              "1-800-GOTJUNK\ta common word\n");
+              "1-800-GOTJUNK\tyour word\n");
+    CliRun added = RunCli(".", {"spell", "--json", "--top", "1", "1-800-468-5865"}, kUtf8);
+    EXPECT_EQ(nlohmann::json::parse(added.out)["results"][0]["why"], "your word") << added.out;
 }
 
 TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesThem) {
@@ -112,6 +116,64 @@ TEST_F(PhonewordCommandsTest, NumbersRunTogetherAreGroupedAsTheirCountryWritesTh
         {{"read", "18004685865"}, "1-800-468-5865\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(RunCli(".", c.args, kUtf8).out, c.out) << c.args.back();
+}
+
+// Why a spelling ranks where it does, in the words of what it shows: runs of
+// kept digits as they are written (one with separators inside is several
+// groups), a lone 2, 4 or 8 between words as its word however the number
+// was typed, digits written against the kept ones as more of them, and the
+// kept digits in the number's groups.
+TEST_F(PhonewordCommandsTest, TheExplanationSaysWhatTheSpellingShows) {
+    struct Case {
+        std::vector<std::string> args;
+        // Each a spelling among those printed, a tab, and how its
+        // explanation ends: all of it, or what follows how common the
+        // words are where the word data may change that.
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"1-800-2-22-JOBS"}, {"1-800-2-22-JOBS\ta common word; 2-22 kept as groups of their own"}},
+        {{"1-800-5-6-AQABA"},
+         {"1-800-5-6-AQABA\t'aqaba' is a name; 5-6 kept as groups of their own"}},
+        {{"1-888-639-2-968"},
+         {"1-888-NEW-2-YOU\tcommon words; 2 kept as 'to'",
+          "1-888-639-2-YOU\ta common word; 639-2 kept as groups of their own"}},
+        {{"18886392968"}, {"1-888-NEW-2-YOU\tcommon words; 2 kept as 'to'"}},
+        {{"1 888 639 2 968"},
+         {"1 888 NEW 2 YOU\tcommon words; 2 kept as 'to'",
+          "1 888 639 2 YOU\ta common word; 639 2 kept as groups of their own"}},
+        {{"1-800-468-5865"}, {"1-800-468-JUNK\ta common word; 468 kept as its own group"}},
+        // Numbers that cannot be placed are spelled whole.
+        {{"1-800-TURKEY"}, {"1-800-TURKEY\ta common word; 1-800 kept as groups of their own"}},
+        {{"+44 20 ISN-URAL"},
+         {"+44 20 GROUP-AL\tcommon words; 'al' is a name; +44 20 kept as groups of their own"}},
+        {{"--keep", "4", "18004685865"}, {"1-800-GOT-JUNK\tcommon words"}},
+        {{"--keep", "6", "18004685865"},
+         {"1-800-468-JUNK\ta common word; 8 kept with the digits before it"}},
+        {{"--keep", "6", "1-800-468-5865"},
+         {"1-800-468-JUNK\ta common word; 8 kept with the digits before it"}},
+        {{"--keep", "4", "1800 468 5865"}, {"1800 GOT-JUNK\tcommon words"}},
+        {{"--spell-all", "1-800-468-5865"},
+         {"1-800-GOT-JUNK\tcommon words; 1-800 kept as groups of their own",
+          "1-800-IN-8-JUNK\tcommon words; 1-800 kept as groups of their own, 8 kept as 'ate'"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"spell", "--top", "10"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CliRun run = RunCli(".", args, kUtf8);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> printed = Lines(run.out);
+        for (const std::string& line : c.lines) {
+            const std::string text = line.substr(0, line.find('\t') + 1);
+            const std::string end = line.substr(text.size());
+            auto found = std::find_if(printed.begin(), printed.end(), [&](const std::string& p) {
+                return p.size() >= text.size() + end.size() &&
+                       p.compare(0, text.size(), text) == 0 &&
+                       p.compare(p.size() - end.size(), end.size(), end) == 0;
+            });
+            EXPECT_NE(found, printed.end()) << c.args.back() << ": no line \"" << line << "\" in\n"
+                                            << run.out;
+        }
+    }
 }
 
 TEST_F(PhonewordCommandsTest, CountWithoutListing) {

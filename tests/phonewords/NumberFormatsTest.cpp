@@ -74,6 +74,13 @@ TEST(NumberFormats, KeptPartsAndTexts) {
         {"1-800-356-9377", "US", KeepMode::kDigits, 1, "18003569377", 1, "1", false,
          "1-800-FLOWERS"},
         {"1-800-356-9377", "US", KeepMode::kNone, 0, "18003569377", 0, "", false, "1-800-FLOWERS"},
+        // Digits kept by choice are written in the number's groups.
+        {"18003569377", "US", KeepMode::kDigits, 4, "18003569377", 4, "1800", false,
+         "1-800-FLOWERS"},
+        {"18004685865", "US", KeepMode::kDigits, 6, "18004685865", 6, "180046", false,
+         "1-800-468-JUNK"},
+        {"08003569377", "DE", KeepMode::kDigits, 4, "08003569377", 4, "0800", false,
+         "0800 FLOWERS"},
     };
     for (const Case& c : cases) {
         SearchOptions options;

@@ -30,10 +30,28 @@ struct PieceSpec {
     bool phraseWithNext = false;
     RunPlace place = RunPlace::kMiddle;
     int crossings = 0;
+    bool added = false;
 };
 
 PieceSpec Kept(const char* digits, RunPlace place) {
     return {digits, false, 0, false, false, place};
+}
+
+// A word the user added: as common as kAddedWordCost says.
+PieceSpec Added(const char* word) {
+    return {word, true, phonewords::kAddedWordCost, false, false, RunPlace::kMiddle, 0, true};
+}
+
+// The pieces written one after another, words in capitals, with a hyphen
+// between two pieces.
+std::string Written(const std::vector<PieceSpec>& specs) {
+    std::string text;
+    for (const PieceSpec& spec : specs) {
+        if (!text.empty()) text += '-';
+        for (const char* c = spec.text; *c != '\0'; ++c)
+            text += static_cast<char>(spec.word ? *c - 'a' + 'A' : *c);
+    }
+    return text;
 }
 
 ScoredPieces Make(const std::vector<PieceSpec>& specs) {
@@ -46,6 +64,7 @@ ScoredPieces Make(const std::vector<PieceSpec>& specs) {
         piece.phraseWithNext = spec.phraseWithNext;
         piece.place = spec.place;
         piece.crossings = static_cast<std::uint8_t>(spec.crossings);
+        piece.added = spec.added;
     }
     return pieces;
 }
@@ -55,7 +74,10 @@ TEST(ScoreExplanation, PartsAndSentenceFromThePieces) {
         std::vector<PieceSpec> pieces;
         std::map<std::string, double> parts;  // the parts that are not zero
         const char* why;
+        // The spelling as written; by default its pieces with hyphens.
+        const char* text = nullptr;
     };
+    const double group = kModel.digitInGroup / 100.0;
     const double boundary = kModel.boundary / 100.0;
     const Case cases[] = {
         {{{"flowers", true, 300}}, {{"words", -3.0}}, "a common word"},
@@ -103,14 +125,85 @@ TEST(ScoreExplanation, PartsAndSentenceFromThePieces) {
         {{Kept("0180", RunPlace::kEnd)},
          {{"kept digits", RunPoints("0180", RunPlace::kEnd) / 100.0}},
          "no words; 0180 kept at an end"},
+        // A run is named as the spelling writes it: one with separators
+        // inside is several groups; a "+" before the number's first digit
+        // goes with it, an international "00" is no digit of the run.
+        {{Kept("222", RunPlace::kGroup), {"jobs", true, 450}},
+         {{"words", -4.5}, {"kept digits", -3 * group}},
+         "a common word; 2-22 kept as groups of their own",
+         "1-800-2-22-JOBS"},
+        {{Kept("6392", RunPlace::kGroup), {"you", true, 200}},
+         {{"words", -2.0}, {"kept digits", -4 * group}},
+         "a common word; 639-2 kept as groups of their own",
+         "1-888-639-2-YOU"},
+        {{Kept("4420", RunPlace::kGroup), {"group", true, 350}},
+         {{"words", -3.5}, {"kept digits", RunPoints("4420", RunPlace::kGroup) / 100.0}},
+         "a common word; +44 20 kept as groups of their own",
+         "+44 20 GROUP"},
+        {{Kept("4420", RunPlace::kGroup), {"group", true, 350}},
+         {{"words", -3.5}, {"kept digits", RunPoints("4420", RunPlace::kGroup) / 100.0}},
+         "a common word; 44 20 kept as groups of their own",
+         "00 44 20 GROUP"},
+        {{Kept("5865", RunPlace::kGroup)},
+         {{"kept digits", -4 * group}},
+         "no words; 5865 kept as its own group",
+         "(800) 5865"},
+        {{{"got", true, 400}, Kept("58", RunPlace::kMiddle), {"ok", true, 300}},
+         {{"words", -7.0},
+          {"boundaries", -boundary},
+          {"kept digits", -2 * kModel.digitInMiddle / 100.0}},
+         "common words; 5 8 kept between words",
+         "1 800 GOT-5 8-OK"},
+        // Text that does not match the pieces names the run by its digits.
+        {{Kept("468", RunPlace::kGroup), {"junk", true, 450}},
+         {{"words", -4.5}, {"kept digits", -3 * group}},
+         "a common word; 468 kept as its own group",
+         "1-800-4-6-9-JUNK"},
+        // A lone 2, 4 or 8 apart from other digits reads as its word as a
+        // group of its own too, at a group's cost; written against the kept
+        // digits it reads as more of them, and costs as at an end.
+        {{{"new", true, 300}, Kept("2", RunPlace::kGroup), {"you", true, 200}},
+         {{"words", -5.0}, {"boundaries", -boundary}, {"kept digits", -group}},
+         "common words; 2 kept as 'to'",
+         "1-888-NEW-2-YOU"},
+        {{{"new", true, 300}, Kept("2", RunPlace::kMiddle), {"you", true, 200}},
+         {{"words", -5.0}, {"boundaries", -boundary}, {"kept digits", -kModel.digitAsWord / 100.0}},
+         "common words; 2 kept as 'to'",
+         "1-888-NEW-2-YOU"},
+        {{Kept("8", RunPlace::kAfterKept), {"junk", true, 450}},
+         {{"words", -4.5}, {"kept digits", -kModel.digitAtEnd / 100.0}},
+         "a common word; 8 kept with the digits before it",
+         "1-800-468-JUNK"},
+        {{Kept("5", RunPlace::kAfterKept), {"junk", true, 450}},
+         {{"words", -4.5}, {"kept digits", -kModel.digitAtEnd / 100.0}},
+         "a common word; 5 kept with the digits before it",
+         "1-800-465-JUNK"},
+        {{Kept("108", RunPlace::kAfterKept), {"junk", true, 450}},
+         {{"words", -4.5},
+          {"kept digits", -(2 * kModel.digitWithoutLetters + kModel.digitAtEnd) / 100.0}},
+         "a common word; 10-8 kept with the digits before it",
+         "1-800-10-8-JUNK"},
+        // Words the user added are the user's, however common they count.
+        {{Added("lurovan")}, {{"words", -phonewords::kAddedWordCost / 100.0}}, "your word"},
+        {{Added("got"), Added("junk")},
+         {{"words", -2 * phonewords::kAddedWordCost / 100.0}, {"boundaries", -boundary}},
+         "your words"},
+        {{{"call", true, 300}, Added("lurovan")},
+         {{"words", -(300 + phonewords::kAddedWordCost) / 100.0}, {"boundaries", -boundary}},
+         "a common word; 'lurovan' is your word"},
+        {{Added("my"), {"junk", true, 600}, Added("co")},
+         {{"words", -(600 + 2 * phonewords::kAddedWordCost) / 100.0},
+          {"boundaries", -2 * boundary}},
+         "an uncommon word, 'junk'; 'my' and 'co' are your words"},
     };
     for (const Case& c : cases) {
         const ScoredPieces made = Make(c.pieces);
+        const std::string text = c.text ? c.text : Written(c.pieces);
         // A copy explains itself from its own letters.
         for (const ScoredPieces& pieces : {made, ScoredPieces(made)}) {
             std::string why = "> ";
-            phonewords::AppendWhy(pieces, why);
-            EXPECT_EQ(why, std::string("> ") + c.why);
+            phonewords::AppendWhy(pieces, text, why);
+            EXPECT_EQ(why, std::string("> ") + c.why) << text;
             double sum = 0;
             std::map<std::string, double> nonZero;
             for (const phonewords::ScorePart& part : phonewords::ScoreParts(pieces)) {
