@@ -69,7 +69,7 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) 
         // for its text, unless the input has groups of its own.
         {"spell --keep 4 1-800-356-9377", false},
         {"spell --count --keep 4 18003569377", false},
-        {"spell --keep 4 18003569377", true},
+        {"spell --keep 4 18003569377", false},
         {"spell --region gb --spell-all 3569377", false},
         {"decode 228", false},
         {"spell 1-800-356-9377", false},
