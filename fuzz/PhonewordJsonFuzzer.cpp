@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         phonewords::Spelling spelling;
         spelling.text = Next(rest);
         spelling.score = -static_cast<std::int64_t>(spelling.text.size());
-        phonewords::PlacedWord word;
-        word.word = Next(rest);
-        word.position = word.word.size();
-        word.length = word.word.size();
-        word.commonness = static_cast<int>(spelling.text.size() % 10);
-        spelling.words.push_back(word);
+        // A word of any bytes, as long as a number allows.
+        std::string word = Next(rest).substr(0, phonewords::kMaxNumberDigits);
+        spelling.keptDigits = word.size();
+        phonewords::ScoredPiece& piece = spelling.pieces.Add(word);
+        piece.word = true;
+        piece.commonness = static_cast<std::uint8_t>(spelling.text.size() % 10);
         spell.spellings.push_back(spelling);
     }
     const nlohmann::json spelled = ParseLine(phonewords::SpellResultJson(spell));
@@ -81,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(spelled["results"].size() == spell.spellings.size(), "every spelling is written");
         for (std::size_t i = 0; i < spell.spellings.size(); ++i) {
             CheckText(spelled["results"][i], "text", spell.spellings[i].text);
+            const auto words = spell.spellings[i].Words();
+            Check(spelled["results"][i]["words"].size() == words.size(), "every word is written");
+            CheckText(spelled["results"][i]["words"][0], "word", words[0].word);
             ParseLine(phonewords::SpellingJson(spell.spellings[i]));
         }
     }

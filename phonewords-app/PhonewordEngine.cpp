@@ -63,7 +63,7 @@ SpellRow RowOf(const phonewords::SpellResult& result, const phonewords::Spelling
     SpellRow row;
     row.text = Text(spelling.text);
     row.keptDigits = static_cast<int>(result.keptDigits);
-    for (const phonewords::PlacedWord& word : spelling.words) {
+    for (const phonewords::PlacedWord& word : spelling.Words()) {
         row.words.append({Text(word.word).toUpper(), QString::number(word.commonness)});
         row.coveredDigits += Text(result.digits.substr(word.position, word.length));
     }

@@ -1,5 +1,7 @@
 #include "phonewords/PhoneInput.h"
 
+#include <algorithm>
+
 #include "keypad/LetterMap.h"
 #include "phonewords/QuotedEntry.h"
 
@@ -50,6 +52,13 @@ Status ParsePhoneInput(std::string_view text, PhoneInput& out, std::size_t maxDi
         out.international = true;
         start = first + 2;
     }
+    // Room for the digits of any number that fits, given at once (with no
+    // limit, std::string::npos, as many as the characters).
+    const std::size_t room = std::min(text.size(), std::max(maxDigits, maxDigits + 1));
+    out.digits.reserve(room);
+    out.at.reserve(room);
+    out.letter.reserve(room);
+    out.groupBreak.reserve(room);
     bool separated = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];

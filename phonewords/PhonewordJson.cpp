@@ -8,7 +8,7 @@ namespace {
 
 nlohmann::ordered_json SpellingObject(const Spelling& spelling) {
     nlohmann::ordered_json words = nlohmann::ordered_json::array();
-    for (const PlacedWord& word : spelling.words) {
+    for (const PlacedWord& word : spelling.Words()) {
         words.push_back({{"position", word.position},
                          {"length", word.length},
                          {"word", word.word},

@@ -240,6 +240,16 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
 
 }  // namespace
 
+std::vector<PlacedWord> Spelling::Words() const {
+    std::vector<PlacedWord> words;
+    for (const ScoredPiece& piece : pieces.pieces()) {
+        if (!piece.word) continue;
+        words.push_back({keptDigits + piece.position, piece.length, std::string(pieces.text(piece)),
+                         piece.commonness});
+    }
+    return words;
+}
+
 std::string Spelling::Why() const {
     std::string why;
     AppendWhy(why);
@@ -321,9 +331,13 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                : (i == 0 || j == n) ? RunPlace::kEnd
                                     : RunPlace::kMiddle;
     };
-    auto wordPoints = [&](const WordData::Entry& entry, std::size_t i, std::size_t length) {
-        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) -
-               model.boundary - crossingsOf(i, length) * model.crossing;
+    // A word's points: its own, less what its place costs (the same for
+    // every word of one position and length).
+    auto placePoints = [&](std::size_t i, std::size_t length) {
+        return -model.boundary - crossingsOf(i, length) * model.crossing;
+    };
+    auto wordPoints = [&](const WordData::Entry& entry, std::int32_t place) {
+        return -static_cast<std::int32_t>(entry.cost) + (entry.name ? model.name : 0) + place;
     };
 
     // The words that may start at each position; a start stops growing as
@@ -349,6 +363,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             code.Append(last);
             std::size_t first = m.choices.size();
             std::uint32_t allowed = 0;
+            const std::int32_t place = placePoints(i, length);
             for (const WordData::Entry& entry : words.Lookup(code)) {
                 if (entry.offensive && !options_.allowOffensive) continue;
                 if (length <= 2 && entry.cost > kMaxShortWordCost) continue;
@@ -356,7 +371,7 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
                 if (!listing) continue;
                 m.choices.push_back({static_cast<std::int32_t>(entry.id), -1,
                                      static_cast<std::uint8_t>(length), 0, 1, entry.endsPhrase,
-                                     wordPoints(entry, i, length), entry.letters});
+                                     wordPoints(entry, place), entry.letters});
             }
             m.keyWords[i][length] = allowed;
             if (allowed > 0) m.lengths[i][m.lengthCount[i]++] = static_cast<std::uint8_t>(length);
@@ -365,9 +380,11 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             // The lookup gives them in that order unless a name's bonus
             // moves one up.
             auto begin = m.choices.begin() + static_cast<std::ptrdiff_t>(first);
-            auto better = [length](const PieceChoice& a, const PieceChoice& b) {
+            // Ids are in the words' byte order, and words of one length
+            // compare as their ids do.
+            auto better = [](const PieceChoice& a, const PieceChoice& b) {
                 if (a.points != b.points) return a.points > b.points;
-                return std::memcmp(a.letters, b.letters, length) < 0;
+                return a.word < b.word;
             };
             if (!std::is_sorted(begin, m.choices.end(), better))
                 std::sort(begin, m.choices.end(), better);
@@ -730,7 +747,8 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             HeapEntry& top = heap[0];
             Source& s = sources[top.source];
             if (!top.exact) {
-                if (!self(self, s.restList, s.index)) {
+                // Asked only for a place not yet written: most are.
+                if (s.index >= m.lists[s.restList].size && !self(self, s.restList, s.index)) {
                     heap[0] = heap[--state.heap];
                     sink(state.heap);
                     continue;
@@ -801,23 +819,19 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
         std::array<Piece, kMaxNumberDigits> pieceSpace;
         std::size_t pieceCount = 0;
         ScoredPieces& scored = spelling.pieces;
-        spelling.words.reserve(pick);
+        spelling.keptDigits = kept;
         std::size_t i = 0, w = pick;
         const Candidate* c = &chosen;
         auto placeWord = [&](std::uint32_t id, std::size_t at, std::size_t length) {
             const WordData::Word& word = words.word(id);
             pieceSpace[pieceCount++] = {at, length, static_cast<std::int32_t>(id)};
-            PlacedWord& placed = spelling.words.emplace_back();
-            placed.position = kept + at;
-            placed.length = length;
-            placed.word = words.letters(id);
-            placed.commonness = word.commonness;
             spelling.spelled += length;
             spelling.crossings += static_cast<std::size_t>(crossingsOf(at, length));
             ScoredPiece& piece = scored.Add(words.letters(id));
             piece.word = true;
             piece.cost = word.cost;
             piece.name = word.name;
+            piece.commonness = word.commonness;
             piece.added = !word.listed;
             piece.crossings = static_cast<std::uint8_t>(crossingsOf(at, length));
             return &piece;

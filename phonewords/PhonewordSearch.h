@@ -38,8 +38,8 @@ struct PlacedWord {
 
 // One way to write the number with words.
 struct Spelling {
-    std::string text;  // "1-800-GOT-JUNK"
-    std::vector<PlacedWord> words;
+    std::string text;            // "1-800-GOT-JUNK"
+    std::size_t keptDigits = 0;  // digits in front of the spelled part, which pieces start at
     // The score (Score.h), higher first; equal totals go by their letters.
     double total = 0;
     std::int64_t score = 0;     // total in hundredths, as the search adds it up
@@ -47,6 +47,9 @@ struct Spelling {
     std::size_t crossings = 0;  // separators of the number's groups that fall inside a word
     ScoredPieces pieces;        // what the score is made of
 
+    // The words, in positions of SpellResult::digits, made from the pieces
+    // when asked for.
+    std::vector<PlacedWord> Words() const;
     // The parts of the score, adding up to total, and the score in words
     // ("common words; 4 kept as 'for'"), made from the pieces when asked for.
     std::vector<ScorePart> Parts() const { return ScoreParts(pieces); }

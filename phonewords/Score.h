@@ -86,6 +86,7 @@ struct ScoredPiece {
     bool phraseWithNext = false;      // this word and the next make a known phrase
     RunPlace place = RunPlace::kEnd;  // a run's place
     std::uint8_t crossings = 0;       // group separators inside a word
+    std::uint8_t commonness = 0;      // a word's, 0 (rare) to 9, for readers
     int cost = 0;                     // a word's cost
 };
 

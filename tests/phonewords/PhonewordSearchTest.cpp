@@ -308,7 +308,7 @@ TEST_F(SmallDictionaryTest, OrderAndCountAgreeWithEveryEnumeratedSpelling) {
         for (std::size_t k = 0; k < result.spellings.size(); ++k) {
             const auto& spelling = result.spellings[k];
             Words got;
-            for (const auto& word : spelling.words) got.emplace_back(word.position, word.word);
+            for (const auto& word : spelling.Words()) got.emplace_back(word.position, word.word);
             EXPECT_EQ(got, expected[k].list) << number << " result " << k;
             EXPECT_EQ(spelling.score, expected[k].score) << number << " result " << k;
             double sum = 0;
@@ -330,7 +330,7 @@ TEST(PhonewordSearch, EveryResultSpellsTheNumber) {
         for (const auto& spelling : result.spellings) {
             EXPECT_EQ(Digits(spelling.text), number) << spelling.text;
             // Positions count the digits after a leading "00".
-            for (const auto& word : spelling.words)
+            for (const auto& word : spelling.Words())
                 EXPECT_EQ(Digits(word.word), result.digits.substr(word.position, word.length))
                     << spelling.text << " " << word.word << "@" << word.position;
         }
@@ -361,8 +361,9 @@ TEST(PhonewordSearch, NoOffensiveWordByDefault) {
         for (const auto& spelling : search.Spell(number).spellings) {
             std::string letters(number.size(), ' ');
             std::vector<int> owner(number.size(), -1);
-            for (std::size_t k = 0; k < spelling.words.size(); ++k) {
-                const auto& word = spelling.words[k];
+            const auto placed = spelling.Words();
+            for (std::size_t k = 0; k < placed.size(); ++k) {
+                const auto& word = placed[k];
                 ASSERT_EQ(offensive.count(word.word), 0u) << word.word << " in " << spelling.text;
                 letters.replace(word.position, word.length, word.word);
                 for (std::size_t p = 0; p < word.length; ++p)
@@ -399,17 +400,17 @@ TEST_F(SmallDictionaryTest, OptionsLimitTheResults) {
     SearchOptions one = Options(50, KeepMode::kNone);
     one.maxWords = 1;
     for (const auto& s : PhonewordSearch(words, one).Spell("223223").spellings)
-        EXPECT_EQ(s.words.size(), 1u) << s.text;
+        EXPECT_EQ(s.Words().size(), 1u) << s.text;
 
     // Unlisted words count as added: common, also when short or rare-looking.
     SpellResult added = PhonewordSearch(words, Options(50, KeepMode::kNone)).Spell("999");
     ASSERT_FALSE(added.spellings.empty());
     EXPECT_EQ(added.spellings[0].text, "ZZZ");
-    EXPECT_EQ(added.spellings[0].words[0].commonness, 9);
+    EXPECT_EQ(added.spellings[0].Words()[0].commonness, 9);
     // ab and c are short and rare: never used.
     for (const auto& s :
          PhonewordSearch(words, Options(50, KeepMode::kNone)).Spell("222").spellings) {
-        for (const auto& w : s.words) EXPECT_TRUE(w.word != "ab" && w.word != "c") << s.text;
+        for (const auto& w : s.Words()) EXPECT_TRUE(w.word != "ab" && w.word != "c") << s.text;
     }
     // Kept digits are never spelled.
     SearchOptions keep = Options(50, KeepMode::kDigits);
