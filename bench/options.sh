@@ -1,4 +1,4 @@
-# The options both benchmark scripts take, sourced by them:
+# The options the benchmark scripts take, sourced by them:
 #   --quick    fewer repetitions (sets quick=(--quick))
 #   --publish  copy the results into bench/ (sets publish=1)
 # Any other argument prints "usage: $bench_usage" and exits 2.

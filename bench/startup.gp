@@ -1,5 +1,6 @@
 # Start-up of spell and read against decode 228: whole-process medians.
 # usage: gnuplot -e "data='startup.dat'; output='startup.png'" startup.gp
+# (with -e "titles='\"this tree\" \"before\" \"another\"'" for a third column)
 set terminal pngcairo size 960,540 font "sans,11"
 set output output
 set title "Whole-process start-up: spell 1-800-356-9377, read 1-800-FLOWERS, decode 228"
@@ -12,4 +13,5 @@ set yrange [0:*]
 set grid ytics
 set key top right
 set xtics noenhanced
-plot data using 2:xtic(1) title "this tree", data using 3 title "before"
+if (!exists("titles")) titles = '"this tree" "before"'
+plot for [c=2:words(titles) + 1] data using c:xtic(1) title word(titles, c - 1)

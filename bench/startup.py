@@ -26,15 +26,24 @@ NUMBER = "1-800-356-9377"
 PHONEWORD = "1-800-FLOWERS"
 
 
+# The processor time (user and system) of each run, by command: on a busy
+# machine a run waits for a core, which its wall time shows and this does not.
+CPU_SECONDS = {}
+
+
 def run(command, cwd, env, stdin=subprocess.DEVNULL):
     start = time.perf_counter()
-    result = subprocess.run(command, cwd=cwd, env=env, stdin=stdin, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE)
+    child = subprocess.Popen(command, cwd=cwd, env=env, stdin=stdin, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE)
+    err = child.stderr.read()
+    _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
-    if result.returncode != 0:
-        print(f"{' '.join(command)} failed ({result.returncode}): {result.stderr[:300]!r}",
-              file=sys.stderr)
+    child.stderr.close()
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        print(f"{' '.join(command)} failed ({code}): {err[:300]!r}", file=sys.stderr)
         sys.exit(3)
+    CPU_SECONDS.setdefault(tuple(command), []).append(usage.ru_utime + usage.ru_stime)
     return seconds
 
 
@@ -98,11 +107,16 @@ def main():
     parser.add_argument("--data", required=True, help="the folder of the shipped data")
     parser.add_argument("--peak-rss", required=True, help="bench/peak_rss.c, built")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--library", help="this lurovan-cli without its number plan file, "
+                        "which places every number through the phone-number library")
     parser.add_argument("--quick", action="store_true")
     args = parser.parse_args()
     reps = 9 if args.quick else 41
     out = os.path.abspath(args.out)
+    args.peak_rss = os.path.abspath(args.peak_rss)
     programs = [("this tree", os.path.abspath(args.cli)), ("before", os.path.abspath(args.before))]
+    if args.library:
+        programs.append(("this tree, no number plan file", os.path.abspath(args.library)))
     work = os.path.join(out, "work", "startup")
     shutil.rmtree(work, ignore_errors=True)
     shipped, changed, cache = (os.path.join(work, name) for name in ("shipped", "changed", "cache"))
@@ -127,12 +141,23 @@ def main():
              f"{os.cpu_count()} cores; whole processes, medians of {reps}, the programs "
              "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
              f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
-             "lurovan-cli, built before the mapped word index.", ""]
+             "lurovan-cli, built before the mapped word index."
+             + (" \"no number plan file\" is this tree's lurovan-cli, helper and number plan module alone in "
+                "a folder, without the number plan file: every number is placed through the "
+                "phone-number library." if args.library else ""), ""]
+    load_before = os.getloadavg()[0]
     rows = {}
+    cpu_rows = []
     for label, folder in (("copies of the shipped dictionaries", shipped),
                           ("a word added to the dictionaries", changed)):
         commands = [[program] + case for _, program in programs for _, case in cases]
+        CPU_SECONDS.clear()
         times = medians(commands, folder, env, reps)
+        if not cpu_rows:
+            for c, (name, _) in enumerate(cases):
+                cpu = [statistics.median(CPU_SECONDS[tuple(commands[p * len(cases) + c])])
+                       for p in range(len(programs))]
+                cpu_rows.append(f"| `{name}` | " + " | ".join(fmt_ms(t) for t in cpu) + " |")
         lines += [f"## In a folder of {label}", "",
                   "| command | " + " | ".join(name for name, _ in programs) + " |",
                   "|---|" + "---|" * len(programs)]
@@ -141,6 +166,14 @@ def main():
             rows.setdefault(name, row)
             lines.append(f"| `{name}` | " + " | ".join(fmt_ms(t) for t in row) + " |")
         lines.append("")
+
+    lines[2] += (f" The machine's load average (one minute) was {load_before:.1f} as the timed "
+                 f"runs began and {os.getloadavg()[0]:.1f} as they ended.")
+    lines += ["## Processor time, copies of the shipped dictionaries", "",
+              "The same runs as the first table: the median of each process's user and "
+              "system time, which leaves out the time it waited for a core.", "",
+              "| command | " + " | ".join(name for name, _ in programs) + " |",
+              "|---|" + "---|" * len(programs)] + cpu_rows + [""]
 
     # The first spell after a change makes the cached index anew.
     cli = programs[0][1]
@@ -168,8 +201,9 @@ def main():
     lines += ["## Memory", "",
               f"The shipped word index is {index_kib / 1024:.1f} MiB; a `decode 228` of this "
               f"tree peaks at {decode_peak / 1024:.1f} MiB resident.", "",
-              "With the prefix kept, a spell loads the phone-number library and its data; "
-              "with --spell-all it holds only the word data.", "",
+              "With the prefix kept, this tree's spell places the number from the mapped "
+              "number plan file, without the phone-number library (which the other programs "
+              "load); with --spell-all it holds only the word data.", "",
               "| lurovan-cli | spell | peak resident, one spell | ten spells at once: Rss each | "
               "Pss each | of it file pages | of it private memory |",
               "|---|---|---|---|---|---|---|"]
@@ -184,6 +218,14 @@ def main():
                          f"{pss_anon / 1024:.1f} MiB |")
     lines.append("")
 
+    spell, read = rows["spell " + NUMBER][0], rows["read " + PHONEWORD][0]
+    goals = [(f"`spell {NUMBER}` ≤ 5 ms", spell <= 0.005, fmt_ms(spell)),
+             (f"`read {PHONEWORD}` ≤ 3 ms", read <= 0.003, fmt_ms(read))]
+    lines += ["## Goals (this tree, copies of the shipped dictionaries)", "",
+              "| goal | met | figure |", "|---|---|---|"]
+    lines += [f"| {text} | {'yes' if ok else 'NO'} | {figure} |" for text, ok, figure in goals]
+    lines.append("")
+
     data_path = os.path.join(out, "results", "startup.dat")
     with open(data_path, "w") as f:
         f.write("# command\t" + "\t".join(name.replace(" ", "_") for name, _ in programs) + "\n")
@@ -192,8 +234,9 @@ def main():
             f.write(f"\"{label}\"\t" + "\t".join(f"{t * 1000:.3f}" for t in row) + "\n")
     if shutil.which("gnuplot"):
         here = os.path.dirname(os.path.abspath(__file__))
+        titles = " ".join(f'"{name}"' for name, _ in programs)
         subprocess.run(["gnuplot", "-e", f"data='{data_path}'; output='"
-                        f"{os.path.join(out, 'results', 'startup.png')}'",
+                        f"{os.path.join(out, 'results', 'startup.png')}'; titles='{titles}'",
                         os.path.join(here, "startup.gp")], check=True)
         lines += ["![start-up](results/startup.png)", ""]
     with open(os.path.join(out, "STARTUP.md"), "w") as f:

@@ -27,8 +27,16 @@ cmake --build build-benchmark
 first=$(git rev-list HEAD -- phonewords/WordIndexFile.cpp | tail -n 1)
 cli_at "$first^"
 
+# This tree's programs without the number plan file: every number is placed
+# through the phone-number library.
+library=build-benchmark/lurovan/cli-library
+rm -rf "$library"
+mkdir "$library"
+cp build-benchmark/lurovan/cli/lurovan-cli build-benchmark/lurovan/cli/lurovan-cli-phonewords \
+  build-benchmark/lurovan/cli/lurovan-cli-numberplan.so "$library/"
+
 /usr/bin/python3 bench/startup.py --cli build-benchmark/lurovan/cli/lurovan-cli \
-  --before "$built_cli" --data build-benchmark/lurovan/dictionaries \
+  --before "$built_cli" --library "$library/lurovan-cli" --data build-benchmark/lurovan/dictionaries \
   --peak-rss build-benchmark/peak-rss --out bench/out "${quick[@]}"
 
 if ((publish)); then

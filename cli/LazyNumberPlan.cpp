@@ -1,8 +1,11 @@
-// The number plan's functions for the phoneword helper: each loads the
-// number plan module, beside the helper, on its first call, and calls its
-// own.
-// A region the library knows, and so the locale's region, is told from the
-// list of its regions made at build time, without loading it.
+// The number plan's functions for the phoneword helper. A number is placed,
+// and its dialled length told, from the library's rules compiled at build
+// time into the number plan file beside the helper; only a number those
+// rules leave to the library, or any number when the file is missing or
+// damaged, loads the number plan module, beside the helper too, on the
+// first call that needs it, and is answered by it. A region the library
+// knows, and so the locale's region, is told from the list of its regions
+// made at build time, without loading it.
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -16,15 +19,32 @@
 #include "cli/NumberPlanModule.h"
 #include "dictionary/DataLocator.h"
 #include "phonewords/LocaleRegion.h"
+#include "phonewords/NumberPlanFile.h"
+#include "phonewords/NumberRules.h"
+#include "phonewords/ServiceNumbers.h"
 
 namespace {
+
+// The folder of the helper, where the number plan module and file lie.
+const std::string& Folder() {
+    static const std::string folder = dictionary::RunningProgramDir();
+    return folder;
+}
+
+// The rules of the number plan file, or nothing when it is missing or not
+// whole: then every number is the module's to place.
+const phonewords::NumberRuleBook* Rules() {
+    static const std::shared_ptr<const phonewords::NumberRuleBook> rules =
+        phonewords::MapNumberPlan(Folder() + "/" + cli::kNumberPlanFileName);
+    return rules.get();
+}
 
 const cli::NumberPlanFunctions& Plan() {
     static const cli::NumberPlanFunctions* functions = nullptr;
     static std::string failure;
     static std::once_flag loaded;
     std::call_once(loaded, [] {
-        const std::string folder = dictionary::RunningProgramDir();
+        const std::string& folder = Folder();
         std::string path = folder + "/" + cli::kNumberPlanModuleName;
         if (::access(path.c_str(), F_OK) != 0) {
             failure = std::string("cannot find ") + cli::kNumberPlanModuleName + " in " + folder;
@@ -80,13 +100,24 @@ bool KnownRegion(const std::string& region) {
 }
 
 NumberPlace PlaceNumber(const PhoneInput& input, const std::string& region) {
+    if (const NumberRuleBook* rules = Rules()) {
+        if (std::optional<NumberPlace> place = PlaceByRules(*rules, input, region))
+            return WithServiceNumber(std::move(*place), input, region);
+    }
     return Plan().placeNumber(input, region);
 }
 
 std::size_t DialledDigits(const PhoneInput& input, const std::string& region) {
+    if (const NumberRuleBook* rules = Rules()) {
+        if (std::optional<std::size_t> dialled = DialledDigitsByRules(*rules, input, region))
+            return *dialled;
+    }
     return Plan().dialledDigits(input, region);
 }
 
-void LoadNumberPlan() { Plan().loadNumberPlan(); }
+// The file is mapped now; the module is loaded only when a number needs it.
+void LoadNumberPlan() {
+    if (!Rules()) Plan().loadNumberPlan();
+}
 
 }  // namespace phonewords

@@ -24,6 +24,9 @@ struct NumberPlanFunctions {
 };
 
 inline constexpr const char* kNumberPlanModuleName = "lurovan-cli-numberplan.so";
+// The library's rules compiled (phonewords/NumberPlanFile.h), beside the
+// module: most numbers are placed from them without loading it.
+inline constexpr const char* kNumberPlanFileName = "lurovan-number-plan.dat";
 inline constexpr const char* kNumberPlanEntry = "lurovan_number_plan";
 // Raised whenever NumberPlanFunctions or what its functions take changes:
 // a module of another version (left by a partial upgrade) is not called.

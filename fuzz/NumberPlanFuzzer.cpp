@@ -3,19 +3,24 @@
 // the library's, or none), the second whether it is written with "+", and
 // each byte after is a digit (its value modulo 10), at most 15. The plans
 // answered so far are kept between inputs, so later inputs are read from
-// what earlier ones left.
+// what earlier ones left. The rules written to a number plan file and read
+// back place each number, and tell its dialled length, as the rules
+// compiled from the library's data do.
 
 #include <phonenumbers/phonenumberutil.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzWorkDir.h"
+#include "phonewords/NumberPlan.h"
 #include "phonewords/NumberPlanCache.h"
+#include "phonewords/NumberPlanFile.h"
 
 namespace {
 
@@ -30,6 +35,20 @@ const std::vector<std::string>& Regions() {
         return out;
     }();
     return regions;
+}
+
+// The library's rules through a number plan file.
+const phonewords::NumberRuleBook& FileRules() {
+    static const std::shared_ptr<const phonewords::NumberRuleBook> rules = [] {
+        const std::string path = fuzzing::EnterWorkDir() + "/number-plan.dat";
+        Check(phonewords::LibraryRules() != nullptr, "the library's rules");
+        Check(phonewords::WriteNumberPlan(*phonewords::LibraryRules(), Regions(), path).ok(),
+              "the number plan file written");
+        std::shared_ptr<const phonewords::NumberRuleBook> mapped = phonewords::MapNumberPlan(path);
+        Check(mapped != nullptr, "the number plan file read");
+        return mapped;
+    }();
+    return *rules;
 }
 
 }  // namespace
@@ -52,6 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(planned->keptDigits == asked.keptDigits, "the library's kept length");
         Check(planned->kept == asked.kept, "the library's kept prefix");
         Check(planned->groupBreak == asked.groupBreak, "the library's groups");
+    }
+    std::optional<phonewords::NumberPlace> fromFile =
+        phonewords::PlaceByRules(FileRules(), input, region);
+    Check(fromFile.has_value() == planned.has_value(), "the file's rules decide the same");
+    if (fromFile && planned) {
+        Check(fromFile->placed == planned->placed && fromFile->keptDigits == planned->keptDigits &&
+                  fromFile->kept == planned->kept && fromFile->groupBreak == planned->groupBreak,
+              "the file's rules place the same");
+    }
+    // Letters from the third digit on, so that a number too long may be cut.
+    for (std::size_t d = 2; d < input.digits.size(); ++d) input.letter[d] = (data[1] & 2) != 0;
+    if (std::optional<std::size_t> dialled =
+            phonewords::DialledDigitsByRules(FileRules(), input, region)) {
+        Check(*dialled == phonewords::DialledDigits(input, region), "the library's dialled length");
     }
     return 0;
 }

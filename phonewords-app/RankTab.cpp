@@ -653,6 +653,12 @@ bool RankTab::eventFilter(QObject* watched, QEvent* event) {
             openCurrentInSpell();
             return true;
         }
+        // The view's own copy takes only the current cell; a row is copied
+        // whole even when the shortcut is not delivered (window not active).
+        if (key->matches(QKeySequence::Copy)) {
+            copyRows();
+            return true;
+        }
     }
     if (watched != table_ && watched != table_->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

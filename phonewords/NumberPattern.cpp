@@ -1,5 +1,6 @@
 #include "phonewords/NumberPattern.h"
 
+#include <cstring>
 #include <utility>
 
 namespace phonewords {
@@ -249,6 +250,46 @@ std::optional<NumberPattern> NumberPattern::Compile(std::string_view pattern) {
     compiler.Emit(*tree);
     compiler.Add({Op::kMatch, 0, 0, 0});
     return compiled;
+}
+
+// Each step as its operation, a zero byte, its digits, then its two step
+// numbers, in the machine's byte order.
+std::string NumberPattern::Steps() const {
+    std::string bytes(steps_.size() * kStepBytes, '\0');
+    char* at = bytes.data();
+    for (const Step& step : steps_) {
+        at[0] = static_cast<char>(step.op);
+        std::memcpy(at + 2, &step.digits, sizeof step.digits);
+        std::memcpy(at + 4, &step.next, sizeof step.next);
+        std::memcpy(at + 8, &step.other, sizeof step.other);
+        at += kStepBytes;
+    }
+    return bytes;
+}
+
+std::optional<NumberPattern> NumberPattern::FromSteps(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() % kStepBytes != 0) return std::nullopt;
+    const int count = static_cast<int>(bytes.size() / kStepBytes);
+    NumberPattern pattern;
+    pattern.steps_.reserve(static_cast<std::size_t>(count));
+    for (const char* at = bytes.data(); at < bytes.data() + bytes.size(); at += kStepBytes) {
+        Step step{};
+        if (static_cast<unsigned char>(at[0]) > static_cast<unsigned char>(Op::kMatch) || at[1])
+            return std::nullopt;
+        step.op = static_cast<Op>(at[0]);
+        std::memcpy(&step.digits, at + 2, sizeof step.digits);
+        std::memcpy(&step.next, at + 4, sizeof step.next);
+        std::memcpy(&step.other, at + 8, sizeof step.other);
+        // Every step a match runs through leads to a step of the pattern.
+        bool leads = step.digits <= kAnyDigit;
+        if (step.op == Op::kSplit || step.op == Op::kJump)
+            leads = leads && step.next >= 0 && step.next < count;
+        if (step.op == Op::kSplit) leads = leads && step.other >= 0 && step.other < count;
+        if (!leads) return std::nullopt;
+        pattern.steps_.push_back(step);
+    }
+    if (pattern.steps_.back().op != Op::kMatch) return std::nullopt;
+    return pattern;
 }
 
 bool NumberPattern::FullMatch(std::string_view digits) const {

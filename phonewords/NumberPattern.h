@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,13 @@ class NumberPattern {
   public:
     // Nothing when the pattern uses anything else.
     static std::optional<NumberPattern> Compile(std::string_view pattern);
+
+    // The compiled pattern as bytes, kStepBytes a step, and the pattern of
+    // such bytes: what a number plan file keeps. Nothing from bytes that are
+    // not a whole compiled pattern.
+    static constexpr std::size_t kStepBytes = 12;
+    std::string Steps() const;
+    static std::optional<NumberPattern> FromSteps(std::string_view bytes);
 
     bool FullMatch(std::string_view digits) const;
     // How many leading digits the first match at the start takes, or

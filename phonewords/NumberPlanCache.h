@@ -4,6 +4,7 @@
 #include <string>
 
 #include "phonewords/NumberPlan.h"
+#include "phonewords/NumberRules.h"
 #include "phonewords/PhoneInput.h"
 
 namespace phonewords {
@@ -31,5 +32,9 @@ NumberPlace AskLibrary(const PhoneInput& input, const std::string& region);
 // than dropped, a country whose mobile numbers carry a token) and only the
 // library can tell.
 std::optional<NumberPlace> PlaceFromPlan(const PhoneInput& input, const std::string& region);
+
+// The rules compiled from the library's data, each region's when it is
+// first asked for; nothing when the library's data cannot be read.
+const NumberRuleBook* LibraryRules();
 
 }  // namespace phonewords

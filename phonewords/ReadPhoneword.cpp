@@ -6,6 +6,7 @@
 #include "phonewords/NumberWriting.h"
 #include "phonewords/PhoneInput.h"
 #include "phonewords/QuotedEntry.h"
+#include "phonewords/ServiceNumbers.h"
 
 using util::Status;
 
@@ -40,6 +41,14 @@ ReadResult ReadPhoneword(std::string_view phoneword, const std::string& region) 
     }
     const std::string where = region.empty() ? DefaultRegion() : region;
     std::size_t dialled = DialledDigits(input, where);
+    // A service number is as long as its kind, though its country has
+    // longer numbers (Australia's 1800 numbers have 10 digits).
+    const std::size_t service = ServiceNumberDigits(input, where);
+    if (service > 0 && service < dialled &&
+        std::find(input.letter.begin() + static_cast<std::ptrdiff_t>(service),
+                  input.letter.begin() + static_cast<std::ptrdiff_t>(dialled),
+                  true) != input.letter.begin() + static_cast<std::ptrdiff_t>(dialled))
+        dialled = service;
     if (dialled > kMaxNumberDigits) {
         // No number is longer: past it only letters may be left out.
         if (std::find(input.letter.begin() + kMaxNumberDigits, input.letter.end(), true) ==

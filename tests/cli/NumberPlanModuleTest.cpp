@@ -1,11 +1,16 @@
-// The phone-number library is loaded only when a number needs placing: a
-// spell that places nothing, and every other command, run without it, and an
-// installation without the number plan module, or with one of another
-// version, says so when a number needs placing.
+// The phone-number library is loaded only when a number needs it: a spell
+// or read of a number that the number plan file places, and every other
+// command, run without it; a number the file's rules leave to the library,
+// and any number when the file is missing or not whole, is placed by the
+// number plan module with the same results; and an installation without
+// that module, or with one of another version, says so when a number needs
+// it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,10 +57,10 @@ class NumberPlanModuleTest : public support_test::WorkDirTest {
     }
 };
 
-TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
+TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) {
     struct Case {
         const char* args;
-        bool places;
+        bool loads;
     };
     const Case cases[] = {
         {"spell --spell-all 3569377", false},
@@ -64,19 +69,75 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyToPlaceANumber) {
         // for its text, unless the input has groups of its own.
         {"spell --keep 4 1-800-356-9377", false},
         {"spell --count --keep 4 18003569377", false},
-        {"spell --keep 4 18003569377", true},
+        {"spell --keep 4 18003569377", false},
         {"spell --region gb --spell-all 3569377", false},
         {"decode 228", false},
-        {"spell 1-800-356-9377", true},
-        {"read 1-800-FLOWERS", true},
+        {"spell 1-800-356-9377", false},
+        {"read 1-800-FLOWERS", false},
+        {"read 1-800-MATTRESS", false},
+        {"spell --region gb 0800-356-9377", false},
+        {"read --region au 1300-FLOWER", false},
+        {"spell +49-30-356-9377", false},
+        // Argentina's mobile numbers carry a token the rules leave to the library.
+        {"read +54-9-11-2345-6789", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         CliRun run = Traced("", c.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_FALSE(run.out.empty());
-        EXPECT_EQ(Loads(run, "lurovan-cli-numberplan.so"), c.places);
-        EXPECT_EQ(Loads(run, "libphonenumber.so"), c.places);
+        EXPECT_EQ(Loads(run, "lurovan-cli-numberplan.so"), c.loads);
+        EXPECT_EQ(Loads(run, "libphonenumber.so"), c.loads);
+    }
+}
+
+TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToTheLibrary) {
+    // The helper, the number plan module and the number plan file in a
+    // folder of their own.
+    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
+    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_NUMBER_PLAN_MODULE));
+    const std::string whole = ReadFile(LUROVAN_NUMBER_PLAN_FILE);
+    // A byte of its tables changed; and one of every 64 past them (some
+    // 17 KB), in every region's rules.
+    std::string tables = whole;
+    tables[48] = static_cast<char>(tables[48] ^ 1);
+    std::string rules = whole;
+    for (std::size_t at = 20000; at < rules.size(); at += 64)
+        rules[at] = static_cast<char>(rules[at] ^ 1);
+    const std::string helper = "LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords";
+    const char* commands[] = {"spell --top 5 1-800-356-9377", "read 1-800-FLOWERS-4-YOU",
+                              "spell --top 3 --region gb 0800-356-937",
+                              "spell --top 3 +61-1300-356-937"};
+    struct Case {
+        const char* what;
+        std::string file;  // empty: none
+        bool loads;
+    };
+    const Case cases[] = {
+        {"whole", whole, false},
+        {"missing", "", true},
+        {"cut short", whole.substr(0, whole.size() - 8), true},
+        {"a byte of its tables changed", tables, true},
+        {"its rules damaged", rules, true},
+        {"of another kind", "not a number plan", true},
+    };
+    std::vector<CliRun> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove((dir() + "/lurovan-number-plan.dat").c_str());
+        if (!c.file.empty()) WriteFile("lurovan-number-plan.dat", c.file);
+        for (std::size_t i = 0; i < std::size(commands); ++i) {
+            SCOPED_TRACE(commands[i]);
+            CliRun run = Traced(helper, commands[i]);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(Loads(run, "libphonenumber.so"), c.loads);
+            if (expected.size() <= i) {
+                expected.push_back(run);
+            } else {
+                EXPECT_EQ(run.out, expected[i].out);
+            }
+        }
     }
 }
 

@@ -166,9 +166,11 @@ std::size_t CountHolding(const std::vector<std::string>& lines, const std::strin
 TEST_F(PhonewordHelperTest, SpellAndReadRunInOneProcessWithOneCxxRuntime) {
     const std::string cli = LUROVAN_CLI_PATH;
     const std::string helper = LUROVAN_HELPER_PATH;
+    // Numbers the number plan file leaves to the library, which the number
+    // plan module places.
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"read", "1-800-FLOWERS"},
-          std::vector<std::string>{"spell", "--top", "1", "1-800-356-9377"}}) {
+         {std::vector<std::string>{"read", "+54-9-11-2345-6789"},
+          std::vector<std::string>{"spell", "--top", "1", "+54-9-11-2345-6789"}}) {
         SCOPED_TRACE(args[0]);
         const LoaderTrace trace = Trace(args);
         // One process: lurovan-cli, then the helper in its place.

@@ -32,7 +32,12 @@ missing() {
 
 missing "no phoneword helper" libexec/lurovan/lurovan-cli-phonewords -- read 1-800-FLOWERS -- \
     "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords in DIR/libexec/lurovan"
-missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- read 1-800-FLOWERS -- \
+# The number plan file places a US number without the module; a number
+# its rules leave to the library, or any without the file, needs the module.
+missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- \
+    read +54-9-11-2345-6789 -- "lurovan-cli: cannot find lurovan-cli-numberplan.so in DIR/libexec/lurovan"
+missing "no number plan module or file" libexec/lurovan/lurovan-cli-numberplan.so \
+    libexec/lurovan/lurovan-number-plan.dat -- read 1-800-FLOWERS -- \
     "lurovan-cli: cannot find lurovan-cli-numberplan.so in DIR/libexec/lurovan"
 missing "no commonness file" share/lurovan/commonness.dat -- --home spell 228 -- \
     "lurovan-cli: cannot find commonness.dat in DIR/share/lurovan"
