@@ -34,6 +34,22 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
+// Whether the digits start as the service number does, written with its country
+// code or, in its own region, with its trunk prefix; `before` is what comes
+// before the service prefix.
+bool StartsAsService(const ServiceNumber& service, const PhoneInput& input,
+                     const std::string& region, std::string& before) {
+    if (input.international) {
+        before = std::to_string(service.countryCode);
+    } else if (region == service.region) {
+        before = service.trunk;
+    } else {
+        return false;
+    }
+    const std::string_view digits = input.digits;
+    return StartsWith(digits, before) && StartsWith(digits.substr(before.size()), service.prefix);
+}
+
 }  // namespace
 
 NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& region) {
@@ -41,15 +57,8 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
     const std::string_view digits = input.digits;
     for (const ServiceNumber& service : kServiceNumbers) {
         std::string before;
-        if (input.international) {
-            before = std::to_string(service.countryCode);
-        } else if (region == service.region) {
-            before = service.trunk;
-        } else {
-            continue;
-        }
-        if (digits.size() != before.size() + service.length || !StartsWith(digits, before) ||
-            !StartsWith(digits.substr(before.size()), service.prefix)) {
+        if (!StartsAsService(service, input, region, before) ||
+            digits.size() != before.size() + service.length) {
             continue;
         }
         place.placed = true;
@@ -71,22 +80,11 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
 }
 
 std::size_t ServiceNumberDigits(const PhoneInput& input, const std::string& region) {
-    const std::string_view digits = input.digits;
     std::size_t prefix = 0;
     std::size_t most = 0;
     for (const ServiceNumber& service : kServiceNumbers) {
         std::string before;
-        if (input.international) {
-            before = std::to_string(service.countryCode);
-        } else if (region == service.region) {
-            before = service.trunk;
-        } else {
-            continue;
-        }
-        if (!StartsWith(digits, before) ||
-            !StartsWith(digits.substr(before.size()), service.prefix)) {
-            continue;
-        }
+        if (!StartsAsService(service, input, region, before)) continue;
         const std::size_t kept = before.size() + std::strlen(service.prefix);
         if (kept > prefix) most = 0;
         if (kept >= prefix) {
