@@ -59,8 +59,8 @@ def main():
     extra = ["--top", args.top]
 
     builds = []
-    for spec in args.builds:
-        label, cli = spec.split("=", 1)
+    for build in args.builds:
+        label, cli = build.split("=", 1)
         cli = os.path.realpath(cli)
         folder = tempfile.mkdtemp(prefix="scoring-cost-")
         dictionaries = os.path.join(os.path.dirname(cli), "..", "dictionaries")

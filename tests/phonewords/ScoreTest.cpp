@@ -22,7 +22,7 @@ using phonewords::ScoredPieces;
 
 constexpr const phonewords::ScoreModel& kModel = phonewords::kScoreModel;
 
-struct PieceSpec {
+struct PieceRow {
     const char* text;
     bool word = true;
     int cost = 0;
@@ -33,45 +33,45 @@ struct PieceSpec {
     bool added = false;
 };
 
-PieceSpec Kept(const char* digits, RunPlace place) {
+PieceRow Kept(const char* digits, RunPlace place) {
     return {digits, false, 0, false, false, place};
 }
 
 // A word the user added: as common as kAddedWordCost says.
-PieceSpec Added(const char* word) {
+PieceRow Added(const char* word) {
     return {word, true, phonewords::kAddedWordCost, false, false, RunPlace::kMiddle, 0, true};
 }
 
 // The pieces written one after another, words in capitals, with a hyphen
 // between two pieces.
-std::string Written(const std::vector<PieceSpec>& specs) {
+std::string Written(const std::vector<PieceRow>& rows) {
     std::string text;
-    for (const PieceSpec& spec : specs) {
+    for (const PieceRow& row : rows) {
         if (!text.empty()) text += '-';
-        for (const char* c = spec.text; *c != '\0'; ++c)
-            text += static_cast<char>(spec.word ? *c - 'a' + 'A' : *c);
+        for (const char* c = row.text; *c != '\0'; ++c)
+            text += static_cast<char>(row.word ? *c - 'a' + 'A' : *c);
     }
     return text;
 }
 
-ScoredPieces Make(const std::vector<PieceSpec>& specs) {
+ScoredPieces Make(const std::vector<PieceRow>& rows) {
     ScoredPieces pieces;
-    for (const PieceSpec& spec : specs) {
-        phonewords::ScoredPiece& piece = pieces.Add(spec.text);
-        piece.word = spec.word;
-        piece.cost = spec.cost;
-        piece.name = spec.name;
-        piece.phraseWithNext = spec.phraseWithNext;
-        piece.place = spec.place;
-        piece.crossings = static_cast<std::uint8_t>(spec.crossings);
-        piece.added = spec.added;
+    for (const PieceRow& row : rows) {
+        phonewords::ScoredPiece& piece = pieces.Add(row.text);
+        piece.word = row.word;
+        piece.cost = row.cost;
+        piece.name = row.name;
+        piece.phraseWithNext = row.phraseWithNext;
+        piece.place = row.place;
+        piece.crossings = static_cast<std::uint8_t>(row.crossings);
+        piece.added = row.added;
     }
     return pieces;
 }
 
 TEST(ScoreExplanation, PartsAndSentenceFromThePieces) {
     struct Case {
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceRow> pieces;
         std::map<std::string, double> parts;  // the parts that are not zero
         const char* why;
         // The spelling as written; by default its pieces with hyphens.
