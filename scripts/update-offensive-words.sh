@@ -19,11 +19,9 @@ cd "$(dirname "$0")/.."
 version="${1:-2.2.0}"
 scowl=/usr/share/dict/scowl
 wordnet=/usr/share/wordnet
-out=phonewords/data
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source scripts/npm-data.sh
 
-(cd "$work" && npm pack --silent "cuss@$version" >/dev/null && tar xzf "cuss-$version.tgz")
+npm_unpack cuss "$version"
 node --input-type=module -e "
 import {cuss} from '$work/package/index.js';
 const rated = Object.entries(cuss).filter(([, rating]) => rating >= 1);
