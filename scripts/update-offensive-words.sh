@@ -19,6 +19,10 @@ cd "$(dirname "$0")/.."
 version="${1:-2.2.0}"
 scowl=/usr/share/dict/scowl
 wordnet=/usr/share/wordnet
+# Without WordNet's marks the list would lose most of its words unsaid.
+for part in noun verb adj adv; do
+  [[ -r "$wordnet/data.$part" ]] || { echo "no WordNet data $wordnet/data.$part" >&2; exit 1; }
+done
 source scripts/npm-data.sh
 
 npm_unpack cuss "$version"
