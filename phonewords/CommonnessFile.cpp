@@ -148,13 +148,15 @@ Status ReadCommonnessFile(const std::string& path, const CommonnessCallbacks& ca
                 return damaged("a malformed word");
             std::size_t shared = static_cast<std::size_t>(text[0] - '0');
             WordKind kind = static_cast<WordKind>(text[1]);
-            int cost = 0;
+            // Three digits: no sign.
+            std::string_view costDigits = text.substr(2, 3);
             std::string_view rest = text.substr(5);
-            auto [end, error] = std::from_chars(text.data() + 2, text.data() + 5, cost);
             if ((kind != WordKind::kDictionary && kind != WordKind::kName) ||
-                error != std::errc() || end != text.data() + 5 || shared > word.size() ||
-                shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest))
+                costDigits.find_first_not_of("0123456789") != std::string_view::npos ||
+                shared > word.size() || shared + rest.size() > kMaxLetters || !AllLettersAToZ(rest))
                 return damaged("a malformed word");
+            const int cost =
+                (costDigits[0] - '0') * 100 + (costDigits[1] - '0') * 10 + (costDigits[2] - '0');
             // In byte order: the first letter after the shared ones comes
             // after the previous word's, or that word ends there.
             if (words > 0 && shared < word.size() && rest[0] <= word[shared])

@@ -1,9 +1,5 @@
 #include "phonewords/NumberPlanFile.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xxhash.h>
 
 #include <algorithm>
@@ -13,11 +9,12 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
+#include "phonewords/MappedFile.h"
 #include "platform/FileDescriptor.h"
 
 using util::Status;
-using util::StatusCode;
 
 namespace phonewords {
 
@@ -224,11 +221,8 @@ void Append(std::string& body, const std::vector<Record>& records) {
 // The rules mapped from a file, each region's read when first asked for.
 class MappedPlan : public NumberRuleBook {
   public:
-    MappedPlan(void* address, std::size_t size)
-        : address_(address), bytes_(static_cast<const char*>(address), size) {}
-    ~MappedPlan() override { ::munmap(address_, bytes_.size()); }
-    MappedPlan(const MappedPlan&) = delete;
-    MappedPlan& operator=(const MappedPlan&) = delete;
+    explicit MappedPlan(std::shared_ptr<const MappedFile> file)
+        : file_(std::move(file)), bytes_(file_->data(), file_->size()) {}
 
     // Whether its tables lie within the file, are whole, and name rules it
     // has.
@@ -347,7 +341,7 @@ class MappedPlan : public NumberRuleBook {
         return lazy.rules;
     }
 
-    void* address_;
+    std::shared_ptr<const MappedFile> file_;
     std::string_view bytes_;
     FileHeader header_{};
     std::size_t regions_ = 0;
@@ -423,42 +417,23 @@ Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::string
     header.regionCount = static_cast<std::uint32_t>(regionRecords.size());
     header.rulesCount = static_cast<std::uint32_t>(rules.size());
 
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Status::FileError(StatusCode::kOpenForWriting, path);
-    bool ok = platform::WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header) &&
-              platform::WriteAll(fd, body.data(), body.size()) && ::fchmod(fd, 0644) == 0 &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return Status::FileError(StatusCode::kWrite, path);
-    }
-    return Status::Ok();
+    return WriteFileWhole(path, [&](int fd) {
+        return platform::WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header) &&
+               platform::WriteAll(fd, body.data(), body.size());
+    });
 }
 
 std::shared_ptr<const NumberRuleBook> MapNumberPlan(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
     FileHeader header{};
-    void* address = MAP_FAILED;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        ::pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
-        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFormatVersion &&
-        header.littleEndian == kLittleEndian &&
-        header.fileSize == static_cast<std::uint64_t>(info.st_size)) {
-        address = ::mmap(nullptr, static_cast<std::size_t>(header.fileSize), PROT_READ, MAP_PRIVATE,
-                         fd, 0);
-    }
-    ::close(fd);
-    if (address == MAP_FAILED) return nullptr;
-    auto plan = std::make_shared<MappedPlan>(address, static_cast<std::size_t>(header.fileSize));
-    const char* bytes = static_cast<const char*>(address);
-    // The header as mapped is the one checked, even if another program
-    // wrote the file in place between the two.
-    if (std::memcmp(&header, bytes, sizeof header) != 0 || !plan->Open()) return nullptr;
+    std::shared_ptr<const MappedFile> file = MapFile(
+        path, std::string_view(kMagic, sizeof kMagic), kFormatVersion, &header, sizeof header,
+        [&](std::uint64_t fileSize) {
+            return header.littleEndian == kLittleEndian && header.fileSize == fileSize;
+        },
+        false);
+    if (!file) return nullptr;
+    auto plan = std::make_shared<MappedPlan>(std::move(file));
+    if (!plan->Open()) return nullptr;
     return plan;
 }
 

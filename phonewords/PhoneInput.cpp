@@ -28,13 +28,14 @@ char LetterDigit(char c) {
     return digit.empty() ? 0 : digit[0];
 }
 
-Status ParsePhoneInput(std::string_view text, PhoneInput& out, std::size_t maxDigits) {
+Status ParsePhoneInput(std::string_view text, PhoneInput& out, std::size_t maxDigits,
+                       std::size_t maxBytes) {
     out = PhoneInput();
-    if (text.size() > kMaxPhoneEntryBytes) {
-        out.text = std::string(text.substr(0, kMaxPhoneEntryBytes));
+    if (text.size() > maxBytes) {
+        out.text = std::string(text.substr(0, maxBytes));
         return Status::BadInput(QuotedEntry(text, kQuotedCharacters) +
                                 " is too long to be a phone number (more than " +
-                                std::to_string(kMaxPhoneEntryBytes) + " characters)");
+                                std::to_string(maxBytes) + " characters)");
     }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))

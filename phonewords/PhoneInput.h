@@ -17,6 +17,11 @@ inline constexpr std::size_t kMaxNumberDigits = 15;
 // is refused before it is read.
 inline constexpr std::size_t kMaxPhoneEntryBytes = 256;
 
+// At most this many bytes in the dialled part of an entry as ReadPhoneword
+// writes it out: the entry's characters, with at most one separator more
+// before each digit dialled.
+inline constexpr std::size_t kMaxDialledTextBytes = kMaxPhoneEntryBytes + kMaxNumberDigits;
+
 // A phone number as a person writes it: digits, letters (which stand for
 // their keypad digits), the separators space, hyphen, dot, slash and
 // parentheses, and a leading "+" or "00" for an international number.
@@ -32,10 +37,11 @@ struct PhoneInput {
 };
 
 // Reads `text`; fails with kBadInput and the message for the user when it
-// cannot be a phone number (longer than kMaxPhoneEntryBytes, no digits, more
-// than `maxDigits`, or a character that has no place in one).
+// cannot be a phone number (longer than `maxBytes`, no digits, more than
+// `maxDigits`, or a character that has no place in one).
 util::Status ParsePhoneInput(std::string_view text, PhoneInput& out,
-                             std::size_t maxDigits = kMaxNumberDigits);
+                             std::size_t maxDigits = kMaxNumberDigits,
+                             std::size_t maxBytes = kMaxPhoneEntryBytes);
 
 // The message for an input with more than kMaxNumberDigits digits.
 std::string TooManyDigits(const PhoneInput& input);

@@ -201,7 +201,7 @@ std::string WriteText(const PhoneInput& input, std::size_t kept, const NumberWri
     // Written in place: every character of the input at most once, a word's
     // letters standing for its digits, and at most one separator more in
     // front of each digit.
-    char out[kMaxPhoneEntryBytes + kMaxNumberDigits];
+    char out[kMaxDialledTextBytes + kMaxNumberDigits];
     std::size_t size = 0;
     const std::string& text = input.text;
     std::size_t from = 0;  // the input's first character not yet written
@@ -282,9 +282,18 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
             return result;
         }
         if (!read.notDialled.empty()) {
+            // The dialled part as read writes it, with its groups: it may
+            // be longer than the entry was.
+            PhoneInput dialled;
+            if (Status taken =
+                    ParsePhoneInput(read.text, dialled, kMaxNumberDigits, kMaxDialledTextBytes);
+                !taken.ok()) {
+                result.error = taken.message();
+                return result;
+            }
+            input = std::move(dialled);
             result.note = NotDialledNote(read);
             result.notDialled = std::move(read.notDialled);
-            (void)ParsePhoneInput(read.text, input);
         }
     }
     if (input.digits.size() > kMaxNumberDigits) {

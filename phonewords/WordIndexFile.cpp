@@ -1,8 +1,5 @@
 #include "phonewords/WordIndexFile.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
 #if defined(__x86_64__)
@@ -16,11 +13,11 @@
 #include <span>
 
 #include "WordIndexCode.h"
+#include "phonewords/MappedFile.h"
 #include "phonewords/WordDataSections.h"
 #include "platform/FileDescriptor.h"
 
 using util::Status;
-using util::StatusCode;
 
 namespace phonewords {
 
@@ -133,15 +130,6 @@ bool WriteFileBody(int fd, const WordData& words, const IndexKey& key, FileHeade
     return true;
 }
 
-// Unmaps a mapped file when the last WordData over it goes.
-struct Mapping {
-    void* address = MAP_FAILED;
-    std::size_t size = 0;
-    ~Mapping() {
-        if (address != MAP_FAILED) ::munmap(address, size);
-    }
-};
-
 }  // namespace
 
 std::string WordIndexBuild() {
@@ -151,65 +139,36 @@ std::string WordIndexBuild() {
 }
 
 Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::string& path) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Status::FileError(StatusCode::kOpenForWriting, path);
-    FileHeader header{};
-    // The header is written last, so that a file cut short has no valid one.
-    bool ok = ::ftruncate(fd, 0) == 0 && ::lseek(fd, sizeof header, SEEK_SET) == sizeof header &&
-              WriteFileBody(fd, words, key, header) && ::lseek(fd, 0, SEEK_SET) == 0 &&
-              platform::WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header) &&
-              ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return Status::FileError(StatusCode::kWrite, path);
-    }
-    // The rename itself made lasting.
-    std::string folder = path.substr(0, path.find_last_of('/') + 1);
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool synced = dir >= 0 && ::fsync(dir) == 0;
-    if (dir >= 0) synced = ::close(dir) == 0 && synced;
-    if (!synced) return Status::FileError(StatusCode::kWrite, folder);
-    return Status::Ok();
+    return WriteFileWhole(path, [&](int fd) {
+        FileHeader header{};
+        // The header is written last, so that a file cut short has no valid one.
+        return ::lseek(fd, sizeof header, SEEK_SET) == sizeof header &&
+               WriteFileBody(fd, words, key, header) && ::lseek(fd, 0, SEEK_SET) == 0 &&
+               platform::WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header);
+    });
 }
 
 MappedIndex MapWordIndex(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    // The header is read and checked first: a file of another kind is
-    // refused without mapping it.
-    struct stat info {};
     FileHeader header{};
-    std::string build = WordIndexBuild();
-    auto mapping = std::make_shared<Mapping>();
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        ::pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
-        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kFormatVersion &&
-        header.headerSize == sizeof(FileHeader) &&
-        std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
-            std::string_view(build).substr(0, sizeof header.build - 1) &&
-        header.sectionRecordSize == sizeof(SectionRecord) &&
-        header.sourceRecordSize == sizeof(SourceStamp) &&
-        header.fileSize == static_cast<std::uint64_t>(info.st_size) &&
-        header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
-        sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
-                std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
-            header.fileSize) {
-        mapping->size = static_cast<std::size_t>(header.fileSize);
-        mapping->address =
-            ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    }
-    ::close(fd);
-    if (mapping->address == MAP_FAILED) return {};
-    const auto* bytes = static_cast<const unsigned char*>(mapping->address);
-    // The header as mapped is the one checked, even if another program
-    // wrote the file in place between the two.
-    if (std::memcmp(&header, bytes, sizeof header) != 0 ||
-        XXH3_64bits(bytes + sizeof header, mapping->size - sizeof header) != header.checksum) {
+    const std::string build = WordIndexBuild();
+    std::shared_ptr<const MappedFile> mapping = MapFile(
+        path, std::string_view(kMagic, sizeof kMagic), kFormatVersion, &header, sizeof header,
+        [&](std::uint64_t fileSize) {
+            return header.headerSize == sizeof(FileHeader) &&
+                   std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
+                       std::string_view(build).substr(0, sizeof header.build - 1) &&
+                   header.sectionRecordSize == sizeof(SectionRecord) &&
+                   header.sourceRecordSize == sizeof(SourceStamp) && header.fileSize == fileSize &&
+                   header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
+                   sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
+                           std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
+                       fileSize;
+        },
+        true);
+    if (!mapping) return {};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(mapping->data());
+    if (XXH3_64bits(bytes + sizeof header, mapping->size() - sizeof header) != header.checksum)
         return {};
-    }
     MappedIndex mapped;
     std::vector<SectionRecord> sections(header.sectionCount);
     std::memcpy(sections.data(), bytes + sizeof header, sections.size() * sizeof(SectionRecord));
@@ -229,8 +188,8 @@ MappedIndex MapWordIndex(const std::string& path) {
         auto section = std::find_if(sections.begin(), sections.end(),
                                     [&](const SectionRecord& s) { return s.id == id; });
         if (section == sections.end() || section->recordSize != sizeof(Record) ||
-            section->offset % alignof(Record) != 0 || section->offset > mapping->size ||
-            section->count > (mapping->size - section->offset) / sizeof(Record)) {
+            section->offset % alignof(Record) != 0 || section->offset > mapping->size() ||
+            section->count > (mapping->size() - section->offset) / sizeof(Record)) {
             whole = false;
             return;
         }

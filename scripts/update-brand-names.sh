@@ -12,12 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version="${1:-16.38.0}"
-out=phonewords/data
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source scripts/npm-data.sh
 
-(cd "$work" && npm pack --silent "simple-icons@$version" >/dev/null &&
-  tar xzf "simple-icons-$version.tgz" package/data/simple-icons.json package/LICENSE.md)
+npm_unpack simple-icons "$version" package/data/simple-icons.json package/LICENSE.md
 node -e "
 const icons = require('$work/package/data/simple-icons.json');
 const names = new Set();
@@ -34,10 +31,6 @@ const sorted = [...names].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
 process.stdout.write(sorted.join('\n') + '\n');
 process.stdout.write('# ' + sorted.length + ' names\n');
 " > "$work/brand-names.txt"
-{
-  echo "# From the npm package simple-icons $version (CC0-1.0): its brands' names, letters only."
-  echo "# Made by scripts/update-brand-names.sh; do not edit by hand."
-  cat "$work/brand-names.txt"
-} > "$out/brand-names.txt"
+write_data brand-names \
+  "From the npm package simple-icons $version (CC0-1.0): its brands' names, letters only."
 cp "$work/package/LICENSE.md" "$out/brand-names.LICENSE"
-echo "wrote $out/brand-names.txt ($(tail -n 1 "$out/brand-names.txt"))"

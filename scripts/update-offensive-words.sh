@@ -19,11 +19,13 @@ cd "$(dirname "$0")/.."
 version="${1:-2.2.0}"
 scowl=/usr/share/dict/scowl
 wordnet=/usr/share/wordnet
-out=phonewords/data
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# Without WordNet's marks the list would lose most of its words unsaid.
+for part in noun verb adj adv; do
+  [[ -r "$wordnet/data.$part" ]] || { echo "no WordNet data $wordnet/data.$part" >&2; exit 1; }
+done
+source scripts/npm-data.sh
 
-(cd "$work" && npm pack --silent "cuss@$version" >/dev/null && tar xzf "cuss-$version.tgz")
+npm_unpack cuss "$version"
 node --input-type=module -e "
 import {cuss} from '$work/package/index.js';
 const rated = Object.entries(cuss).filter(([, rating]) => rating >= 1);

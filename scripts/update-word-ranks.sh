@@ -13,12 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version="${1:-1.0.2}"
-out=phonewords/data
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source scripts/npm-data.sh
 
-(cd "$work" && npm pack --silent "popular-english-words@$version" >/dev/null &&
-  tar xzf "popular-english-words-$version.tgz")
+npm_unpack popular-english-words "$version"
 node -e "
 const fs = require('fs');
 const meta = JSON.parse(fs.readFileSync('$work/package/package.json', 'utf8'));
@@ -34,11 +31,8 @@ process.stdout.write(words.map((w) => w + ' ' + rank.get(w)).join('\n') + '\n');
 process.stdout.write('# ' + words.length + ' words\n');
 " > "$work/word-ranks.txt"
 author="$(node -e "console.log(require('$work/package/package.json').author)")"
-{
-  echo "# From the npm package popular-english-words $version (ISC): word and its place by use in Wikipedia."
-  echo "# Made by scripts/update-word-ranks.sh; do not edit by hand."
-  cat "$work/word-ranks.txt"
-} > "$out/word-ranks.txt"
+write_data word-ranks \
+  "From the npm package popular-english-words $version (ISC): word and its place by use in Wikipedia."
 {
   echo "The npm package popular-english-words $version states its licence as ISC in"
   echo "its package.json, which names its author, $author; the package holds no"
@@ -50,4 +44,3 @@ author="$(node -e "console.log(require('$work/package/package.json').author)")"
   echo
   sed -n '/^Permission to use/,$p' "$out/word-frequencies.LICENSE"
 } > "$out/word-ranks.LICENSE"
-echo "wrote $out/word-ranks.txt ($(tail -n 1 "$out/word-ranks.txt"))"

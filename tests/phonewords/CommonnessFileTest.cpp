@@ -102,6 +102,15 @@ TEST_F(CommonnessFileTest, DamagedFilesAreNamedInOneLine) {
     auto cutAfter = [&](const std::string& line) {
         return whole.substr(0, whole.find(line) + line.size());
     };
+    // Changed with its end line made again to match, as the writer would.
+    auto resummed = [&](const std::string& from, const std::string& to) {
+        std::string text = replaced(from, to);
+        text.erase(text.find("end: "));
+        char sum[17];
+        std::snprintf(sum, sizeof sum, "%016llx",
+                      static_cast<unsigned long long>(phonewords::Fnv1a(text)));
+        return text + "end: 4 2 " + sum + "\n";
+    };
     const struct {
         std::string text;
         std::string message;
@@ -125,6 +134,8 @@ TEST_F(CommonnessFileTest, DamagedFilesAreNamedInOneLine) {
         {replaced("2d300t", "9d300t"), "a malformed word at line 3"},
         {replaced("2d300t", "2d30t"), "a malformed word at line 3"},
         {replaced("2d300t", "2d300T"), "a malformed word at line 3"},
+        // A cost with a sign, which a number parser reads as one below 0.
+        {resummed("2d300t", "2d-12t"), "a malformed word at line 3"},
         {replaced("car zoo", "carzoo"), "a malformed phrase at line 7"},
         {replaced("end: 4 2", "end: 4"), "a malformed end line at line 9"},
         {whole + "0d300zzz\n", "a line after the end line at line 10"},

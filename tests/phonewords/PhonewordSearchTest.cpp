@@ -337,6 +337,26 @@ TEST(PhonewordSearch, EveryResultSpellsTheNumber) {
     }
 }
 
+// Letters past the number's length are left out and the rest is spelled as
+// read writes it, in the number's groups: for an entry of the most bytes
+// taken that text is longer than the entry, and is spelled all the same.
+TEST(PhonewordSearch, AnEntryOfTheMostBytesIsSpelledAsItDials) {
+    PhonewordSearch search(ShippedWords(), Options(1));
+    const std::string tail = "800MATTRESS";
+    for (std::size_t blanks : {std::size_t{1}, phonewords::kMaxPhoneEntryBytes - 1 - tail.size()}) {
+        const std::string entry = "1" + std::string(blanks, ' ') + tail;
+        ASSERT_LE(entry.size(), phonewords::kMaxPhoneEntryBytes);
+        SpellResult result = search.Spell(entry);
+        EXPECT_EQ(result.error, "") << blanks;
+        EXPECT_EQ(result.kept, "+1 800") << blanks;
+        EXPECT_EQ(result.digits, "18006288737") << blanks;
+        EXPECT_EQ(result.notDialled, "S") << blanks;
+        EXPECT_EQ(result.note, "'" + entry + "' is longer than the number: S not dialled");
+        ASSERT_EQ(result.spellings.size(), 1u) << blanks;
+        EXPECT_EQ(result.spellings[0].text, "1" + std::string(blanks, ' ') + "800 NATURES");
+    }
+}
+
 TEST(PhonewordSearch, NoOffensiveWordByDefault) {
     auto words = ShippedWords();
     std::set<std::string> offensive;
