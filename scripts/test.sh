@@ -2,8 +2,9 @@
 # Sets up, builds, checks the source format and runs every test: the suite
 # in build/, the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
-# and a smoke run of a fixed number of executions of each fuzz target,
-# built with clang, in build-fuzz/.
+# a smoke run of a fixed number of executions of each fuzz target,
+# built with clang, in build-fuzz/, and the classic program and its tests
+# built without the phoneword part in build-classic/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -23,3 +24,7 @@ echo "== Fuzz targets, a smoke run each (build-fuzz/)"
 CC=clang CXX=clang++ LUROVAN_BUILD_DIR=build-fuzz ./scripts/setup.sh \
   -DLUROVAN_BUILD_FUZZ=ON -DLUROVAN_BUILD_TESTS=OFF -DLUROVAN_BUILD_GUI=OFF
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+
+echo "== The classic program without the phoneword part (build-classic/)"
+LUROVAN_BUILD_DIR=build-classic ./scripts/setup.sh -DLUROVAN_BUILD_PHONEWORDS=OFF
+ctest --test-dir build-classic --output-on-failure -j "$(nproc)"
