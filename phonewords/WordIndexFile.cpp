@@ -175,13 +175,18 @@ Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::str
     return Status::Ok();
 }
 
-MappedIndex MapWordIndex(const std::string& path) {
+namespace {
+
+// Maps the index at `path`, checked by its checksum, or with `checked`
+// taken for whole while the file is as it stamps it.
+MappedIndex MapIndex(const std::string& path, const SourceStamp* checked) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
     // The header is read and checked first: a file of another kind is
     // refused without mapping it.
     struct stat info {};
     FileHeader header{};
+    SourceStamp file{};
     std::string build = WordIndexBuild();
     auto mapping = std::make_shared<Mapping>();
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
@@ -197,9 +202,21 @@ MappedIndex MapWordIndex(const std::string& path) {
         sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
                 std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
             header.fileSize) {
+        file = {
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_dev),
+            header.checksum};
+        if (checked && file != *checked) {
+            ::close(fd);
+            return {};
+        }
         mapping->size = static_cast<std::size_t>(header.fileSize);
-        mapping->address =
-            ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        // The checksum reads every page: read them in at once.
+        mapping->address = ::mmap(nullptr, mapping->size, PROT_READ,
+                                  MAP_PRIVATE | (checked ? 0 : MAP_POPULATE), fd, 0);
     }
     ::close(fd);
     if (mapping->address == MAP_FAILED) return {};
@@ -207,10 +224,12 @@ MappedIndex MapWordIndex(const std::string& path) {
     // The header as mapped is the one checked, even if another program
     // wrote the file in place between the two.
     if (std::memcmp(&header, bytes, sizeof header) != 0 ||
-        XXH3_64bits(bytes + sizeof header, mapping->size - sizeof header) != header.checksum) {
+        (!checked &&
+         XXH3_64bits(bytes + sizeof header, mapping->size - sizeof header) != header.checksum)) {
         return {};
     }
     MappedIndex mapped;
+    mapped.file = file;
     std::vector<SectionRecord> sections(header.sectionCount);
     std::memcpy(sections.data(), bytes + sizeof header, sections.size() * sizeof(SectionRecord));
     mapped.key.sources.resize(header.sourceCount);
@@ -237,10 +256,19 @@ MappedIndex MapWordIndex(const std::string& path) {
         span = {reinterpret_cast<const Record*>(bytes + section->offset),
                 static_cast<std::size_t>(section->count)};
     });
-    if (!whole || !WordDataSections::Consistent(*words)) return {};
+    // A file as it was when found whole was found consistent then too.
+    if (!whole || (!checked && !WordDataSections::Consistent(*words))) return {};
     WordDataSections::Keep(*words, std::move(mapping));
     mapped.words = std::move(words);
     return mapped;
+}
+
+}  // namespace
+
+MappedIndex MapWordIndex(const std::string& path) { return MapIndex(path, nullptr); }
+
+MappedIndex MapCheckedWordIndex(const std::string& path, const SourceStamp& checked) {
+    return MapIndex(path, &checked);
 }
 
 }  // namespace phonewords
