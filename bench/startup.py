@@ -142,7 +142,7 @@ def main():
              "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
              f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
              "lurovan-cli, built before the mapped word index."
-             + (" \"no number plan file\" is this tree's lurovan-cli, helper and number plan module alone in "
+             + (" \"no number plan file\" is this tree's lurovan-cli, helpers and number plan module alone in "
                 "a folder, without the number plan file: every number is placed through the "
                 "phone-number library." if args.library else ""), ""]
     load_before = os.getloadavg()[0]

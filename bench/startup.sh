@@ -33,7 +33,8 @@ library=build-benchmark/lurovan/cli-library
 rm -rf "$library"
 mkdir "$library"
 cp build-benchmark/lurovan/cli/lurovan-cli build-benchmark/lurovan/cli/lurovan-cli-phonewords \
-  build-benchmark/lurovan/cli/lurovan-cli-numberplan.so "$library/"
+  build-benchmark/lurovan/cli/lurovan-cli-phonewords-full build-benchmark/lurovan/cli/lurovan-cli-numberplan.so \
+  "$library/"
 
 /usr/bin/python3 bench/startup.py --cli build-benchmark/lurovan/cli/lurovan-cli \
   --before "$built_cli" --library "$library/lurovan-cli" --data build-benchmark/lurovan/dictionaries \

@@ -27,8 +27,8 @@ cmake --build build-benchmark
 built=build-benchmark/lurovan
 rm -rf "$built/cli-library"
 mkdir "$built/cli-library"
-cp "$built/cli/lurovan-cli" "$built/cli/lurovan-cli-phonewords" "$built/cli/lurovan-cli-numberplan.so" \
-  "$built/cli-library/"
+cp "$built/cli/lurovan-cli" "$built/cli/lurovan-cli-phonewords" "$built/cli/lurovan-cli-phonewords-full" \
+  "$built/cli/lurovan-cli-numberplan.so" "$built/cli-library/"
 
 status=0
 (cd bench && /usr/bin/python3 tollfree.py --cli "../$built/cli/lurovan-cli" \

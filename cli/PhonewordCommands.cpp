@@ -15,6 +15,7 @@
 
 #include "cli/DictionaryHint.h"
 #include "cli/InputLines.h"
+#include "cli/NumberPlanLibrary.h"
 #include "cli/OrderedBatch.h"
 #include "dictionary/DataLocator.h"
 #include "phonewords/Phonewords.h"
@@ -76,17 +77,11 @@ int Prepare(const cli::PhonewordRequest& given, std::FILE* err, Request& request
     return -1;
 }
 
-// The entries, from the command line or one a line from standard input;
-// blank lines are skipped. Calls visit(entry, more) for each, `more` telling
-// whether the next line is already read, and stops when it returns false.
+// A batch's entries, one a line from standard input; blank lines are
+// skipped. Calls visit(entry, more) for each, `more` telling whether the
+// next line is already read, and stops when it returns false.
 template <typename Visit>
-void ForEachEntry(const Request& request, Visit&& visit) {
-    if (!request.batch) {
-        for (const std::string& entry : request.entries) {
-            if (!visit(std::string(entry), true)) return;
-        }
-        return;
-    }
+void ForEachEntry(Visit&& visit) {
     // A line longer than any entry comes cut, one byte too long: the entry
     // is refused as too long without the rest of the line being held.
     InputLines lines(STDIN_FILENO, phonewords::kMaxPhoneEntryBytes + 1);
@@ -221,7 +216,10 @@ bool SameFile(std::FILE* a, std::FILE* b) {
 // Works out each entry's output with `render` and writes it, entry by entry
 // in input order. A batch from standard input is worked out on as many
 // threads as there are cores, each entry's output written as soon as all
-// before it are out; entries on the command line one after the other here.
+// before it are out. Entries on the command line are all worked out, one
+// after the other, before the first is written: a helper that finds one
+// needs the library hands the request over having written nothing
+// (cli/NumberPlanLibrary.h).
 // A batch's output is flushed whenever no further output is at hand, so
 // that a program that writes one line and waits for its answer gets it, and
 // a file being written holds every answer ready (a batch that keeps the
@@ -253,9 +251,17 @@ int WriteEntries(const Request& request,
         first = false;
         return !std::ferror(out);
     };
+    if (!request.batch) {
+        std::vector<EntryOutput> outputs;
+        outputs.reserve(request.entries.size());
+        for (const std::string& entry : request.entries) outputs.push_back(render(entry));
+        for (const EntryOutput& output : outputs) {
+            if (!emit(output, true)) break;
+        }
+        return status;
+    }
     std::optional<OrderedBatch<EntryOutput>> batch;
-    std::size_t threads = request.batch ? BatchThreads(kMaxBatchThreads) : 1;
-    if (threads > 1) {
+    if (std::size_t threads = BatchThreads(kMaxBatchThreads); threads > 1) {
         try {
             batch.emplace(threads, threads * kWindowPerThread, render,
                           [&](EntryOutput& output, bool more) { return emit(output, more); });
@@ -264,24 +270,21 @@ int WriteEntries(const Request& request,
         }
     }
     if (!batch) {
-        ForEachEntry(request, [&](const std::string& entry, bool more) {
-            return emit(render(entry), more);
-        });
+        ForEachEntry(
+            [&](const std::string& entry, bool more) { return emit(render(entry), more); });
         return status;
     }
     // `status` and `first` belong to the writer thread until Finish.
-    ForEachEntry(request,
-                 [&](std::string entry, bool more) { return batch->Push(std::move(entry), more); });
+    ForEachEntry([&](std::string entry, bool more) { return batch->Push(std::move(entry), more); });
     batch->Finish();
     return status;
 }
 
 int Spell(const Request& request, std::FILE* out, std::FILE* err) {
-    // The phone-number library loads its data on the other core while the
-    // words load here.
+    // Without the number plan file, the phone-number library loads its data
+    // on the other core while the words load here.
     std::thread plan;
-    if (request.search.keep == phonewords::KeepMode::kPrefix)
-        plan = std::thread(phonewords::LoadNumberPlan);
+    if (request.search.keep == phonewords::KeepMode::kPrefix) plan = cli::LoadLibraryPlanAside();
     std::shared_ptr<const phonewords::WordData> words;
     phonewords::WordDataFiles files;
     Status loaded = phonewords::FindWordDataFiles(

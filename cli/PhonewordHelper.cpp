@@ -11,7 +11,9 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "cli/NumberPlanLibrary.h"
 #include "cli/PhonewordCommands.h"
 #include "cli/PhonewordRequestFormat.h"
 
@@ -96,6 +98,7 @@ int PhonewordHelperMain(int argc, const char* const* argv, std::uint32_t version
     PhonewordRequest request;
     if (read.ok()) read = ReadPhonewordRequest(bytes, request);
     if (!read.ok()) return Refuse(read.message());
+    TakeRequest(request, std::move(bytes));
     try {
         return RunPhonewordCommand(request, stdout, stderr);
     } catch (const std::exception& e) {

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
-// The phoneword helper, lurovan-cli-phonewords: the program lurovan-cli
+// The phoneword helpers: lurovan-cli-phonewords, the program lurovan-cli
 // becomes, by exec, for spell and read, once it has read their options and
-// handled the global ones (the working folder is the one to work in). It
-// links the phone-number library's part of the program, and the C++ runtime
-// it needs, shared; lurovan-cli itself links neither.
+// handled the global ones (the working folder is the one to work in), and
+// lurovan-cli-phonewords-full, which the first becomes for a request that
+// needs the phone-number library or reads standard input
+// (cli/NumberPlanLibrary.h). Only the full helper loads the shared C++
+// runtime and the number plan module, which links the library; lurovan-cli
+// links neither.
 //
 // Its arguments are "--request FD": FD holds the request
 // (cli/PhonewordRequestFormat.h), read to its end and closed. Run in any

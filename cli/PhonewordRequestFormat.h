@@ -25,6 +25,11 @@ inline constexpr std::size_t kMaxPhonewordRequestBody = std::size_t{64} << 20;
 // `request` as bytes of kPhonewordRequestVersion.
 std::string WritePhonewordRequest(const PhonewordRequest& request);
 
+// A sealed memory file holding `bytes`, open for a helper to read from its
+// start and left open across exec, for "--request FD"; -1, with `why` set,
+// when it cannot be made.
+int PhonewordRequestFile(const std::string& bytes, std::string& why);
+
 // From the head at the start of `bytes`: the request's version and the
 // length of its body. Fails with kCorrupt when the bytes are no request.
 [[nodiscard]] util::Status ReadPhonewordRequestHead(std::string_view bytes, std::uint32_t& version,

@@ -1,5 +1,12 @@
 // The phoneword request's writer (cli/PhonewordRequestFormat.h).
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "cli/PhonewordRequestFormat.h"
 #include "cli/PhonewordRequestLayout.h"
 
@@ -23,7 +30,36 @@ void PutCount(std::string& to, const std::optional<std::size_t>& count) {
     PutNumber(to, count ? static_cast<std::uint32_t>(*count) : 0);
 }
 
+std::string SystemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
 }  // namespace
+
+int PhonewordRequestFile(const std::string& bytes, std::string& why) {
+    const int fd = ::memfd_create("lurovan-phoneword-request", MFD_ALLOW_SEALING);
+    if (fd < 0) {
+        why = SystemError("cannot hand over the request");
+        return -1;
+    }
+    for (std::size_t put = 0; put < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = SystemError("cannot write the request");
+            ::close(fd);
+            return -1;
+        }
+        put += static_cast<std::size_t>(n);
+    }
+    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0 ||
+        ::lseek(fd, 0, SEEK_SET) != 0) {
+        why = SystemError("cannot seal the request");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 std::string WritePhonewordRequest(const PhonewordRequest& request) {
     std::string body;

@@ -20,11 +20,10 @@ constexpr std::size_t kMagicBytes = 8;
 
 MappedFile::~MappedFile() { ::munmap(address_, size_); }
 
-std::shared_ptr<const MappedFile> MapFile(const std::string& path, std::string_view magic,
-                                          std::uint32_t version, void* header,
-                                          std::size_t headerSize,
-                                          const std::function<bool(std::uint64_t fileSize)>& accept,
-                                          bool populate) {
+std::shared_ptr<const MappedFile> MapFile(
+    const std::string& path, std::string_view magic, std::uint32_t version, void* header,
+    std::size_t headerSize, const std::function<bool(const FileIdentity& file)>& accept,
+    bool populate) {
     if (magic.size() != kMagicBytes || headerSize < kMagicBytes + sizeof version) return nullptr;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
@@ -38,7 +37,11 @@ std::shared_ptr<const MappedFile> MapFile(const std::string& path, std::string_v
         std::memcmp(header, magic.data(), kMagicBytes) == 0 &&
         std::memcmp(static_cast<const char*>(header) + kMagicBytes, &version, sizeof version) ==
             0 &&
-        accept(static_cast<std::uint64_t>(info.st_size))) {
+        accept(FileIdentity{
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+            static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_dev)})) {
         size = static_cast<std::size_t>(info.st_size);
         address =
             ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (populate ? MAP_POPULATE : 0), fd, 0);

@@ -34,18 +34,26 @@ class MappedFile {
     std::size_t size_;
 };
 
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t device = 0;
+};
+
 // Maps the regular file at `path` once its first `headerSize` bytes, read
 // into `header`, start with `magic` (eight bytes) and `version`, and
-// `accept` takes the rest of the header for a file of `fileSize` bytes.
+// `accept` takes the rest of the header for the file `file` is.
 // Nothing when the file cannot be opened, read or mapped, is refused, or
 // the header as mapped is not the one checked (another program wrote the
 // file in place between the two). `populate` reads the whole file in at
 // once.
-std::shared_ptr<const MappedFile> MapFile(const std::string& path, std::string_view magic,
-                                          std::uint32_t version, void* header,
-                                          std::size_t headerSize,
-                                          const std::function<bool(std::uint64_t fileSize)>& accept,
-                                          bool populate);
+std::shared_ptr<const MappedFile> MapFile(
+    const std::string& path, std::string_view magic, std::uint32_t version, void* header,
+    std::size_t headerSize, const std::function<bool(const FileIdentity& file)>& accept,
+    bool populate);
 
 // Writes the file at `path` whole or not at all: `write` writes its bytes
 // to `fd`, a new temporary file beside it, returning false on a failure;

@@ -104,40 +104,15 @@ class Plan : public NumberRuleBook {
         auto found = byRegion_.find(region);
         return found == byRegion_.end() ? nullptr : &found->second->Get();
     }
-    // The regions of `code` in the library's order, which decides the
-    // region of a number that several could be; the first is the one its
-    // numbers are written by.
-    const std::vector<const RegionRules*>& RegionsOf(int code) const override {
-        static const std::vector<const RegionRules*> none;
-        if (code <= 0 || code > kMaxCountryCode) return none;
-        Code& entry = codes_[static_cast<std::size_t>(code)];
-        std::call_once(entry.once, [&] {
-            std::list<std::string> regions;
-            Util().GetRegionCodesForCountryCallingCode(code, &regions);
-            for (const std::string& region : regions) {
-                Lazy* rules = Find(region, code);
-                if (!rules) {
-                    entry.regions.clear();
-                    entry.unfollowed = true;
-                    return;
-                }
-                entry.regions.push_back(&rules->Get());
-            }
-            std::string mobileToken;
-            Util().GetCountryMobileToken(code, &mobileToken);
-            entry.unfollowed = !mobileToken.empty();
-        });
-        return entry.regions;
+    std::size_t RegionCount(int code) const override { return Regions(code).regions.size(); }
+    const RegionRules& Region(int code, std::size_t k) const override {
+        return Regions(code).regions[k]->Get();
     }
     // Whether numbers of `code` are left to the library: a mobile token
     // changes the destination code's length by the number's kind, which
     // these rules do not tell; and a region of the code without data here
     // (which the library's own data always has) would be misread.
-    bool Unfollowed(int code) const override {
-        if (code <= 0 || code > kMaxCountryCode) return false;
-        RegionsOf(code);
-        return codes_[static_cast<std::size_t>(code)].unfollowed;
-    }
+    bool Unfollowed(int code) const override { return Regions(code).unfollowed; }
 
   private:
     struct Lazy {
@@ -152,9 +127,34 @@ class Plan : public NumberRuleBook {
     };
     struct Code {
         std::once_flag once;
-        std::vector<const RegionRules*> regions;
+        std::vector<Lazy*> regions;
         bool unfollowed = false;
     };
+
+    // The regions of `code` in the library's order, none for a code out of
+    // range; each region's rules are compiled only when asked for.
+    const Code& Regions(int code) const {
+        static const Code none;
+        if (code <= 0 || code > kMaxCountryCode) return none;
+        Code& entry = codes_[static_cast<std::size_t>(code)];
+        std::call_once(entry.once, [&] {
+            std::list<std::string> regions;
+            Util().GetRegionCodesForCountryCallingCode(code, &regions);
+            for (const std::string& region : regions) {
+                Lazy* rules = Find(region, code);
+                if (!rules) {
+                    entry.regions.clear();
+                    entry.unfollowed = true;
+                    return;
+                }
+                entry.regions.push_back(rules);
+            }
+            std::string mobileToken;
+            Util().GetCountryMobileToken(code, &mobileToken);
+            entry.unfollowed = !mobileToken.empty();
+        });
+        return entry;
+    }
 
     Lazy* Find(const std::string& region, int code) const {
         if (region == "001") {

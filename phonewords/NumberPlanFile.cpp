@@ -262,7 +262,6 @@ class MappedPlan : public NumberRuleBook {
             if (Record<RegionRecord>(regions_, i).rules >= header_.rulesCount) return false;
         }
         rules_ = std::make_unique<Lazy[]>(header_.rulesCount);
-        codes_ = std::make_unique<Code[]>(kCodes);
         return true;
     }
 
@@ -286,16 +285,11 @@ class MappedPlan : public NumberRuleBook {
         return nullptr;
     }
 
-    const std::vector<const RegionRules*>& RegionsOf(int code) const override {
-        static const std::vector<const RegionRules*> none;
-        if (code <= 0 || code >= kCodes) return none;
-        Code& entry = codes_[static_cast<std::size_t>(code)];
-        std::call_once(entry.once, [&] {
-            CodeRecord record = CodeAt(code);
-            for (std::uint32_t i = 0; i < record.count; ++i)
-                entry.regions.push_back(&RulesAt(ListAt(record.first + i)));
-        });
-        return entry.regions;
+    std::size_t RegionCount(int code) const override {
+        return code > 0 && code < kCodes ? CodeAt(code).count : 0;
+    }
+    const RegionRules& Region(int code, std::size_t k) const override {
+        return RulesAt(ListAt(CodeAt(code).first + k));
     }
 
     bool Unfollowed(int code) const override {
@@ -303,13 +297,10 @@ class MappedPlan : public NumberRuleBook {
     }
 
   private:
+    // Made when first read: most processes read one region's rules.
     struct Lazy {
         std::once_flag once;
-        RegionRules rules;
-    };
-    struct Code {
-        std::once_flag once;
-        std::vector<const RegionRules*> regions;
+        std::unique_ptr<RegionRules> rules;
     };
 
     template <typename T>
@@ -333,12 +324,13 @@ class MappedPlan : public NumberRuleBook {
             std::optional<RegionRules> rules;
             if (XXH3_64bits(bytes.data(), bytes.size()) == record.checksum)
                 rules = RulesReader(bytes).Rules();
+            lazy.rules = std::make_unique<RegionRules>();
             if (rules)
-                lazy.rules = std::move(*rules);
+                *lazy.rules = std::move(*rules);
             else
-                lazy.rules.usable = false;
+                lazy.rules->usable = false;
         });
-        return lazy.rules;
+        return *lazy.rules;
     }
 
     std::shared_ptr<const MappedFile> file_;
@@ -349,7 +341,6 @@ class MappedPlan : public NumberRuleBook {
     std::size_t codeTable_ = 0;
     std::size_t list_ = 0;
     std::unique_ptr<Lazy[]> rules_;
-    std::unique_ptr<Code[]> codes_;
 };
 
 }  // namespace
@@ -382,7 +373,8 @@ Status WriteNumberPlan(const NumberRuleBook& book, const std::vector<std::string
         CodeRecord& record = codeRecords[static_cast<std::size_t>(code)];
         record.unfollowed = book.Unfollowed(code) ? 1 : 0;
         record.first = static_cast<std::uint32_t>(list.size());
-        for (const RegionRules* of : book.RegionsOf(code)) list.push_back(number(of));
+        for (std::size_t k = 0; k < book.RegionCount(code); ++k)
+            list.push_back(number(&book.Region(code, k)));
         record.count = static_cast<std::uint16_t>(list.size() - record.first);
     }
 
@@ -427,8 +419,8 @@ std::shared_ptr<const NumberRuleBook> MapNumberPlan(const std::string& path) {
     FileHeader header{};
     std::shared_ptr<const MappedFile> file = MapFile(
         path, std::string_view(kMagic, sizeof kMagic), kFormatVersion, &header, sizeof header,
-        [&](std::uint64_t fileSize) {
-            return header.littleEndian == kLittleEndian && header.fileSize == fileSize;
+        [&](const FileIdentity& file) {
+            return header.littleEndian == kLittleEndian && header.fileSize == file.size;
         },
         false);
     if (!file) return nullptr;

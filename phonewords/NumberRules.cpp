@@ -113,7 +113,7 @@ std::optional<Parsed> ParseDigits(const NumberRuleBook& plan, std::string_view d
                 for (std::size_t i = start; i < start + length; ++i)
                     candidate = candidate * 10 + (digits[i] - '0');
                 if (plan.Unfollowed(candidate)) return std::nullopt;
-                if (!plan.RegionsOf(candidate).empty()) {
+                if (plan.RegionCount(candidate) > 0) {
                     code = candidate;
                     start += length;
                     break;
@@ -140,8 +140,8 @@ std::optional<Parsed> ParseDigits(const NumberRuleBook& plan, std::string_view d
     if (plan.Unfollowed(code != 0 ? code : home->countryCode)) return std::nullopt;
     const RegionRules* country = home;
     if (code != 0) {
-        if (plan.RegionsOf(code).empty()) return std::nullopt;
-        const RegionRules* main = plan.RegionsOf(code).front();
+        if (plan.RegionCount(code) == 0) return std::nullopt;
+        const RegionRules* main = &plan.Region(code, 0);
         if (main != home) country = main;
     } else {
         code = home->countryCode;
@@ -178,16 +178,17 @@ std::optional<Reading> Read(const NumberRuleBook& plan, std::string_view digits,
 
     // The region of the number among those sharing its code, and whether
     // it is a number there.
-    const std::vector<const RegionRules*>& regions = plan.RegionsOf(code);
+    const std::size_t regions = plan.RegionCount(code);
     const RegionRules* of = nullptr;
-    if (regions.size() == 1) {
-        of = regions.front();
+    if (regions == 1) {
+        of = &plan.Region(code, 0);
     } else {
-        for (const RegionRules* candidate : regions) {
-            if (!candidate->usable) return std::nullopt;
-            if (candidate->leadingDigits ? candidate->leadingDigits->Consume(national).has_value()
-                                         : OfSomeKind(*candidate, national)) {
-                of = candidate;
+        for (std::size_t k = 0; k < regions; ++k) {
+            const RegionRules& candidate = plan.Region(code, k);
+            if (!candidate.usable) return std::nullopt;
+            if (candidate.leadingDigits ? candidate.leadingDigits->Consume(national).has_value()
+                                        : OfSomeKind(candidate, national)) {
+                of = &candidate;
                 break;
             }
         }
@@ -200,7 +201,7 @@ std::optional<Reading> Read(const NumberRuleBook& plan, std::string_view digits,
     reading.code = code;
     reading.before = start;
 
-    const RegionRules* written = regions.front();
+    const RegionRules* written = &plan.Region(code, 0);
     if (!written->usable) return std::nullopt;
     for (std::size_t i = 0; i < written->formats.size(); ++i) {
         const NumberFormat& format = written->formats[i];
@@ -359,9 +360,9 @@ std::optional<std::size_t> DialledDigitsByRules(const NumberRuleBook& book, cons
         std::optional<Parsed> parsed = ParseDigits(book, digits, input.international, region);
         if (!parsed) return std::nullopt;
         if (!parsed->parsed) return std::optional<Length>();
-        const std::vector<const RegionRules*>& regions = book.RegionsOf(parsed->code);
-        if (regions.empty()) return std::nullopt;
-        std::optional<Length> length = TestLength(*regions.front(), digits.substr(parsed->start));
+        if (book.RegionCount(parsed->code) == 0) return std::nullopt;
+        std::optional<Length> length =
+            TestLength(book.Region(parsed->code, 0), digits.substr(parsed->start));
         if (!length) return std::nullopt;
         return length;
     };

@@ -72,10 +72,14 @@ class NumberRuleBook {
     virtual ~NumberRuleBook() = default;
     // The rules of a region ("US"), or nothing for one it does not have.
     virtual const RegionRules* ForRegion(const std::string& region) const = 0;
-    // The regions of `code` in the library's order, which decides the
-    // region of a number that several could be; the first is the one its
-    // numbers are written by. Empty for a code no region has.
-    virtual const std::vector<const RegionRules*>& RegionsOf(int code) const = 0;
+    // How many regions share `code`; 0 for a code no region has.
+    virtual std::size_t RegionCount(int code) const = 0;
+    // The `k`th region of `code` (k < RegionCount(code)) in the library's
+    // order, which decides the region of a number that several could be;
+    // the first is the one its numbers are written by. A region's rules are
+    // read when first asked for, so that a number of a code many regions
+    // share reads only those it is tried against.
+    virtual const RegionRules& Region(int code, std::size_t k) const = 0;
     // Whether numbers of `code` are left to the library: a mobile token
     // changes the destination code's length by the number's kind, which
     // these rules do not tell.

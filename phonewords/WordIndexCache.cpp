@@ -14,11 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "phonewords/WordIndexFile.h"
 #include "phonewords/WordIndexKey.h"
+#include "phonewords/WordIndexNote.h"
 
 using util::Status;
 
@@ -26,9 +28,12 @@ namespace phonewords {
 
 namespace {
 
-// Cached indexes kept at most; the least recently made go first.
+// Cached indexes, and notes of the shipped one (WordIndexNote.h), kept at
+// most; the least recently made go first.
 constexpr std::size_t kMaxCachedIndexes = 16;
+constexpr std::size_t kMaxNotes = 64;
 constexpr std::string_view kCachedIndexEnd = ".idx";
+constexpr std::string_view kNoteEnd = ".shipped";
 
 std::string CacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -66,23 +71,32 @@ FileIdentity IdentityOf(const std::string& path) {
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-// Removes the oldest cached indexes beyond kMaxCachedIndexes, and the
-// temporary files of writes that a process ended in the middle of.
+// Removes the oldest cached indexes beyond kMaxCachedIndexes and notes
+// beyond kMaxNotes, and the temporary files of writes that a process ended
+// in the middle of.
 void PruneCache(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::pair<std::int64_t, std::string>> cached;
+    using Files = std::vector<std::pair<std::int64_t, std::string>>;
+    Files cached, notes;
     const std::int64_t stale = static_cast<std::int64_t>(std::time(nullptr)) - 600;
+    auto kept = [](std::string_view name, std::string_view end) {
+        return name.size() > end.size() && name.ends_with(end);
+    };
+    auto temporary = [](std::string_view name, std::string_view end) {
+        return name.find(std::string(end) + ".") != std::string_view::npos;
+    };
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
-        bool index = name.size() > kCachedIndexEnd.size() && name.ends_with(kCachedIndexEnd);
-        bool temporary = name.find(std::string(kCachedIndexEnd) + ".") != std::string_view::npos;
-        if (!index && !temporary) continue;
+        Files* files = kept(name, kCachedIndexEnd) ? &cached
+                       : kept(name, kNoteEnd)      ? &notes
+                                                   : nullptr;
+        if (!files && !temporary(name, kCachedIndexEnd) && !temporary(name, kNoteEnd)) continue;
         std::string path = folder + "/" + std::string(name);
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) continue;
-        if (index) {
-            cached.emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+        if (files) {
+            files->emplace_back(static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
                                     info.st_mtim.tv_nsec,
                                 std::move(path));
         } else if (info.st_mtim.tv_sec < stale) {
@@ -90,10 +104,12 @@ void PruneCache(const std::string& folder) {
         }
     }
     ::closedir(dir);
-    if (cached.size() <= kMaxCachedIndexes) return;
-    std::sort(cached.begin(), cached.end());
-    for (std::size_t k = 0; k + kMaxCachedIndexes < cached.size(); ++k)
-        ::unlink(cached[k].second.c_str());
+    for (auto [files, most] :
+         {std::pair{&cached, kMaxCachedIndexes}, std::pair{&notes, kMaxNotes}}) {
+        if (files->size() <= most) continue;
+        std::sort(files->begin(), files->end());
+        for (std::size_t k = 0; k + most < files->size(); ++k) ::unlink((*files)[k].second.c_str());
+    }
 }
 
 // The folder lock of platform/FolderLock (flock on the working folder),
@@ -123,6 +139,25 @@ class FreeFolderLock {
     bool held_ = false;
 };
 
+// Whether every source of `key` had settled when it was stamped, so that
+// InStep hashes none of them.
+bool Steady(const IndexKey& key) {
+    return std::all_of(key.sources.begin(), key.sources.end(),
+                       [&](const SourceStamp& source) { return Settled(source, key.stampedNs); });
+}
+
+// Notes that the shipped index at `index`, stamped `file`, was found whole
+// and in step with the sources hashed in `now`, unless it changed too
+// recently for its stamp to tell a later change. A note not written costs
+// the next process only the work of this one.
+void NoteShippedIndex(const std::string& notePath, const std::string& index,
+                      const SourceStamp& file, const IndexKey& now) {
+    if (!Settled(file, now.stampedNs)) return;
+    const std::string folder = notePath.substr(0, notePath.find_last_of('/'));
+    if (MakeFolders(folder) && WriteIndexNote({index, file, now}, notePath).ok())
+        PruneCache(folder);
+}
+
 }  // namespace
 
 std::string CachedIndexPath() {
@@ -144,6 +179,21 @@ Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>
     // A missing source is named by the build from the text files.
     if (sources.empty() || !StampSources(sources, now)) return WordData::Load(files, out);
     std::string cached = CachedIndexPath();
+    const std::string notePath = cached.empty() ? std::string() : IndexNotePath(cached);
+    if (!notePath.empty() && !files.index.empty()) {
+        std::optional<IndexNote> note = ReadIndexNote(notePath);
+        if (note && note->index == files.index && InStep(note->key, sources, now)) {
+            MappedIndex shipped = MapCheckedWordIndex(files.index, note->file);
+            if (shipped.words) {
+                // Stamped anew once the sources InStep had to hash have settled.
+                KeepHashes(note->key, now);
+                if (!Steady(note->key) && Steady(now))
+                    NoteShippedIndex(notePath, files.index, shipped.file, now);
+                out = std::move(shipped.words);
+                return Status::Ok();
+            }
+        }
+    }
     const FileIdentity seen = IdentityOf(cached);
     if (!cached.empty()) {
         MappedIndex index = MapWordIndex(cached);
@@ -155,6 +205,7 @@ Status LoadWordIndex(const WordDataFiles& files, std::shared_ptr<const WordData>
     if (!files.index.empty()) {
         MappedIndex shipped = MapWordIndex(files.index);
         if (shipped.words && HashSources(sources, now) && SameContent(shipped.key, now)) {
+            if (!notePath.empty()) NoteShippedIndex(notePath, files.index, shipped.file, now);
             out = std::move(shipped.words);
             return Status::Ok();
         }

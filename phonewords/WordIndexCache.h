@@ -7,7 +7,8 @@
 //   the folder's dictionaries and the word data files;
 // - the index shipped beside the word data, when the folder's dictionaries
 //   and the word data hold the bytes it was made from (a folder of copies
-//   of the shipped dictionaries);
+//   of the shipped dictionaries): a note in the cache (WordIndexNote.h)
+//   spares later processes of the folder hashing them, and the index, again;
 // - else the word data is built from the text files, under the folder's
 //   lock, and the cached index written for the next process, atomically;
 //   while another command holds the folder, it is built without the lock

@@ -148,28 +148,40 @@ Status WriteWordIndex(const WordData& words, const IndexKey& key, const std::str
     });
 }
 
-MappedIndex MapWordIndex(const std::string& path) {
+namespace {
+
+// Maps the index at `path`, checked by its checksum, or with `checked`
+// taken for whole while the file is as it stamps it.
+MappedIndex MapIndex(const std::string& path, const SourceStamp* checked) {
     FileHeader header{};
+    SourceStamp file{};
     const std::string build = WordIndexBuild();
     std::shared_ptr<const MappedFile> mapping = MapFile(
         path, std::string_view(kMagic, sizeof kMagic), kFormatVersion, &header, sizeof header,
-        [&](std::uint64_t fileSize) {
-            return header.headerSize == sizeof(FileHeader) &&
-                   std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
-                       std::string_view(build).substr(0, sizeof header.build - 1) &&
-                   header.sectionRecordSize == sizeof(SectionRecord) &&
-                   header.sourceRecordSize == sizeof(SourceStamp) && header.fileSize == fileSize &&
-                   header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
-                   sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
-                           std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
-                       fileSize;
+        [&](const FileIdentity& found) {
+            if (!(header.headerSize == sizeof(FileHeader) &&
+                  std::string_view(header.build, strnlen(header.build, sizeof header.build)) ==
+                      std::string_view(build).substr(0, sizeof header.build - 1) &&
+                  header.sectionRecordSize == sizeof(SectionRecord) &&
+                  header.sourceRecordSize == sizeof(SourceStamp) && header.fileSize == found.size &&
+                  header.sectionCount <= kMaxTableRows && header.sourceCount <= kMaxTableRows &&
+                  sizeof(FileHeader) + std::uint64_t{header.sectionCount} * sizeof(SectionRecord) +
+                          std::uint64_t{header.sourceCount} * sizeof(SourceStamp) <=
+                      found.size))
+                return false;
+            file = {found.size,  found.modifiedNs, found.changedNs,
+                    found.inode, found.device,     header.checksum};
+            return !checked || file == *checked;
         },
-        true);
+        // The checksum reads every page: read them in at once.
+        !checked);
     if (!mapping) return {};
     const auto* bytes = reinterpret_cast<const unsigned char*>(mapping->data());
-    if (XXH3_64bits(bytes + sizeof header, mapping->size() - sizeof header) != header.checksum)
+    if (!checked &&
+        XXH3_64bits(bytes + sizeof header, mapping->size() - sizeof header) != header.checksum)
         return {};
     MappedIndex mapped;
+    mapped.file = file;
     std::vector<SectionRecord> sections(header.sectionCount);
     std::memcpy(sections.data(), bytes + sizeof header, sections.size() * sizeof(SectionRecord));
     mapped.key.sources.resize(header.sourceCount);
@@ -196,10 +208,19 @@ MappedIndex MapWordIndex(const std::string& path) {
         span = {reinterpret_cast<const Record*>(bytes + section->offset),
                 static_cast<std::size_t>(section->count)};
     });
-    if (!whole || !WordDataSections::Consistent(*words)) return {};
+    // A file as it was when found whole was found consistent then too.
+    if (!whole || (!checked && !WordDataSections::Consistent(*words))) return {};
     WordDataSections::Keep(*words, std::move(mapping));
     mapped.words = std::move(words);
     return mapped;
+}
+
+}  // namespace
+
+MappedIndex MapWordIndex(const std::string& path) { return MapIndex(path, nullptr); }
+
+MappedIndex MapCheckedWordIndex(const std::string& path, const SourceStamp& checked) {
+    return MapIndex(path, &checked);
 }
 
 }  // namespace phonewords

@@ -29,6 +29,8 @@ struct SourceStamp {
     std::uint64_t inode = 0;
     std::uint64_t device = 0;
     std::uint64_t contentHash = 0;  // of its bytes; 0 when not hashed
+
+    bool operator==(const SourceStamp&) const = default;
 };
 static_assert(std::is_trivially_copyable_v<SourceStamp>);
 
@@ -39,10 +41,12 @@ struct IndexKey {
     std::int64_t stampedNs = 0;
 };
 
-// The word data mapped from an index file, with the key it was made from.
+// The word data mapped from an index file, with the key it was made from
+// and the file's stamp as it was mapped, its checksum in contentHash.
 struct MappedIndex {
     std::shared_ptr<const WordData> words;
     IndexKey key;
+    SourceStamp file;
 };
 
 // Writes `words` with `key` to `path` whole or not at all: to a temporary
@@ -52,6 +56,12 @@ util::Status WriteWordIndex(const WordData& words, const IndexKey& key, const st
 // Maps the index file at `path`. Empty when there is none, or it is not
 // whole, or it is of another format or build.
 MappedIndex MapWordIndex(const std::string& path);
+
+// Maps the index file at `path` while it is as `checked` stamps it, when a
+// process found it whole (MappedIndex::file): its checksum is not worked
+// out again, so that only the pages a command reads are read. Empty when
+// the file is not as stamped, or is of another format or build.
+MappedIndex MapCheckedWordIndex(const std::string& path, const SourceStamp& checked);
 
 // The identity of this build written into each index: an index written by
 // another build may lay out its records otherwise.

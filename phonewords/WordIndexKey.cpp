@@ -101,13 +101,17 @@ void KeepHashes(const IndexKey& from, IndexKey& to) {
     }
 }
 
+bool Settled(const SourceStamp& stamp, std::int64_t stampedNs) {
+    return stamp.changedNs + kRacyNs < stampedNs;
+}
+
 bool InStep(const IndexKey& made, const std::vector<std::string>& sources, const IndexKey& now) {
     if (made.sources.size() != now.sources.size() || now.sources.size() != sources.size())
         return false;
     for (std::size_t k = 0; k < sources.size(); ++k) {
         const SourceStamp& then = made.sources[k];
         if (!SameStamp(then, now.sources[k])) return false;
-        if (then.changedNs + kRacyNs < made.stampedNs) continue;
+        if (Settled(then, made.stampedNs)) continue;
         std::optional<std::uint64_t> hash = HashFile(sources[k]);
         if (!hash || *hash != then.contentHash) return false;
     }

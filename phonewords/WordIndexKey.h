@@ -31,6 +31,11 @@ bool HashSources(const std::vector<std::string>& sources, IndexKey& key);
 // same, so that they are not hashed again.
 void KeepHashes(const IndexKey& from, IndexKey& to);
 
+// Whether a file stamped `stamp` at `stampedNs` was last changed so long
+// before that a later change shows in its stamp; a file changed since
+// within one tick of the file system's clock may keep its times.
+bool Settled(const SourceStamp& stamp, std::int64_t stampedNs);
+
 // Whether an index made with `made` is in step with the sources stamped in
 // `now` (hashing those of them that changed too recently to be told by
 // their times).

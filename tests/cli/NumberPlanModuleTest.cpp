@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/CliProcess.h"
@@ -55,6 +56,16 @@ class NumberPlanModuleTest : public support_test::WorkDirTest {
         WorkDirTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(support_test::CopyDictionaries(LUROVAN_DICTIONARY_DIR));
     }
+    // Both phoneword helpers, in the working folder: the one lurovan-cli
+    // becomes hands a number for the library over to the one beside it.
+    static void CopyHelpers() {
+        for (const auto& [name, path] :
+             {std::pair{"lurovan-cli-phonewords", LUROVAN_HELPER_PATH},
+              {"lurovan-cli-phonewords-full", LUROVAN_FULL_HELPER_PATH}}) {
+            WriteFile(name, ReadFile(path));
+            ASSERT_EQ(::chmod(name, 0755), 0);
+        }
+    }
 };
 
 TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) {
@@ -92,10 +103,9 @@ TEST_F(NumberPlanModuleTest, TheLibraryIsLoadedOnlyForANumberTheFileLeavesToIt) 
 }
 
 TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToTheLibrary) {
-    // The helper, the number plan module and the number plan file in a
+    // The helpers, the number plan module and the number plan file in a
     // folder of their own.
-    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
-    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    CopyHelpers();
     WriteFile("lurovan-cli-numberplan.so", ReadFile(LUROVAN_NUMBER_PLAN_MODULE));
     const std::string whole = ReadFile(LUROVAN_NUMBER_PLAN_FILE);
     // A byte of its tables changed; and one of every 64 past them (some
@@ -142,9 +152,8 @@ TEST_F(NumberPlanModuleTest, AMissingOrDamagedNumberPlanFileLeavesEveryNumberToT
 }
 
 TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsInOneLine) {
-    // The phoneword helper alone, in a folder without the number plan's.
-    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
-    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    // The phoneword helpers alone, in a folder without the number plan's.
+    CopyHelpers();
     std::string alone = "LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords";
     CliRun spelled = Traced(alone, "spell --top 1 --spell-all 3569377");
     EXPECT_EQ(spelled.status, 0);

@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/CliProcess.h"
@@ -196,6 +198,109 @@ TEST_F(WordIndexTest, StaleOrDamagedIndexesAreRebuilt) {
         std::string made = ReadFile(index());
         EXPECT_EQ(Indexed(step.number).out, built.out);
         EXPECT_EQ(ReadFile(index()), made);
+    }
+}
+
+TEST_F(WordIndexTest, TheNoteOfTheShippedIndexHoldsOnlyWhileNothingChanged) {
+    // The build's shipped index, which no step changes, through links: a
+    // note is written only of an index that has not changed for a while.
+    ASSERT_EQ(::mkdir("linked", 0755), 0);
+    for (const char* name : {"commonness.dat", "offensive-words.txt", "words.idx"}) {
+        ASSERT_EQ(::symlink((std::string(LUROVAN_DICTIONARY_DIR) + "/" + name).c_str(),
+                            (std::string("linked/") + name).c_str()),
+                  0);
+    }
+    struct stat index {};
+    ASSERT_EQ(::stat("linked/words.idx", &index), 0);
+    const auto made = std::chrono::seconds(index.st_ctim.tv_sec + 3);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (now < made) std::this_thread::sleep_for(made - now);
+
+    const std::string cache = dir() + "/cache/lurovan";
+    auto notes = [&] {
+        std::vector<std::string> found;
+        for (const std::string& file : FilesIn(cache)) {
+            if (!file.ends_with(".idx")) found.push_back(file);
+        }
+        return found;
+    };
+    auto damage = [&](const std::string& bytes) {
+        ASSERT_EQ(notes().size(), 1u);
+        WriteFile(notes()[0], bytes);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::string number;
+        std::string found;  // in the listing after the change
+    };
+    const Step steps[] = {
+        {"the first spell", [] {}, "3569377", "FLOWERS\t"},
+        {"the next", [] {}, "3569377", "FLOWERS\t"},
+        {"a word added", [] { WriteFile("dict5.dat", ReadFile("dict5.dat") + "\nxqzvw"); }, "97989",
+         "XQZVW\t"},
+        {"the word taken out again",
+         [] {
+             std::string text = ReadFile("dict5.dat");
+             WriteFile("dict5.dat", text.substr(0, text.size() - 6));
+         },
+         "3569377", "FLOWERS\t"},
+        {"a note cut short", [&] { damage(ReadFile(notes()[0]).substr(0, 100)); }, "3569377",
+         "FLOWERS\t"},
+        {"a note damaged",
+         [&] {
+             std::string note = ReadFile(notes()[0]);
+             note[note.size() / 2] = static_cast<char>(note[note.size() / 2] ^ 1);
+             damage(note);
+         },
+         "3569377", "FLOWERS\t"},
+        {"a note of another build",
+         [&] {
+             std::string note = ReadFile(notes()[0]);
+             note.replace(16, 5, "other");
+             damage(note);
+         },
+         "3569377", "FLOWERS\t"},
+        // A whole index of other sources in its place: the index of the
+        // word added, which the cache still holds.
+        {"the shipped index replaced by another",
+         [&] {
+             std::vector<std::string> files = FilesIn(cache);
+             auto other = std::find_if(files.begin(), files.end(),
+                                       [](const std::string& f) { return f.ends_with(".idx"); });
+             ASSERT_NE(other, files.end());
+             WriteFile("other.idx", ReadFile(*other));
+             ASSERT_EQ(::unlink("linked/words.idx"), 0);
+             ASSERT_EQ(::symlink("../other.idx", "linked/words.idx"), 0);
+         },
+         "97989", "WRY-89\t"},
+        {"the shipped index replaced by a damaged one",
+         [] {
+             std::string bytes = ReadFile(std::string(LUROVAN_DICTIONARY_DIR) + "/words.idx");
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+             WriteFile("damaged.idx", bytes);
+             ASSERT_EQ(::unlink("linked/words.idx"), 0);
+             ASSERT_EQ(::symlink("../damaged.idx", "linked/words.idx"), 0);
+         },
+         "3569377", "FLOWERS\t"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        CliRun indexed = RunCli(".", {"spell", "--spell-all", "--top", "1000", step.number},
+                                WordData(dir() + "/linked", dir() + "/cache"));
+        CliRun built = Built(step.number);
+        EXPECT_EQ(indexed.status, 0) << indexed.err;
+        EXPECT_EQ(indexed.out, built.out);
+        EXPECT_EQ(indexed.err, built.err);
+        EXPECT_NE(indexed.out.find(step.found), std::string::npos) << indexed.out;
+        // One whole note after each step: a damaged one is written anew, and
+        // none of an index that is not whole.
+        ASSERT_EQ(notes().size(), 1u);
+        EXPECT_EQ(ReadFile(notes()[0]).substr(0, 8), "LRVNSHIP");
+        if (std::string(step.name).starts_with("a note")) {
+            EXPECT_GT(ReadFile(notes()[0]).size(), 100u);
+        }
     }
 }
 

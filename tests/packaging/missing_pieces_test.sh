@@ -32,6 +32,13 @@ missing() {
 
 missing "no phoneword helper" libexec/lurovan/lurovan-cli-phonewords -- read 1-800-FLOWERS -- \
     "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords in DIR/libexec/lurovan"
+# A number the number plan file leaves to the library, and a batch, are
+# handed over to the full helper.
+missing "no full helper" libexec/lurovan/lurovan-cli-phonewords-full -- \
+    read +54-9-11-2345-6789 -- \
+    "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords-full in DIR/libexec/lurovan"
+missing "no full helper, a batch" libexec/lurovan/lurovan-cli-phonewords-full -- read - -- \
+    "lurovan-cli: cannot run the phoneword commands: cannot find lurovan-cli-phonewords-full in DIR/libexec/lurovan"
 # The number plan file places a US number without the module; a number
 # its rules leave to the library, or any without the file, needs the module.
 missing "no number plan module" libexec/lurovan/lurovan-cli-numberplan.so -- \

@@ -353,20 +353,16 @@ class OneRegionBook : public NumberRuleBook {
         format.pattern = *NumberPattern::Compile("(\\d{3})(\\d{3})(\\d{4})");
         phonewords::SetGroupsByLength(format, "(\\d{3})(\\d{3})(\\d{4})", "$1-$2-$3");
         rules_.formats.push_back(std::move(format));
-        regions_.push_back(&rules_);
     }
     const phonewords::RegionRules* ForRegion(const std::string& region) const override {
         return region == "US" ? &rules_ : nullptr;
     }
-    const std::vector<const phonewords::RegionRules*>& RegionsOf(int code) const override {
-        static const std::vector<const phonewords::RegionRules*> none;
-        return code == 1 ? regions_ : none;
-    }
+    std::size_t RegionCount(int code) const override { return code == 1 ? 1 : 0; }
+    const phonewords::RegionRules& Region(int, std::size_t) const override { return rules_; }
     bool Unfollowed(int) const override { return false; }
 
   private:
     phonewords::RegionRules rules_;
-    std::vector<const phonewords::RegionRules*> regions_;
 };
 
 // A region's rules changed where they still read as rules (a length of 10
