@@ -140,8 +140,8 @@ def main():
              f"{time.strftime('%Y-%m-%d')}, "
              f"{os.cpu_count()} cores; whole processes, medians of {reps}, the programs "
              "and commands taking turns; LC_ALL=en_US.UTF-8. \"before\" is "
-             f"`{os.path.basename(os.path.dirname(os.path.dirname(programs[1][1])))}`'s "
-             "lurovan-cli, built before the mapped word index."
+             f"`{os.path.relpath(programs[1][1])}`, the lurovan-cli of the commit just "
+             "before the mapped word index."
              + (" \"no number plan file\" is this tree's lurovan-cli, helpers and number plan module alone in "
                 "a folder, without the number plan file: every number is placed through the "
                 "phone-number library." if args.library else ""), ""]
