@@ -16,10 +16,27 @@ npm_unpack() {
 }
 
 # write_data NAME SOURCE: $out/NAME.txt, two comment lines (where it comes
-# from, and which script makes it), then $work/NAME.txt; and says so with
-# its last line, which counts its entries.
+# from, and which script makes it), then $work/NAME.txt less the words of
+# $out/left-out-words.txt, its last line counting the entries left; and says
+# so with that line.
 write_data() {
   local name="$1" source="$2"
+  node -e "
+const fs = require('fs');
+const crypto = require('crypto');
+const digests = fs.readFileSync('$out/left-out-words.txt', 'utf8').split('\n');
+const gone = new Set(digests.filter((line) => line && !line.startsWith('#')));
+const lines = fs.readFileSync('$work/$name.txt', 'utf8').split('\n');
+if (lines.pop() !== '') throw new Error('$name.txt does not end in a line end');
+const last = lines.pop().match(/^# [0-9]+ (.*)\$/);
+if (!last) throw new Error('$name.txt does not end in its count');
+const kept = lines.filter((line) => {
+  const word = line.split(' ')[0];
+  return !gone.has(crypto.createHash('sha256').update(word).digest('hex'));
+});
+fs.writeFileSync('$work/$name.txt', kept.map((line) => line + '\n').join('') +
+                 '# ' + kept.length + ' ' + last[1] + '\n');
+"
   {
     echo "# $source"
     echo "# Made by scripts/$(basename "$0"); do not edit by hand."
