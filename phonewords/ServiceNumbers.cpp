@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include "phonewords/NumberRules.h"
 
 namespace phonewords {
 
@@ -62,12 +63,9 @@ NumberPlace PlaceServiceNumber(const PhoneInput& input, const std::string& regio
             continue;
         }
         place.placed = true;
-        place.keptDigits = before.size() + std::strlen(service.prefix);
-        // Through a buffer: GCC 12 at -O3 warns wrongly of overlapping
-        // copies in the string operations that would say it more shortly.
-        char kept[16];
-        std::snprintf(kept, sizeof kept, "+%d %s", service.countryCode, service.prefix);
-        place.kept = kept;
+        const std::size_t prefix = std::strlen(service.prefix);
+        place.keptDigits = before.size() + prefix;
+        place.kept = KeptText(service.countryCode, service.prefix, prefix);
         place.groupBreak.assign(digits.size(), false);
         std::size_t at = before.size();
         for (std::size_t group : service.groups) {
