@@ -195,12 +195,7 @@ class RulesReader {
             }
             format.rule = Text();
             // A rule names its groups: it is read by them.
-            for (std::size_t i = 0; i < format.rule.size(); ++i) {
-                if (format.rule[i] == '$' &&
-                    (i + 1 == format.rule.size() || format.rule[i + 1] < '1' ||
-                     static_cast<std::size_t>(format.rule[i + 1] - '0') > format.groups.size()))
-                    ok_ = false;
-            }
+            if (!PlainRule(format.rule, format.groups.size())) ok_ = false;
             rules.formats.push_back(std::move(format));
         }
         if (!ok()) return std::nullopt;

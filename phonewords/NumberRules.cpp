@@ -425,8 +425,8 @@ std::optional<std::vector<GroupLength>> GroupsByLength(std::string_view pattern)
     return groups;
 }
 
-// Whether a format's rule names only groups the pattern has ("$1 $2")
-// and holds nothing the library would read otherwise than as written.
+}  // namespace
+
 bool PlainRule(std::string_view rule, std::size_t groups) {
     for (std::size_t i = 0; i < rule.size(); ++i) {
         if (rule[i] == '\\') return false;
@@ -438,8 +438,6 @@ bool PlainRule(std::string_view rule, std::size_t groups) {
     }
     return true;
 }
-
-}  // namespace
 
 void SetGroupsByLength(NumberFormat& format, std::string_view pattern, std::string_view rule) {
     if (std::optional<std::vector<GroupLength>> groups = GroupsByLength(pattern);

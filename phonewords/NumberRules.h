@@ -59,6 +59,11 @@ struct RegionRules {
     std::vector<NumberFormat> formats;  // as numbers are written internationally
 };
 
+// Whether a format's rule names only groups of the `groups` its pattern has
+// ("$1 $2") and holds nothing the library would read otherwise than as
+// written.
+bool PlainRule(std::string_view rule, std::size_t groups);
+
 // Sets the groups and rule of `format` when its pattern `pattern` and its
 // rule `rule` write a number by its length alone.
 void SetGroupsByLength(NumberFormat& format, std::string_view pattern, std::string_view rule);

@@ -360,6 +360,8 @@ class OneRegionBook : public NumberRuleBook {
     std::size_t RegionCount(int code) const override { return code == 1 ? 1 : 0; }
     const phonewords::RegionRules& Region(int, std::size_t) const override { return rules_; }
     bool Unfollowed(int) const override { return false; }
+    // The rule its numbers are written by, as given.
+    void SetRule(const std::string& rule) { rules_.formats[0].rule = rule; }
 
   private:
     phonewords::RegionRules rules_;
@@ -395,6 +397,31 @@ TEST(NumberPlanFile, ARegionsRulesChangedInPlaceAreNotUsed) {
     ASSERT_TRUE(changed);
     EXPECT_FALSE(PlaceByRules(*changed, input, "US"));
     EXPECT_FALSE(DialledDigitsByRules(*changed, input, "US"));
+    std::remove(path.c_str());
+}
+
+// A format's rule that names a group its pattern lacks, or holds what the
+// library would read otherwise than as written, is refused as it is read,
+// though its checksum holds: its region's numbers are left to the library.
+TEST(NumberPlanFile, ARuleThatIsNotPlainIsNotRead) {
+    const PhoneInput input = Input("18003569377", false);
+    const std::string path = PlanFile() + ".rule";
+    const std::pair<const char*, bool> rules[] = {
+        {"$1-$2-$3", true},  {"$1-$2-$4", false},   {"$1-$2-$", false},
+        {"$0-$2-$3", false}, {"$1\\-$2-$3", false},
+    };
+    for (const auto& [rule, read] : rules) {
+        OneRegionBook book;
+        book.SetRule(rule);
+        ASSERT_TRUE(phonewords::WriteNumberPlan(book, {"US"}, path).ok()) << rule;
+        std::shared_ptr<const NumberRuleBook> mapped = MapNumberPlan(path);
+        ASSERT_TRUE(mapped) << rule;
+        std::optional<NumberPlace> place = PlaceByRules(*mapped, input, "US");
+        EXPECT_EQ(place.has_value(), read) << rule;
+        if (place) {
+            EXPECT_EQ(place->kept, "+1 800") << rule;
+        }
+    }
     std::remove(path.c_str());
 }
 
