@@ -33,7 +33,6 @@ namespace {
 constexpr std::size_t kMaxCachedIndexes = 16;
 constexpr std::size_t kMaxNotes = 64;
 constexpr std::string_view kCachedIndexEnd = ".idx";
-constexpr std::string_view kNoteEnd = ".shipped";
 
 std::string CacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -89,9 +88,10 @@ void PruneCache(const std::string& folder) {
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         Files* files = kept(name, kCachedIndexEnd) ? &cached
-                       : kept(name, kNoteEnd)      ? &notes
+                       : kept(name, kIndexNoteEnd) ? &notes
                                                    : nullptr;
-        if (!files && !temporary(name, kCachedIndexEnd) && !temporary(name, kNoteEnd)) continue;
+        if (!files && !temporary(name, kCachedIndexEnd) && !temporary(name, kIndexNoteEnd))
+            continue;
         std::string path = folder + "/" + std::string(name);
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) continue;

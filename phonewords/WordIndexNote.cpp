@@ -24,7 +24,6 @@ constexpr std::uint32_t kNoteVersion = 1;
 constexpr std::uint32_t kMaxSources = 64;
 constexpr std::uint32_t kMaxPath = 4096;
 constexpr std::string_view kIndexEnd = ".idx";
-constexpr std::string_view kNoteEnd = ".shipped";
 
 // A note: this head, the sources' stamps, the index's path, and the
 // checksum of all before it.
@@ -54,7 +53,7 @@ void SetBuild(char (&build)[128]) {
 std::string IndexNotePath(const std::string& cachedIndex) {
     std::string_view base = cachedIndex;
     if (base.ends_with(kIndexEnd)) base.remove_suffix(kIndexEnd.size());
-    return std::string(base) + std::string(kNoteEnd);
+    return std::string(base) + std::string(kIndexNoteEnd);
 }
 
 std::optional<IndexNote> ReadIndexNote(const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "phonewords/WordIndexFile.h"
 #include "util/Status.h"
@@ -21,6 +22,9 @@ struct IndexNote {
     SourceStamp file;   // its stamp when found whole
     IndexKey key;       // the sources it was found in step with, hashed
 };
+
+// How the name of a note ends.
+inline constexpr std::string_view kIndexNoteEnd = ".shipped";
 
 // The note of the cached index `cachedIndex` (WordIndexCache.h).
 std::string IndexNotePath(const std::string& cachedIndex);
