@@ -482,27 +482,28 @@ SpellResult PhonewordSearch::Spell(std::string_view number, bool list) const {
     m.phraseLetters.resize(phrases.size());
     // Each position's choices: its words, then its phrases, in one run;
     // with no phrase, as they are.
-    std::vector<PieceChoice>& ordered = m.ordered;
-    ordered.clear();
-    std::size_t nextPhrase = 0;
-    for (std::size_t i = 0; i <= n && phrases.empty(); ++i) wordsEnd[i] = firstWord[i];
-    for (std::size_t i = 0; i < n && !phrases.empty(); ++i) {
-        wordsEnd[i] = static_cast<std::uint32_t>(ordered.size());
-        ordered.insert(ordered.end(), m.choices.begin() + firstWord[i],
-                       m.choices.begin() + lastWord[i]);
-        for (; nextPhrase < phrases.size() && phrases[nextPhrase].position == i; ++nextPhrase) {
-            const PieceChoice& a = m.choices[phrases[nextPhrase].first];
-            const PieceChoice& b = m.choices[phrases[nextPhrase].second];
-            std::array<char, kMaxNumberDigits>& text = m.phraseLetters[nextPhrase];
-            std::memcpy(text.data(), a.letters, a.length);
-            std::memcpy(text.data() + a.length, b.letters, b.length);
-            // The boundary between the two words is counted in each word's points.
-            ordered.push_back({a.word, b.word, static_cast<std::uint8_t>(a.length + b.length),
-                               a.length, 1, false, a.points + b.points + model.phrase,
-                               text.data()});
+    if (phrases.empty()) {
+        for (std::size_t i = 0; i <= n; ++i) wordsEnd[i] = firstWord[i];
+    } else {
+        std::vector<PieceChoice>& ordered = m.ordered;
+        ordered.clear();
+        std::size_t nextPhrase = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            wordsEnd[i] = static_cast<std::uint32_t>(ordered.size());
+            ordered.insert(ordered.end(), m.choices.begin() + firstWord[i],
+                           m.choices.begin() + lastWord[i]);
+            for (; nextPhrase < phrases.size() && phrases[nextPhrase].position == i; ++nextPhrase) {
+                const PieceChoice& a = m.choices[phrases[nextPhrase].first];
+                const PieceChoice& b = m.choices[phrases[nextPhrase].second];
+                std::array<char, kMaxNumberDigits>& text = m.phraseLetters[nextPhrase];
+                std::memcpy(text.data(), a.letters, a.length);
+                std::memcpy(text.data() + a.length, b.letters, b.length);
+                // The boundary between the two words is counted in each word's points.
+                ordered.push_back({a.word, b.word, static_cast<std::uint8_t>(a.length + b.length),
+                                   a.length, 1, false, a.points + b.points + model.phrase,
+                                   text.data()});
+            }
         }
-    }
-    if (!phrases.empty()) {
         wordsEnd[n] = static_cast<std::uint32_t>(ordered.size());
         m.choices.swap(ordered);
     }

@@ -136,10 +136,6 @@ class SentenceWriter {
     std::size_t size_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 bool IsDigitOrLetter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -153,8 +149,7 @@ bool IsDigitOrLetter(char c) {
 std::string_view PrintedRun(const ScoredPieces& scored, const ScoredPiece& p,
                             std::string_view text) {
     std::string_view digits = scored.text(p);
-    std::size_t end = 0;
-    for (const ScoredPiece& piece : scored.pieces()) end += piece.length;
+    const std::size_t end = scored.length();
     // From the end, the run's last digit is the (end - position - length)th
     // character that is a digit or letter, and its first the
     // (end - position - 1)th.

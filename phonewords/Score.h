@@ -108,6 +108,8 @@ class ScoredPieces {
     }
 
     std::span<const ScoredPiece> pieces() const { return {pieces_.data(), count_}; }
+    // The letters and digits the pieces cover, all together.
+    std::size_t length() const { return end_; }
     std::string_view text(const ScoredPiece& piece) const {
         return {letters_.data() + piece.position, piece.length};
     }
