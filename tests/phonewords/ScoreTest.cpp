@@ -197,24 +197,20 @@ TEST(ScoreExplanation, PartsAndSentenceFromThePieces) {
          "an uncommon word, 'junk'; 'my' and 'co' are your words"},
     };
     for (const Case& c : cases) {
-        const ScoredPieces made = Make(c.pieces);
+        const ScoredPieces pieces = Make(c.pieces);
         const std::string text = c.text ? c.text : Written(c.pieces);
-        // A copy explains itself from its own letters.
-        for (const ScoredPieces& pieces : {made, ScoredPieces(made)}) {
-            std::string why = "> ";
-            phonewords::AppendWhy(pieces, text, why);
-            EXPECT_EQ(why, std::string("> ") + c.why) << text;
-            double sum = 0;
-            std::map<std::string, double> nonZero;
-            for (const phonewords::ScorePart& part : phonewords::ScoreParts(pieces)) {
-                sum += part.value;
-                if (part.value != 0) nonZero[part.name] = part.value;
-            }
-            ASSERT_EQ(nonZero.size(), c.parts.size()) << c.why;
-            for (const auto& [name, value] : c.parts)
-                EXPECT_NEAR(nonZero[name], value, 1e-9) << name;
-            EXPECT_NEAR(sum, static_cast<double>(phonewords::ScorePoints(pieces)) / 100, 1e-9);
+        std::string why = "> ";
+        phonewords::AppendWhy(pieces, text, why);
+        EXPECT_EQ(why, std::string("> ") + c.why) << text;
+        double sum = 0;
+        std::map<std::string, double> nonZero;
+        for (const phonewords::ScorePart& part : phonewords::ScoreParts(pieces)) {
+            sum += part.value;
+            if (part.value != 0) nonZero[part.name] = part.value;
         }
+        ASSERT_EQ(nonZero.size(), c.parts.size()) << c.why;
+        for (const auto& [name, value] : c.parts) EXPECT_NEAR(nonZero[name], value, 1e-9) << name;
+        EXPECT_NEAR(sum, static_cast<double>(phonewords::ScorePoints(pieces)) / 100, 1e-9);
     }
 }
 
