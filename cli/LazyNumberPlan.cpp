@@ -19,17 +19,11 @@
 
 namespace {
 
-// The folder of the helper, where the number plan file lies.
-const std::string& Folder() {
-    static const std::string folder = dictionary::RunningProgramDir();
-    return folder;
-}
-
-// The rules of the number plan file, or nothing when it is missing or not
-// whole: then every number is the library's to place.
+// The rules of the number plan file beside the helper, or nothing when it
+// is missing or not whole: then every number is the library's to place.
 const phonewords::NumberRuleBook* Rules() {
     static const std::shared_ptr<const phonewords::NumberRuleBook> rules =
-        phonewords::MapNumberPlan(Folder() + "/" + cli::kNumberPlanFileName);
+        phonewords::MapNumberPlan(dictionary::RunningProgramDir() + "/" + cli::kNumberPlanFileName);
     return rules.get();
 }
 

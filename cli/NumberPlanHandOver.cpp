@@ -5,10 +5,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,12 +36,8 @@ std::string& RequestBytes() {
     if (::access(full.c_str(), F_OK) != 0)
         CannotHandOver(std::string("cannot find ") + kFullHelperName + " in " + folder);
     std::string why;
-    const int fd = PhonewordRequestFile(RequestBytes(), why);
-    if (fd < 0) CannotHandOver(why);
-    const std::string fdText = std::to_string(fd);
-    const char* const argv[] = {full.c_str(), "--request", fdText.c_str(), nullptr};
-    ::execv(full.c_str(), const_cast<char* const*>(argv));
-    CannotHandOver(full + ": " + std::strerror(errno));
+    ExecPhonewordHelper(full, RequestBytes(), why);
+    CannotHandOver(why);
 }
 
 }  // namespace

@@ -232,18 +232,19 @@ int WriteEntries(const Request& request,
                  std::FILE* err) {
     int status = kDone;
     bool first = true;
-    const bool flushWhenIdle = request.batch;
     std::FILE* const messages = SameFile(out, err) ? out : err;
     auto message = [&](const std::string& text) {
         if (!text.empty()) std::fwrite(text.data(), 1, text.size(), messages);
     };
+    // `more`: whether further output is at hand, as it always is for entries
+    // on the command line.
     auto emit = [&](const EntryOutput& output, bool more) {
         message(output.errBefore);
         std::size_t skip = output.separated && first && !output.out.empty() ? 1 : 0;
         if (output.out.size() > skip)
             std::fwrite(output.out.data() + skip, 1, output.out.size() - skip, out);
         message(output.errAfter);
-        if (!more && flushWhenIdle) std::fflush(out);
+        if (!more) std::fflush(out);
         if (output.notNumber) {
             status = kUsage;
             return true;

@@ -1,9 +1,6 @@
 #include "cli/PhonewordHelperStart.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "cli/PhonewordRequestFormat.h"
@@ -37,18 +34,11 @@ int StartPhonewordHelper(PhonewordRequest request, std::FILE* out, std::FILE* er
     const std::string bytes = WritePhonewordRequest(request);
     if (bytes.size() > kPhonewordRequestHeadSize + kMaxPhonewordRequestBody)
         return CannotRun(err, "the command line is too long");
-    std::string why;
-    const int fd = PhonewordRequestFile(bytes, why);
-    if (fd < 0) return CannotRun(err, why);
-
-    const std::string fdText = std::to_string(fd);
-    const char* const argv[] = {helper.c_str(), "--request", fdText.c_str(), nullptr};
     std::fflush(out);
     std::fflush(err);
-    ::execv(helper.c_str(), const_cast<char* const*>(argv));
-    const std::string failed = helper + ": " + std::strerror(errno);
-    ::close(fd);
-    return CannotRun(err, failed);
+    std::string why;
+    ExecPhonewordHelper(helper, bytes, why);
+    return CannotRun(err, why);
 }
 
 }  // namespace cli

@@ -25,10 +25,11 @@ inline constexpr std::size_t kMaxPhonewordRequestBody = std::size_t{64} << 20;
 // `request` as bytes of kPhonewordRequestVersion.
 std::string WritePhonewordRequest(const PhonewordRequest& request);
 
-// A sealed memory file holding `bytes`, open for a helper to read from its
-// start and left open across exec, for "--request FD"; -1, with `why` set,
-// when it cannot be made.
-int PhonewordRequestFile(const std::string& bytes, std::string& why);
+// Replaces this process, by exec, with the helper program `helper`, handing
+// it `bytes` as "--request FD" (cli/PhonewordHelper.h): FD is a sealed
+// memory file holding them, open from its start. Returns only when that
+// cannot be done, with `why` set to what failed.
+void ExecPhonewordHelper(const std::string& helper, const std::string& bytes, std::string& why);
 
 // From the head at the start of `bytes`: the request's version and the
 // length of its body. Fails with kCorrupt when the bytes are no request.

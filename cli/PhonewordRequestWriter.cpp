@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "cli/PhonewordRequestFormat.h"
 #include "cli/PhonewordRequestLayout.h"
@@ -34,8 +35,8 @@ std::string SystemError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-}  // namespace
-
+// A sealed memory file holding `bytes`, open from its start and left open
+// across exec; -1, with `why` set, when it cannot be made.
 int PhonewordRequestFile(const std::string& bytes, std::string& why) {
     const int fd = ::memfd_create("lurovan-phoneword-request", MFD_ALLOW_SEALING);
     if (fd < 0) {
@@ -59,6 +60,18 @@ int PhonewordRequestFile(const std::string& bytes, std::string& why) {
         return -1;
     }
     return fd;
+}
+
+}  // namespace
+
+void ExecPhonewordHelper(const std::string& helper, const std::string& bytes, std::string& why) {
+    const int fd = PhonewordRequestFile(bytes, why);
+    if (fd < 0) return;
+    const std::string fdText = std::to_string(fd);
+    const char* const argv[] = {helper.c_str(), "--request", fdText.c_str(), nullptr};
+    ::execv(helper.c_str(), const_cast<char* const*>(argv));
+    why = helper + ": " + std::strerror(errno);
+    ::close(fd);
 }
 
 std::string WritePhonewordRequest(const PhonewordRequest& request) {

@@ -3,8 +3,8 @@
 // command, run without it; a number the file's rules leave to the library,
 // and any number when the file is missing or not whole, is placed by the
 // number plan module with the same results; and an installation without
-// that module, or with one of another version, says so when a number needs
-// it.
+// that module, or with one of another version, or without the full helper
+// that loads it, says so when a number needs it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -171,6 +171,50 @@ TEST_F(NumberPlanModuleTest, WithoutTheModuleOrWithAStaleOneANumberToPlaceFailsI
     EXPECT_EQ(stale.err, "lurovan-cli: cannot load the number plan: " + dir() +
                              "/lurovan-cli-numberplan.so is of version 999, and this program "
                              "needs version 1\n");
+}
+
+TEST_F(NumberPlanModuleTest, WithoutTheFullHelperARequestToHandOverFailsInOneLine) {
+    // The quick helper and the number plan file, without a full helper that
+    // runs beside them.
+    WriteFile("lurovan-cli-phonewords", ReadFile(LUROVAN_HELPER_PATH));
+    ASSERT_EQ(::chmod("lurovan-cli-phonewords", 0755), 0);
+    WriteFile("lurovan-number-plan.dat", ReadFile(LUROVAN_NUMBER_PLAN_FILE));
+    const support_test::CliOptions quick{
+        .locale = "en_US.UTF-8",
+        .environment = {"LUROVAN_PHONEWORD_HELPER=" + dir() + "/lurovan-cli-phonewords"}};
+    // What the file places needs no full helper.
+    CliRun placed = RunCli(".", {"read", "1-800-FLOWERS"}, quick);
+    EXPECT_EQ(placed.status, 0) << placed.err;
+    EXPECT_EQ(placed.out, "1-800-356-9377\n");
+
+    const std::string full = dir() + "/lurovan-cli-phonewords-full";
+    struct Case {
+        bool present;  // a copy that may not be run
+        std::string err;
+    };
+    const Case cases[] = {
+        {false, "cannot find lurovan-cli-phonewords-full in " + dir()},
+        {true, full + ": Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (c.present) {
+            WriteFile("lurovan-cli-phonewords-full", ReadFile(LUROVAN_FULL_HELPER_PATH));
+            ASSERT_EQ(::chmod("lurovan-cli-phonewords-full", 0644), 0);
+        }
+        // A number for the library, and a batch, which is handed over at once.
+        for (const auto& [args, input] :
+             {std::pair{std::vector<std::string>{"read", "+54-9-11-2345-6789"}, std::string()},
+              {std::vector<std::string>{"spell", "--top", "1", "-"},
+               std::string("1-800-356-9377\n")}}) {
+            SCOPED_TRACE(args[0] + (c.present ? ", not runnable" : ", missing"));
+            support_test::CliOptions options = quick;
+            options.input = input;
+            CliRun run = RunCli(".", args, options);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "lurovan-cli: cannot run the phoneword commands: " + c.err + "\n");
+        }
+    }
 }
 
 }  // namespace
